@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Formats all C++ sources in place. With --check it changes nothing, and fails if one needs formatting.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+options=(-i)
+[[ ${1:-} != --check ]] || options=(--dry-run --Werror)
+
+if ! find . \( -path ./build -o -name '.?*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -n 100 -P 4 clang-format "${options[@]}"; then
+    echo "error: run scripts/format.sh to format the files above." >&2
+    exit 1
+fi
