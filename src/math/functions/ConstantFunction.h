@@ -1,0 +1,19 @@
+#pragma once
+
+#include "math/Function.h"
+#include "math/functions/BaseConstant.h"
+
+namespace Nuvrel::Math
+{
+/// A curve with the same value everywhere.
+class CConstantFunction final : public TBaseConstant<CConstantFunction, IFunction>
+{
+public:
+    static constexpr const char* ClassId = "{72E2E475-5248-41cb-BBE2-9E1F1E4BAF30}";
+
+    using TBaseConstant::TBaseConstant;
+
+    double GetValue() const { return value; }
+    double GetValue(double /*x*/) const override { return value; }
+};
+} // namespace Nuvrel::Math
