@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundation/containers/Count.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace Nuvrel::Core
+{
+/// A ring of the most recent values of a stream, such as a delay line.
+///
+/// Its size is a power of two, so a position wraps with a mask: pushing and reading neither branch nor allocate, and
+/// suit the audio thread.
+template <typename T>
+class TCircularBuffer : public virtual Containers::ICount
+{
+public:
+    explicit TCircularBuffer(int count = 0) : elements(RoundUpSize(count)), mask(RoundUpSize(count) - 1) {}
+
+    // A move would leave a ring without elements behind, so moving copies.
+    TCircularBuffer(const TCircularBuffer&) = default;
+    TCircularBuffer& operator=(const TCircularBuffer&) = default;
+
+    int GetCount() const override { return static_cast<int>(mask + 1); }
+
+    /// Rounds `count` up to a power of two, with 0 giving 1 and 1 giving 2.
+    /// A new size allocates and starts from zeros; the present size keeps the contents.
+    void SetCount(int count) override
+    {
+        const unsigned size = RoundUpSize(count);
+        if (size == elements.size())
+            return;
+        elements = std::vector<T>(size);
+        mask = size - 1;
+    }
+
+    /// Overwrites the oldest value.
+    void Push(T value)
+    {
+        position = (position + 1) & mask;
+        elements[position] = value;
+    }
+
+    void PushZeros(int count)
+    {
+        for (int pushed = 0; pushed < count; ++pushed)
+            Push(T());
+    }
+
+    /// The value pushed `age` pushes before the newest one. An age beyond the size wraps around.
+    [[nodiscard]] T GetDelayed(int age) const { return elements[(position - static_cast<unsigned>(age)) & mask]; }
+
+    /// Where the newest value is.
+    [[nodiscard]] int GetPosition() const { return static_cast<int>(position & mask); }
+
+    /// Access by position, for an owner that keeps its own. Any position is valid: it wraps.
+    T& operator[](int index) { return elements[static_cast<unsigned>(index) & mask]; }
+    const T& operator[](int index) const { return elements[static_cast<unsigned>(index) & mask]; }
+
+private:
+    static unsigned RoundUpSize(int count)
+    {
+        constexpr int largestSize = 1 << 30;
+        return count < 1 ? 1 : std::bit_ceil(static_cast<unsigned>(std::clamp(count, 2, largestSize)));
+    }
+
+    std::vector<T> elements;
+    unsigned mask;
+    unsigned position = 0;
+};
+} // namespace Nuvrel::Core
