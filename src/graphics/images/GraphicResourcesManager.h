@@ -1,0 +1,55 @@
+#pragma once
+
+#include "graphics/images/Bitmap.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace Nuvrel::Graphics
+{
+
+/// Loads each picture of a skin once, and hands out clones that share its pixels. For the GUI thread; it has no lock.
+///
+/// Paths are compared exactly as they are given. Every loader gives null for a null or empty path, or a file that does
+/// not load. `hasAlpha`, unless it is null, learns whether the picture needs blending.
+class CGraphicResourcesManager
+{
+public:
+    /// A failure is remembered too, until everything is cleared.
+    std::unique_ptr<ISharedImage> LoadImage(const char* path, bool* hasAlpha = nullptr);
+
+    /// An image whose alpha is the grey level of a second picture; the plain image if there is no such picture.
+    std::unique_ptr<ISharedImage> LoadImageWithMask(const char* path, const char* maskPath, bool* hasAlpha = nullptr);
+
+    /// The same, but combined afresh: only the two pictures are cached.
+    std::unique_ptr<ISharedImage> LoadImagePair(const char* path, const char* maskPath, bool* maskFailed = nullptr,
+                                                bool* hasAlpha = nullptr);
+
+    /// A black and white hit mask made from a picture's colours.
+    std::unique_ptr<ISharedBitmap> LoadMask(const char* path);
+
+    /// A black and white hit mask made from a picture's alpha; null for a picture that has none.
+    std::unique_ptr<ISharedBitmap> LoadAlphaMask(const char* path);
+
+    /// Forgets everything, or only the pictures and masks that nobody else holds.
+    void Clear(bool all);
+
+private:
+    /// The image is null after a failed load.
+    struct CCachedImage
+    {
+        std::unique_ptr<ISharedImage> image;
+        bool hasAlpha = false;
+
+        std::unique_ptr<ISharedImage> Share(bool* reportedAlpha) const;
+    };
+
+    template <class Factory>
+    std::unique_ptr<ISharedBitmap> FindOrCreateMask(const std::string& key, Factory create);
+
+    std::unordered_map<std::string, std::unique_ptr<ISharedBitmap>> masks;
+    std::unordered_map<std::string, CCachedImage> images;
+};
+
+} // namespace Nuvrel::Graphics

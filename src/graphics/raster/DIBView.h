@@ -1,0 +1,68 @@
+#pragma once
+
+#include "graphics/gdi/BitmapHandle.h"
+#include "graphics/raster/PixelFormats.h"
+
+#include <cstddef>
+#include <span>
+
+namespace Nuvrel::Graphics
+{
+
+/// The memory of a bottom-up DIB section, addressed from its top left corner. The bitmap must outlive the view.
+///
+/// GDI may hold drawing back. What was drawn before the view was made is in the memory; for more, call GdiFlush.
+template <class Format>
+class TDIBView
+{
+public:
+    using Pixel = typename Format::Pixel;
+    static_assert(sizeof(Pixel) * 8 == Format::bitDepth);
+
+    /// Empty unless the bitmap is a DIB section of this format.
+    explicit TDIBView(HBITMAP bitmap = nullptr)
+    {
+        if (GetBitmapBitDepth(bitmap) == Format::bitDepth)
+        {
+            bits = static_cast<std::byte*>(GetDIBBitsPointer(bitmap));
+        }
+        if (bits)
+        {
+            size = GetBitmapSize(bitmap);
+            rowLength = GetDIBRowLength(size.width, Format::bitDepth);
+        }
+    }
+
+    bool IsEmpty() const { return !bits; }
+    C2DSize GetSize() const { return size; }
+    bool Contains(int x, int y) const { return x >= 0 && x < size.width && y >= 0 && y < size.height; }
+
+    /// Neither of these checks its coordinates.
+    Pixel& At(int x, int y) const { return GetRowStart(y)[x]; }
+    std::span<Pixel> GetRow(int y) const { return {GetRowStart(y), static_cast<std::size_t>(size.width)}; }
+
+    /// Calls the function with a reference to each pixel.
+    template <class Function>
+    void ForEachPixel(Function function) const
+    {
+        for (int y = 0; y < size.height; ++y)
+        {
+            for (Pixel& pixel : GetRow(y))
+            {
+                function(pixel);
+            }
+        }
+    }
+
+private:
+    Pixel* GetRowStart(int y) const { return reinterpret_cast<Pixel*>(bits + (size.height - 1 - y) * rowLength); }
+
+    std::byte* bits = nullptr;
+    C2DSize size;
+    std::size_t rowLength = 0;
+};
+
+/// The memory of a bitmap with an alpha channel: `view.At(x, y) = CDIB32BGRIterator::Encode(color)`.
+using CDIB32View = TDIBView<CDIB32BGRIterator>;
+
+} // namespace Nuvrel::Graphics

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "graphics/RGBColor.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+// Each format names the type of one pixel in memory, and says how a colour is stored in it (Encode), read from it
+// (Decode) and mixed into it with a weight from 0 to 255 (Blend).
+
+namespace Nuvrel::Graphics
+{
+
+/// Moves a channel towards another by weight / 256.
+constexpr std::uint8_t BlendChannel(int target, int source, int weight)
+{
+    return static_cast<std::uint8_t>(target + (((source - target) * weight) >> 8));
+}
+
+/// Blue, green, red and alpha.
+struct CDIB32BGRIterator
+{
+    static constexpr int bitDepth = 32;
+
+    struct Pixel
+    {
+        std::uint8_t blue;
+        std::uint8_t green;
+        std::uint8_t red;
+        std::uint8_t alpha;
+
+        bool operator==(const Pixel&) const = default;
+    };
+
+    /// An opaque pixel.
+    static constexpr Pixel Encode(const CRGBColor& color) { return {color.blue, color.green, color.red, maxLevel}; }
+    static constexpr CRGBColor Decode(const Pixel& pixel) { return {pixel.red, pixel.green, pixel.blue}; }
+
+    static constexpr Pixel Premultiply(const CRGBColor& color, std::uint8_t alpha)
+    {
+        const auto scale = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha / maxLevel); };
+        return {scale(color.blue), scale(color.green), scale(color.red), alpha};
+    }
+
+    /// The weight replaces the alpha, so that a line drawn on a cleared bitmap comes out premultiplied.
+    static constexpr Pixel Blend(const Pixel& target, const Pixel& source, int weight)
+    {
+        return {BlendChannel(target.blue, source.blue, weight), BlendChannel(target.green, source.green, weight),
+                BlendChannel(target.red, source.red, weight), static_cast<std::uint8_t>(weight)};
+    }
+};
+
+/// Blue, green and red.
+struct CDIB24BGRIterator
+{
+    static constexpr int bitDepth = 24;
+
+    struct Pixel
+    {
+        std::uint8_t blue;
+        std::uint8_t green;
+        std::uint8_t red;
+    };
+
+    static constexpr Pixel Encode(const CRGBColor& color) { return {color.blue, color.green, color.red}; }
+    static constexpr CRGBColor Decode(const Pixel& pixel) { return {pixel.red, pixel.green, pixel.blue}; }
+
+    static constexpr Pixel Blend(const Pixel& target, const Pixel& source, int weight)
+    {
+        return {BlendChannel(target.blue, source.blue, weight), BlendChannel(target.green, source.green, weight),
+                BlendChannel(target.red, source.red, weight)};
+    }
+};
+
+/// Five bits each of red, green and blue, with blue lowest.
+struct CDIB16BGRIterator
+{
+    static constexpr int bitDepth = 16;
+
+    using Pixel = std::uint16_t;
+
+    static constexpr Pixel Encode(const CRGBColor& color)
+    {
+        return Pack(color.red >> droppedBits, color.green >> droppedBits, color.blue >> droppedBits);
+    }
+
+    /// The fields as they are, from 0 to 31.
+    static constexpr CRGBColor Decode(Pixel pixel)
+    {
+        const auto field = [pixel](int index) {
+            return static_cast<std::uint8_t>((pixel >> (index * fieldBits)) & fieldMask);
+        };
+        return {field(2), field(1), field(0)};
+    }
+
+    static constexpr Pixel Blend(Pixel target, Pixel source, int weight)
+    {
+        const CRGBColor from = Decode(target);
+        const CRGBColor to = Decode(source);
+        return Pack(BlendChannel(from.red, to.red, weight), BlendChannel(from.green, to.green, weight),
+                    BlendChannel(from.blue, to.blue, weight));
+    }
+
+private:
+    static constexpr int fieldBits = 5;
+    static constexpr int fieldMask = (1 << fieldBits) - 1;
+    static constexpr int droppedBits = 8 - fieldBits;
+
+    static constexpr Pixel Pack(int red, int green, int blue)
+    {
+        return static_cast<Pixel>((red << (2 * fieldBits)) | (green << fieldBits) | blue);
+    }
+};
+
+/// One grey level.
+struct CDIB8MonoIterator
+{
+    static constexpr int bitDepth = 8;
+
+    using Pixel = std::uint8_t;
+
+    static constexpr Pixel Encode(const CRGBColor& color) { return GetGreyLevel(color); }
+    static constexpr CRGBColor Decode(Pixel pixel) { return {pixel, pixel, pixel}; }
+    static constexpr Pixel Blend(Pixel target, Pixel source, int weight)
+    {
+        return BlendChannel(target, source, weight);
+    }
+};
+
+/// Makes the instance of a class template for the format of a depth; null if there is no such format.
+template <class Interface, template <class Format> class Implementation, class... Args>
+std::unique_ptr<Interface> CreateForBitDepth(int bitDepth, Args&&... args)
+{
+    switch (bitDepth)
+    {
+    case CDIB32BGRIterator::bitDepth:
+        return std::make_unique<Implementation<CDIB32BGRIterator>>(std::forward<Args>(args)...);
+    case CDIB24BGRIterator::bitDepth:
+        return std::make_unique<Implementation<CDIB24BGRIterator>>(std::forward<Args>(args)...);
+    case CDIB16BGRIterator::bitDepth:
+        return std::make_unique<Implementation<CDIB16BGRIterator>>(std::forward<Args>(args)...);
+    case CDIB8MonoIterator::bitDepth:
+        return std::make_unique<Implementation<CDIB8MonoIterator>>(std::forward<Args>(args)...);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace Nuvrel::Graphics
