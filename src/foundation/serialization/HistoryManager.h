@@ -1,9 +1,6 @@
 #pragma once
 
-namespace Nuvrel::Core
-{
-class IEventProvider;
-}
+#include "foundation/events/EventProvider.h"
 
 namespace Nuvrel::Serialization
 {
