@@ -1,0 +1,227 @@
+#include "math/tables/CircularLUTFunction.h"
+
+#include "foundation/runtime/StaticFactory.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Nuvrel::Math
+{
+namespace
+{
+constexpr const char* FunctionKey = "function";
+constexpr const char* OffsetKey = "offset";
+constexpr const char* CurrentIndexKey = "currentIndex";
+constexpr const char* CountKey = "count";
+constexpr const char* LimitKey = "limit";
+
+/// Walks through a ring from its newest sample towards its oldest, once round at the most.
+template <class Value>
+class TBackwardWalk
+{
+public:
+    TBackwardWalk(std::span<const Value> ring, int writePosition)
+        : newer(ring.first(writePosition)), older(ring.subspan(writePosition)), olderStart(writePosition)
+    {
+    }
+
+    bool IsExhausted() const { return newer.empty() && older.empty(); }
+
+    /// The sample at which the walk stands, and the position that follows it.
+    Value GetSample() const { return newer.empty() ? older.back() : newer.back(); }
+    int GetNextPosition() const { return static_cast<int>(newer.empty() ? olderStart + older.size() : newer.size()); }
+
+    template <class Condition>
+    void SkipWhile(Condition condition)
+    {
+        DropLastWhile(newer, condition);
+        if (newer.empty())
+        {
+            DropLastWhile(older, condition);
+        }
+    }
+
+private:
+    template <class Condition>
+    static void DropLastWhile(std::span<const Value>& samples, Condition condition)
+    {
+        samples = {samples.begin(), std::find_if_not(samples.rbegin(), samples.rend(), condition).base()};
+    }
+
+    // What is left to visit, before and from the write position.
+    std::span<const Value> newer;
+    std::span<const Value> older;
+    std::size_t olderStart;
+};
+} // namespace
+
+template <class Table>
+void TCircularLUTFunction<Table>::SetCount(int count)
+{
+    function.SetCount(count);
+    for (int* position : {&offset, &currentIndex, &limit})
+    {
+        *position = IsValidPosition(*position) ? *position : 0;
+    }
+    MarkAllSamplesChanged();
+}
+
+template <class Table>
+void TCircularLUTFunction<Table>::Clear()
+{
+    function.table.Clear();
+    offset = currentIndex = limit = 0;
+    MarkAllSamplesChanged();
+}
+
+template <class Table>
+void TCircularLUTFunction<Table>::WriteZeros(int count)
+{
+    for (int remaining = count; remaining > 0 && GetCount() > 0;)
+    {
+        const int run = std::min(remaining, GetCount() - currentIndex);
+        std::ranges::fill(function.table.GetSamples().subspan(currentIndex, run), Value{0});
+        remaining -= run;
+        currentIndex += run;
+        if (currentIndex == GetCount())
+        {
+            StartNextTurn();
+        }
+    }
+}
+
+template <class Table>
+void TCircularLUTFunction<Table>::CatchUpWith(const TCircularLUTFunction& source)
+{
+    const int count = source.GetCount();
+    const std::int64_t missed = (source.turns - turns) * count + (source.currentIndex - currentIndex);
+    if (count != GetCount() || missed < 0 || missed >= count)
+    {
+        *this = source;
+        return;
+    }
+
+    const auto copyUpTo = [&](int end) {
+        const auto samples = source.function.table.GetSamples().subspan(currentIndex, end - currentIndex);
+        std::ranges::copy(samples, function.table.GetSamples().begin() + currentIndex);
+        currentIndex = end;
+    };
+    if (turns != source.turns)
+    {
+        copyUpTo(count);
+        StartNextTurn();
+    }
+    copyUpTo(source.currentIndex);
+
+    function.table.CopyRangeFrom(source.function.table);
+    offset = source.offset;
+    limit = source.limit;
+}
+
+template <class Table>
+void TCircularLUTFunction<Table>::FindTrigger(Value level, ETriggerDirection direction)
+{
+    TBackwardWalk<Value> walk(function.table.GetSamples(), currentIndex);
+    if (walk.IsExhausted())
+    {
+        offset = limit = currentIndex;
+        return;
+    }
+    if (const Value newest = walk.GetSample(); !(newest < level || newest > level))
+    {
+        offset = limit = 1;
+        return;
+    }
+
+    // Back over the samples that still wait for the next crossing, then over those that followed the last one.
+    if (direction == ETriggerDirection::Up)
+    {
+        walk.SkipWhile([level](Value sample) { return sample <= level; });
+        walk.SkipWhile([level](Value sample) { return sample > level; });
+    }
+    else
+    {
+        walk.SkipWhile([level](Value sample) { return sample >= level; });
+        walk.SkipWhile([level](Value sample) { return sample < level; });
+    }
+    offset = limit = walk.IsExhausted() ? currentIndex : walk.GetNextPosition();
+}
+
+template <class Table>
+double TCircularLUTFunction<Table>::GetValue(double x) const
+{
+    const Table& table = function.table;
+    if (table.GetCount() == 0)
+    {
+        return 0;
+    }
+
+    const auto length = static_cast<Value>(table.GetCount());
+    Value position = table.GetPosition(static_cast<Value>(x)) + static_cast<Value>(offset);
+    if (position >= length)
+    {
+        position -= length;
+    }
+    return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
+}
+
+template <class Table>
+bool TCircularLUTFunction<Table>::Serialize(Serialization::IWriteDataStream& stream) const
+{
+    bool written = stream.WriteObject(FunctionKey, function);
+    written &= stream.WriteInt(OffsetKey, offset);
+    written &= stream.WriteInt(CurrentIndexKey, currentIndex);
+    written &= stream.WriteInt(CountKey, GetCount());
+    written &= stream.WriteInt(LimitKey, limit);
+    return written;
+}
+
+template <class Table>
+bool TCircularLUTFunction<Table>::DeSerialize(const Serialization::IReadDataStream& stream)
+{
+    int count = GetCount();
+    bool read = stream.ReadObject(FunctionKey, function);
+    read &= stream.ReadInt(OffsetKey, offset);
+    read &= stream.ReadInt(CurrentIndexKey, currentIndex);
+    read &= stream.ReadInt(CountKey, count);
+    read &= stream.ReadInt(LimitKey, limit);
+    MarkAllSamplesChanged();
+
+    if (count != GetCount() || !IsValidPosition(offset) || !IsValidPosition(currentIndex) || !IsValidPosition(limit))
+    {
+        offset = currentIndex = limit = 0;
+        return false;
+    }
+    return read || stream.IsIncremental();
+}
+
+template <class Table>
+void TCircularLUTFunction<Table>::StartNextTurn()
+{
+    function.table.UpdateTrailingGuards();
+    currentIndex = 0;
+    ++turns;
+}
+
+/// Two turns put every copy a whole ring behind, wherever it and the writer stand.
+template <class Table>
+void TCircularLUTFunction<Table>::MarkAllSamplesChanged()
+{
+    turns += 2;
+}
+
+template <class Table>
+bool TCircularLUTFunction<Table>::IsHidden(Value position) const
+{
+    const bool fromLimit = position >= static_cast<Value>(limit);
+    const bool beforeOldest = position < static_cast<Value>(currentIndex);
+    return limit > currentIndex ? fromLimit || beforeOldest : fromLimit && beforeOldest;
+}
+
+template class TCircularLUTFunction<Core::TSplineTable<float>>;
+template class TCircularLUTFunction<Core::TSplineTable<double>>;
+
+const Runtime::TStaticFactories<IFunction, TCircularLUTFunction<Core::TSplineTable<float>>,
+                                TCircularLUTFunction<Core::TSplineTable<double>>>
+    circularFunctionFactories;
+} // namespace Nuvrel::Math

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "math/BaseFunction.h"
+#include "math/Function.h"
+#include "math/tables/TableClassIds.h"
+
+namespace Nuvrel::Math
+{
+/// A `TLookupTable` as a curve, such as `TLUTFunction<Core::TSplineTable<double>>`. Assignment reuses the storage.
+template <class Table>
+class TLUTFunction : public TBaseFunction<TLUTFunction<Table>, IFunction>
+{
+public:
+    using Value = typename Table::Value;
+
+    static constexpr const char* ClassId = TableClassIds::Plain<Table>;
+
+    explicit TLUTFunction(int count = 0, typename Table::Generator generator = nullptr, Value min = 0, Value max = 0)
+        : table(count, generator, min, max)
+    {
+    }
+
+    int GetCount() const { return table.GetCount(); }
+    void SetCount(int count) { table.SetCount(count); }
+
+    double GetValue(double x) const override { return table.GetValue(x); }
+
+    bool Serialize(Serialization::IWriteDataStream& stream) const override;
+    bool DeSerialize(const Serialization::IReadDataStream& stream) override;
+
+    /// The owner of the function changes the samples in place.
+    Table table;
+};
+} // namespace Nuvrel::Math

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "foundation/containers/Count.h"
+#include "math/tables/Interpolators.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace Nuvrel::Core
+{
+/// A function of one variable, kept as equally spaced samples: the first lies at the minimum of the range, the last
+/// at its maximum. It exists for `float` and `double` with each of the three interpolators.
+///
+/// Reading and writing samples neither allocates nor divides, and suits the audio thread. So does assigning a table
+/// to one that has already been as large, since the storage is reused.
+template <class T, class Interpolator>
+class TLookupTable final : public virtual Containers::ICount
+{
+public:
+    using Value = T;
+    using Generator = T (*)(T);
+
+    /// Without a generator all samples are 0.
+    explicit TLookupTable(int count = 0, Generator generator = nullptr, T min = 0, T max = 0);
+
+    // A move would leave a table without guards behind, so moving copies.
+    TLookupTable(const TLookupTable&) = default;
+    TLookupTable& operator=(const TLookupTable&) = default;
+    void Assign(const TLookupTable& other) { *this = other; }
+
+    int GetCount() const override { return count; }
+
+    /// Keeps the leading entries and adds zeros. The guards are not brought into step.
+    void SetCount(int newCount) override;
+
+    T GetMin() const { return min; }
+    T GetMax() const { return max; }
+    void SetMin(T value);
+    void SetMax(T value);
+
+    /// Takes the range and the scale of a table with as many samples.
+    void CopyRangeFrom(const TLookupTable& other);
+
+    /// Sample steps per unit of x. It keeps its last value while the minimum equals the maximum.
+    T GetScale() const { return scale; }
+
+    /// Sets the range and takes every sample from `generator`.
+    void Fill(T newMin, T newMax, Generator generator);
+
+    /// Replaces the samples and their count. `samples` must not lie in this table.
+    void SetValues(std::span<const T> samples);
+
+    /// Sets every sample and guard to 0.
+    void Clear();
+
+    /// Direct access to the samples. Whoever changes the first or the last one updates the guards afterwards.
+    T& operator[](int index) { return entries[Interpolator::LeadingGuards + index]; }
+    T operator[](int index) const { return entries[Interpolator::LeadingGuards + index]; }
+    std::span<T> GetSamples() { return std::span(entries).subspan(Interpolator::LeadingGuards, count); }
+    std::span<const T> GetSamples() const { return std::span(entries).subspan(Interpolator::LeadingGuards, count); }
+
+    /// Repeats the first and the last sample in the guards beside them.
+    void UpdateGuards();
+    void UpdateTrailingGuards();
+
+    /// Where `x` lies, in sample steps. It is limited to the range first, and NaN counts as the minimum.
+    T GetPosition(T x) const
+    {
+        const T limited = x > max ? max : (x >= min ? x : min);
+        const T position = (limited - min) * scale;
+
+        // A range that overflows or is not a number yields any position at all.
+        return position > 0 ? std::min(position, static_cast<T>(count)) : 0;
+    }
+
+    /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
+    double GetValueAtPosition(T position) const { return count > 0 ? Interpolator::Interpolate(entries, position) : 0; }
+
+    /// The interpolated value at `x`, which a `float` table first rounds to its own precision.
+    double GetValue(double x) const { return GetValueAtPosition(GetPosition(static_cast<T>(x))); }
+
+private:
+    void UpdateScale();
+    void SetLeadingGuards(T value);
+    void SetTrailingGuards(T value);
+
+    int count = 0;
+    std::vector<T> entries; // The samples between their guards.
+    T min = 0;
+    T max = 0;
+    T scale = 0;
+};
+
+template <class T>
+using TNearestTable = TLookupTable<T, TNearestInterpolator<T>>;
+
+template <class T>
+using TLinearTable = TLookupTable<T, TLinearInterpolator<T>>;
+
+template <class T>
+using TSplineTable = TLookupTable<T, TConstrainedSplineInterpolator<T>>;
+} // namespace Nuvrel::Core
