@@ -3,6 +3,7 @@
 #include "foundation/runtime/StaticFactory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <span>
 
 namespace Nuvrel::Math
@@ -63,7 +64,7 @@ void TCircularLUTFunction<Table>::SetCount(int count)
     {
         *position = IsValidPosition(*position) ? *position : 0;
     }
-    MarkAllSamplesChanged();
+    recording = NewRecording();
 }
 
 template <class Table>
@@ -71,7 +72,7 @@ void TCircularLUTFunction<Table>::Clear()
 {
     function.table.Clear();
     offset = currentIndex = limit = 0;
-    MarkAllSamplesChanged();
+    recording = NewRecording();
 }
 
 template <class Table>
@@ -95,7 +96,7 @@ void TCircularLUTFunction<Table>::CatchUpWith(const TCircularLUTFunction& source
 {
     const int count = source.GetCount();
     const std::int64_t missed = (source.turns - turns) * count + (source.currentIndex - currentIndex);
-    if (count != GetCount() || missed < 0 || missed >= count)
+    if (recording != source.recording || count != GetCount() || missed < 0 || missed >= count)
     {
         *this = source;
         return;
@@ -185,7 +186,7 @@ bool TCircularLUTFunction<Table>::DeSerialize(const Serialization::IReadDataStre
     read &= stream.ReadInt(CurrentIndexKey, currentIndex);
     read &= stream.ReadInt(CountKey, count);
     read &= stream.ReadInt(LimitKey, limit);
-    MarkAllSamplesChanged();
+    recording = NewRecording();
 
     if (count != GetCount() || !IsValidPosition(offset) || !IsValidPosition(currentIndex) || !IsValidPosition(limit))
     {
@@ -196,18 +197,18 @@ bool TCircularLUTFunction<Table>::DeSerialize(const Serialization::IReadDataStre
 }
 
 template <class Table>
+std::uint64_t TCircularLUTFunction<Table>::NewRecording()
+{
+    static std::atomic<std::uint64_t> recordings{0};
+    return ++recordings;
+}
+
+template <class Table>
 void TCircularLUTFunction<Table>::StartNextTurn()
 {
     function.table.UpdateTrailingGuards();
     currentIndex = 0;
     ++turns;
-}
-
-/// Two turns put every copy a whole ring behind, wherever it and the writer stand.
-template <class Table>
-void TCircularLUTFunction<Table>::MarkAllSamplesChanged()
-{
-    turns += 2;
 }
 
 template <class Table>

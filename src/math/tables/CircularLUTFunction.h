@@ -58,8 +58,8 @@ public:
 
     /// Makes this ring equal to `source` by copying only the samples that it has missed.
     ///
-    /// This ring must be empty, or an unchanged copy of an earlier state of `source`. Since then the samples and the
-    /// write position of `source` must have changed through its own operations alone, not through its fields.
+    /// All are copied unless this ring is a copy of `source` that nobody has written to, and `source` has not been
+    /// cleared, resized or read since. Samples that were changed through `function` may go unnoticed.
     void CatchUpWith(const TCircularLUTFunction& source);
 
     /// Ends the view at the most recent crossing of `level`: the end of the range reads the last sample before it.
@@ -89,10 +89,14 @@ public:
     int limit = 0;
 
 private:
+    static std::uint64_t NewRecording();
+
     void StartNextTurn();
-    void MarkAllSamplesChanged();
     bool IsValidPosition(int position) const { return position >= 0 && position <= GetCount(); }
     bool IsHidden(Value position) const;
+
+    /// Names one unbroken run of writes. No other ring has the same number, except a copy.
+    std::uint64_t recording = NewRecording();
 
     /// How often the writer has gone round. With `currentIndex`, it tells a copy how far it has fallen behind.
     std::int64_t turns = 0;
