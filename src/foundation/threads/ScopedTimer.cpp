@@ -18,10 +18,16 @@ CScopedTimer& CScopedTimer::operator=(CScopedTimer&& other) noexcept
 {
     if (this != &other)
     {
+        const bool sameCommand = command.Get() == other.command.Get();
         Stop();
         provider = other.provider;
         period = other.period;
         command = std::move(other.command);
+        if (sameCommand)
+        {
+            // Providers know a timer by its command, so stopping the old one may have stopped the new one too.
+            SetPeriod(period);
+        }
     }
     return *this;
 }
