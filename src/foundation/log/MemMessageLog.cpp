@@ -1,0 +1,88 @@
+#include "foundation/log/MemMessageLog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Nuvrel::CoreUtilities
+{
+
+using Core::MessageLevel;
+
+const char* CMemMessageLog::GetLevelName(MessageLevel level)
+{
+    switch (level)
+    {
+    case MessageLevel::Error:
+        return "Error";
+    case MessageLevel::Warning:
+        return "Warning";
+    case MessageLevel::Info:
+        return "Info";
+    default:
+        return "Message";
+    }
+}
+
+void CMemMessageLog::Log(MessageLevel level, const char* text, unsigned verbosity)
+{
+    // As an unsigned number, "no limit" is the highest limit there is.
+    if (verbosity <= static_cast<unsigned>(verbosityLimit))
+    {
+        entries.push_back({level, text, verbosityLimit});
+    }
+}
+
+void CMemMessageLog::ClearLevel(MessageLevel level)
+{
+    std::erase_if(entries, [level](const Entry& entry) { return entry.level == level; });
+}
+
+int CMemMessageLog::GetMessagesCount(MessageLevel level) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(entries, [&](const Entry& entry) { return entry.level == level && IsVisible(entry); }));
+}
+
+int CMemMessageLog::GetTotalCount() const
+{
+    return static_cast<int>(std::ranges::count_if(entries, [this](const Entry& entry) { return IsVisible(entry); }));
+}
+
+void CMemMessageLog::PrintMessage(const Entry& entry) const
+{
+    if (IsVisible(entry))
+    {
+        std::printf("%s: %s\n", GetLevelName(entry.level), entry.text.GetCString());
+    }
+}
+
+void CMemMessageLog::PrintAll() const
+{
+    for (const Entry& entry : entries)
+    {
+        PrintMessage(entry);
+    }
+}
+
+template <class Predicate>
+void CMemMessageLog::PrintLastIf(Predicate matches) const
+{
+    const auto last = std::find_if(entries.rbegin(), entries.rend(),
+                                   [&](const Entry& entry) { return IsVisible(entry) && matches(entry); });
+    if (last != entries.rend())
+    {
+        PrintMessage(*last);
+    }
+}
+
+void CMemMessageLog::PrintLast() const
+{
+    PrintLastIf([](const Entry&) { return true; });
+}
+
+void CMemMessageLog::PrintLastOfLevel(MessageLevel level) const
+{
+    PrintLastIf([level](const Entry& entry) { return entry.level == level; });
+}
+
+} // namespace Nuvrel::CoreUtilities

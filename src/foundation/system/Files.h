@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/system/FilePath.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Nuvrel::System
+{
+
+/// True for a folder too.
+bool FileExists(Core::CTextView path);
+
+bool IsDirectory(Core::CTextView path);
+
+/// Creates a folder with its missing parents, and tells whether it is there now. A relative path is refused.
+bool CreateFolderPath(Core::CTextView path);
+
+/// The bytes of a file, or nothing if it cannot be read to its end.
+std::optional<std::string> LoadFile(Core::CTextView path);
+
+/// Creates or replaces a file, in a folder that exists.
+///
+/// The bytes go to a new file beside it, which takes its place only once it is safely on the disk. After any failure,
+/// even a crash, the old file is intact.
+bool SaveFile(Core::CTextView path, std::string_view bytes);
+
+/// Deletes a file; never a folder.
+bool RemoveFile(Core::CTextView path);
+
+/// The form in which to hand a path to a library that opens the file itself.
+///
+/// The framework's paths are in Windows notation everywhere. Elsewhere than on Windows, drive Z: is the root.
+std::string ToNativePath(Core::CTextView path);
+
+/// The reverse of ToNativePath.
+Core::CFilePath FromNativePath(Core::CTextView nativePath);
+
+} // namespace Nuvrel::System

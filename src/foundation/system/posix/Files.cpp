@@ -1,0 +1,75 @@
+#include "foundation/system/Files.h"
+
+#include "foundation/system/Native.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace Nuvrel::System
+{
+namespace
+{
+
+constexpr std::string_view rootDrive = "Z:";
+
+} // namespace
+
+bool FileExists(Core::CTextView path)
+{
+    return access(ToNativePath(path).c_str(), F_OK) == 0;
+}
+
+bool IsDirectory(Core::CTextView path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_directory(ToNativePath(path), ignored);
+}
+
+bool RemoveFile(Core::CTextView path)
+{
+    return unlink(ToNativePath(path).c_str()) == 0;
+}
+
+std::string ToNativePath(Core::CTextView path)
+{
+    const bool onRootDrive = path.starts_with(rootDrive) || path.starts_with("z:");
+    std::string native(path.substr(onRootDrive ? rootDrive.size() : 0));
+    std::ranges::replace(native, '\\', '/');
+    return native;
+}
+
+Core::CFilePath FromNativePath(Core::CTextView nativePath)
+{
+    std::string path(nativePath.starts_with('/') ? rootDrive : "");
+    path += nativePath;
+    std::ranges::replace(path, '/', '\\');
+    return path;
+}
+
+void Native::CreateFolders(const std::string& path)
+{
+    if (path.starts_with('/'))
+    {
+        std::error_code ignored;
+        std::filesystem::create_directories(path, ignored);
+    }
+}
+
+bool Native::CommitToDisk(std::FILE* file)
+{
+    return fsync(fileno(file)) == 0;
+}
+
+bool Native::MoveOver(const std::string& source, const std::string& target)
+{
+    return std::rename(source.c_str(), target.c_str()) == 0;
+}
+
+unsigned Native::GetProcessNumber()
+{
+    return static_cast<unsigned>(getpid());
+}
+
+} // namespace Nuvrel::System

@@ -1,0 +1,62 @@
+#include "foundation/system/Files.h"
+
+#include "foundation/system/Native.h"
+#include "foundation/system/windows/Win32.h"
+
+#include <algorithm>
+
+#include <io.h>
+#include <shlobj.h>
+
+namespace Nuvrel::System
+{
+
+bool FileExists(Core::CTextView path)
+{
+    return GetFileAttributesA(ToNativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsDirectory(Core::CTextView path)
+{
+    const DWORD attributes = GetFileAttributesA(ToNativePath(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool RemoveFile(Core::CTextView path)
+{
+    return DeleteFileA(ToNativePath(path).c_str()) != FALSE;
+}
+
+std::string ToNativePath(Core::CTextView path)
+{
+    std::string native(path);
+    std::ranges::replace(native, '/', '\\');
+    return native;
+}
+
+Core::CFilePath FromNativePath(Core::CTextView nativePath)
+{
+    return ToNativePath(nativePath);
+}
+
+void Native::CreateFolders(const std::string& path)
+{
+    SHCreateDirectoryExA(nullptr, path.c_str(), nullptr);
+}
+
+bool Native::CommitToDisk(std::FILE* file)
+{
+    return _commit(_fileno(file)) == 0;
+}
+
+bool Native::MoveOver(const std::string& source, const std::string& target)
+{
+    return MoveFileExA(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+unsigned Native::GetProcessNumber()
+{
+    return GetCurrentProcessId();
+}
+
+} // namespace Nuvrel::System
