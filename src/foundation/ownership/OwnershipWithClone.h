@@ -2,6 +2,7 @@
 
 #include "foundation/ownership/Ownership.h"
 
+#include <memory>
 #include <utility>
 
 namespace Nuvrel::Core
@@ -25,4 +26,13 @@ public:
         return *this;
     }
 };
+
+/// An object that is free to change: the holder's own, which leaves the holder empty, or a clone of a borrowed one.
+template <class T>
+std::unique_ptr<T> TakeOrClone(TOwnership<const T>& holder)
+{
+    if (holder.IsOwned())
+        return std::unique_ptr<T>(const_cast<T*>(holder.Detach())); // Constant only for the sake of borrowed objects.
+    return holder ? holder->Clone() : nullptr;
+}
 } // namespace Nuvrel::Core

@@ -24,7 +24,7 @@ public:
     bool DeSerialize(const IReadDataStream& stream) override
     {
         const bool owned = holder.IsOwned();
-        std::unique_ptr<T> target = owned ? TakeOwnedObject() : CloneIfPartial(stream);
+        std::unique_ptr<T> target = owned ? Core::TakeOrClone(holder) : CloneIfPartial(stream);
         const bool read = TRuntimeDeSerializer<T>(target, EStoredNull::Fail).DeSerialize(stream);
         if (read || owned)
             holder = std::move(target);
@@ -32,9 +32,6 @@ public:
     }
 
 private:
-    /// The holder is constant for the sake of borrowed objects; one that it owns is free to change.
-    std::unique_ptr<T> TakeOwnedObject() { return std::unique_ptr<T>(const_cast<T*>(holder.Detach())); }
-
     std::unique_ptr<T> CloneIfPartial(const IReadDataStream& stream) const
     {
         CTypeDeSerializerTester tester;

@@ -1,5 +1,6 @@
 #include "math/functions/FunctionsAggregate.h"
 
+#include "foundation/ownership/OwnershipWithClone.h"
 #include "foundation/serialization/SerializerFunction.h"
 #include "foundation/serialization/VectorSerializer.h"
 
@@ -17,13 +18,6 @@ template <class Interface>
 std::unique_ptr<Interface> CloneOf(const Core::TOwnership<const Interface>& slot)
 {
     return slot ? slot->Clone() : nullptr;
-}
-
-/// A function that a stream may change: the slot's own, or a clone of one that it borrows.
-template <class Interface>
-std::unique_ptr<Interface> TakeOrClone(Core::TOwnership<const Interface>& slot)
-{
-    return slot.IsOwned() ? std::unique_ptr<Interface>(const_cast<Interface*>(slot.Detach())) : CloneOf(slot);
 }
 } // namespace
 
@@ -75,7 +69,7 @@ template <class Interface>
 bool TNFunctionsAggregate<Interface>::DeSerialize(const Serialization::IReadDataStream& stream)
 {
     std::vector<std::unique_ptr<Interface>> items;
-    std::ranges::transform(functions, std::back_inserter(items), TakeOrClone<Interface>);
+    std::ranges::transform(functions, std::back_inserter(items), Core::TakeOrClone<Interface>);
     functions.clear();
 
     // A difference lacks the count when only items changed. The vector reader then updates them, yet answers false.
