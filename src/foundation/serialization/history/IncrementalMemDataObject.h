@@ -2,7 +2,7 @@
 
 #include "foundation/containers/NameMap.h"
 #include "foundation/serialization/BaseMemDataObject.h"
-#include "foundation/serialization/IncrementalDataBuffer.h"
+#include "foundation/serialization/history/IncrementalDataBuffer.h"
 
 #include <memory>
 #include <type_traits>

@@ -1,6 +1,6 @@
-#include "foundation/serialization/IncrementalDataBuffer.h"
+#include "foundation/serialization/history/IncrementalDataBuffer.h"
 
-#include "foundation/serialization/IncrementalMemDataObject.h"
+#include "foundation/serialization/history/IncrementalMemDataObject.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/serialization/HistoryManager.h"
-#include "foundation/serialization/IncrementalMemDataObject.h"
+#include "foundation/serialization/history/HistoryManager.h"
+#include "foundation/serialization/history/IncrementalMemDataObject.h"
 
 #include <deque>
 

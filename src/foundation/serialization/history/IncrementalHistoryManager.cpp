@@ -1,4 +1,4 @@
-#include "foundation/serialization/IncrementalHistoryManager.h"
+#include "foundation/serialization/history/IncrementalHistoryManager.h"
 
 #include <utility>
 

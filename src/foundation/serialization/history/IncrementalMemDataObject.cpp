@@ -1,4 +1,4 @@
-#include "foundation/serialization/IncrementalMemDataObject.h"
+#include "foundation/serialization/history/IncrementalMemDataObject.h"
 
 #include <functional>
 
