@@ -1,0 +1,162 @@
+#include "foundation/system/DirectoryWalker.h"
+#include "foundation/system/Files.h"
+#include "foundation/system/Folders.h"
+#include "foundation/system/Shell.h"
+#include "support/foundation/FakeEnvironment.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::System
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> Walk(CDirectoryWalker& walker)
+{
+    std::vector<std::string> names;
+    for (walker.First(); !walker.IsEnd(); walker.Next())
+    {
+        names.emplace_back(walker.GetCurrent());
+    }
+    return names;
+}
+
+TEST(Files, SavingReplacesTheFileByteForByteAndLeavesNothingElse)
+{
+    const Testing::CTempFolder folder;
+    const Core::CFilePath file = folder.Write("a.preset", "old");
+    const std::string bytes = std::string("\r\n\n\x1A\0\xE9", 6) + std::string(50000, 'x');
+
+    ASSERT_TRUE(SaveFile(file, bytes));
+    EXPECT_EQ(LoadFile(file), bytes);
+
+    ASSERT_TRUE(SaveFile(file, {}));
+    EXPECT_EQ(LoadFile(file), "");
+    EXPECT_THAT(folder.List(), ElementsAre("a.preset"));
+}
+
+TEST(Files, FailuresAreReportedAndLeaveNoTrace)
+{
+    const Testing::CTempFolder folder;
+    const Core::CFilePath subFolder = folder.GetPath("sub");
+    ASSERT_TRUE(CreateFolderPath(subFolder));
+
+    EXPECT_FALSE(SaveFile(subFolder, "x"));
+    EXPECT_FALSE(SaveFile(folder.GetPath("missing/a"), "x"));
+    EXPECT_FALSE(SaveFile("", "x"));
+    EXPECT_FALSE(RemoveFile(subFolder));
+    EXPECT_EQ(LoadFile(subFolder), std::nullopt);
+    EXPECT_EQ(LoadFile(folder.GetPath("missing")), std::nullopt);
+    EXPECT_THAT(folder.List(), ElementsAre("sub"));
+}
+
+TEST(Files, CreatesFoldersWithTheirParentsButNotOverAFile)
+{
+    const Testing::CTempFolder folder;
+    const Core::CFilePath deep = folder.GetPath() + "/a/b/c";
+    const Core::CFilePath file = folder.Write("file", "");
+    EXPECT_FALSE(FileExists(deep));
+    EXPECT_FALSE(IsDirectory(deep));
+
+    EXPECT_TRUE(CreateFolderPath(deep));
+    EXPECT_TRUE(CreateFolderPath(deep));
+    EXPECT_TRUE(FileExists(deep));
+    EXPECT_FALSE(CreateFolderPath(file));
+    EXPECT_FALSE(CreateFolderPath("a relative folder"));
+
+    EXPECT_TRUE(RemoveFile(file));
+    EXPECT_FALSE(FileExists(file));
+}
+
+TEST(DirectoryWalker, ListsEveryEntryAndCanStartAgain)
+{
+    const Testing::CTempFolder folder;
+    folder.Write("sub/inner", "");
+    folder.Write("a.preset", "");
+    CDirectoryWalker walker(folder.GetPath());
+    EXPECT_TRUE(walker.IsEnd());
+
+    walker.First();
+    walker.Next();
+    EXPECT_TRUE(CDirectoryWalker(walker).IsEnd());
+    EXPECT_THAT(Walk(walker), testing::UnorderedElementsAre(".", "..", "sub", "a.preset"));
+
+    walker.Next();
+    EXPECT_STREQ(walker.GetCurrent(), "");
+}
+
+TEST(DirectoryWalker, FindsNothingInAMissingOrUnnamedFolder)
+{
+    const Testing::CTempFolder folder;
+    CDirectoryWalker missing(folder.GetPath("missing"));
+    CDirectoryWalker unnamed("");
+
+    EXPECT_THAT(Walk(missing), IsEmpty());
+    EXPECT_THAT(Walk(unnamed), IsEmpty());
+}
+
+TEST(Folders, UserFoldersAreNamedAndCreated)
+{
+    const Testing::CFakeEnvironment environment;
+    const std::pair<Core::CFilePath, const char*> cases[] = {
+        {GetAppDataSubfolder("Maker", "Leaf"), "AppData/Maker/Leaf"},
+        {GetLibraryAppDataFolder("Maker"), "AppData/Maker/Scope"},
+        {GetHostAppDataFolder(nullptr), "AppData/Host"},
+        {GetLibraryDocumentsFolder(""), "Documents/Scope"},
+        {GetHostDocumentsFolder("Maker"), "Documents/Maker/Host"},
+        {GetLibraryCommonAppDataFolder("Maker"), "CommonAppData/Maker/Scope"},
+        {GetHostCommonAppDataFolder("Maker"), "CommonAppData/Maker/Host"},
+    };
+    for (const auto& [folder, expected] : cases)
+    {
+        EXPECT_EQ(folder, environment.root.GetPath(expected));
+        EXPECT_TRUE(IsDirectory(folder)) << folder;
+    }
+}
+
+TEST(Folders, DataFoldersLieBesideTheirModulesAndAreNotCreated)
+{
+    const Testing::CFakeEnvironment environment;
+
+    EXPECT_EQ(GetDllDataFolder(), environment.root.GetPath("Plugins/Scope data"));
+    EXPECT_EQ(GetHostDataFolder(), environment.root.GetPath("Programs/Host data"));
+    EXPECT_THAT(environment.root.List(), IsEmpty());
+}
+
+TEST(Folders, AMissingRootNeverGivesARelativePath)
+{
+    Testing::CFakeEnvironment environment;
+    environment.appData.Clear();
+    environment.libraryPath.Clear();
+
+    EXPECT_EQ(GetAppDataSubfolder("Maker", "Leaf"), "");
+    EXPECT_EQ(GetDllDataFolder(), "");
+}
+
+TEST(ModuleInfo, FindsTheModuleThatHoldsAnAddress)
+{
+    static const int inThisProgram = 0;
+    const CModuleInfo host = GetProcessModuleInfo();
+
+    EXPECT_TRUE(host.path.IsAbsolute());
+    EXPECT_TRUE(FileExists(GetModuleInfoPath(host)));
+    EXPECT_THAT(GetModuleInfoFileName(host), testing::StartsWith("foundation_tests"));
+    EXPECT_EQ(GetModuleInfoFromAddress().path, host.path);
+    EXPECT_EQ(GetModuleInfoFromAddress(&inThisProgram).handle, host.handle);
+    EXPECT_STREQ(GetModuleInfoFileName(GetModuleInfoFromAddress(&host)), "");
+}
+
+TEST(Shell, GoesThroughTheEnvironment)
+{
+    Testing::CFakeEnvironment environment;
+    environment.openSucceeds = false;
+
+    EXPECT_FALSE(OpenWithShell("manual.pdf"));
+    EXPECT_THAT(environment.opened, ElementsAre("manual.pdf"));
+}
+
+} // namespace
+} // namespace Nuvrel::System
