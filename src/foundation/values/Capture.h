@@ -30,35 +30,45 @@ public:
     virtual void EndCapture() = 0;
 };
 
-/// A captured flag with its two events. With System::CMTEventProvider it may be used from any thread.
+/// A captured flag with its two events, which only a derived class can change.
+/// With System::CMTEventProvider it may be used from any thread.
 template <class EventProvider>
-class TCapture : public virtual ICapture
+class TConstCapture : public virtual IConstCapture
 {
 public:
     bool IsCaptured() const override { return captured; }
     IEventProvider& GetCaptureBeginEventProvider() const override { return captureBegan; }
     IEventProvider& GetCaptureEndEventProvider() const override { return captureEnded; }
 
-    void BeginCapture() override
+protected:
+    /// Stores the state and, if that changes it, announces it.
+    void SetCaptured(bool capture)
     {
-        if (!captured.exchange(true))
+        if (captured.exchange(capture) != capture)
         {
-            captureBegan.Notify();
+            NotifyCapture(capture);
         }
     }
 
-    void EndCapture() override
-    {
-        if (captured.exchange(false))
-        {
-            captureEnded.Notify();
-        }
-    }
+    /// Stores the state without announcing it.
+    void StoreCaptured(bool capture) { captured = capture; }
+
+    /// Fires the begin or the end event, and leaves the state alone.
+    void NotifyCapture(bool began) { (began ? captureBegan : captureEnded).Notify(); }
 
 private:
     std::atomic<bool> captured{false};
     mutable EventProvider captureBegan;
     mutable EventProvider captureEnded;
+};
+
+/// A captured flag with its two events. With System::CMTEventProvider it may be used from any thread.
+template <class EventProvider>
+class TCapture : public TConstCapture<EventProvider>, public virtual ICapture
+{
+public:
+    void BeginCapture() override { this->SetCaptured(true); }
+    void EndCapture() override { this->SetCaptured(false); }
 };
 
 /// A captured flag with its two events, for one thread at a time.

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "datamodel/descriptors/ParamType.h"
+
+#include <memory>
+
+namespace Nuvrel::DataModel::Objects
+{
+/// Maps the value of a parameter onto the travel of a control, from 0 at the minimum to 1 at the maximum, and back.
+///
+/// Both directions round the value by the type of the parameter, and neither clamps. Any number of threads may use a
+/// mapper that does not change.
+class IParamPositionMapper
+{
+public:
+    virtual ~IParamPositionMapper() = default;
+
+    virtual double ValueToPosition(double value) const = 0;
+    virtual double PositionToValue(double position) const = 0;
+    virtual std::unique_ptr<IParamPositionMapper> Clone() const = 0;
+};
+
+/// The base of the mappers that are defined by a type and a range alone.
+class CBaseRangeMapper : public virtual IParamPositionMapper
+{
+public:
+    CBaseRangeMapper(EParamType type, double minimum, double maximum) : type(type), minimum(minimum), maximum(maximum)
+    {
+    }
+
+    EParamType GetType() const { return type; }
+    double GetMin() const { return minimum; }
+    double GetMax() const { return maximum; }
+
+    void SetType(EParamType newType) { type = newType; }
+    void SetMin(double value) { minimum = value; }
+    void SetMax(double value) { maximum = value; }
+
+protected:
+    /// The nearest value that the type allows.
+    double Round(double value) const;
+
+private:
+    EParamType type;
+    double minimum;
+    double maximum;
+};
+
+/// Equal travel covers equal differences. In an empty range, the position of a value is its distance from the minimum.
+class CLinearPositionMapper final : public CBaseRangeMapper
+{
+public:
+    using CBaseRangeMapper::CBaseRangeMapper;
+
+    double ValueToPosition(double value) const override;
+    double PositionToValue(double position) const override;
+    std::unique_ptr<IParamPositionMapper> Clone() const override;
+};
+
+/// Equal travel covers equal ratios, as frequencies need.
+///
+/// The position of 0 is minus infinity, and that of a value of the wrong sign is NaN. With a minimum of 0 there are no
+/// ratios: the maximum is at 1 and everything else at 0.
+class CLogPositionMapper final : public CBaseRangeMapper
+{
+public:
+    using CBaseRangeMapper::CBaseRangeMapper;
+
+    double ValueToPosition(double value) const override;
+    double PositionToValue(double position) const override;
+    std::unique_ptr<IParamPositionMapper> Clone() const override;
+};
+} // namespace Nuvrel::DataModel::Objects

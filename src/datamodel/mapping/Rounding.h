@@ -1,0 +1,17 @@
+#pragma once
+
+#include "datamodel/descriptors/ParamType.h"
+
+namespace Nuvrel::DataModel::Objects
+{
+/// Rounds to a number of significant digits, halves away from zero; with fewer than one digit, to a whole number.
+///
+/// Below 0.1 the zero in front of the first digit counts as one: -0.04567 with two digits gives -0.05.
+[[nodiscard]] double RoundToDigits(double x, int digits);
+
+/// The nearest value that a parameter of the given type can take.
+///
+/// A two-state type gives one end of the range, and the minimum for the exact midpoint. An integer rounds halves away
+/// from zero and is not clamped. Any other type leaves the value as it is.
+[[nodiscard]] double RoundParamValue(double value, double minimum, double maximum, EParamType type);
+} // namespace Nuvrel::DataModel::Objects
