@@ -20,6 +20,12 @@
 
 namespace Nuvrel::Core
 {
+class CCharString;
+
+/// Any kind of text but a `CCharString`.
+template <typename T>
+concept ForeignText = std::convertible_to<T, CTextView> && !std::derived_from<T, CCharString>;
+
 /// The string of the whole framework: bytes followed by a NUL, with no notion of an encoding.
 ///
 /// It is a regular value. It converts from any kind of text and to `std::string_view`, compares with any kind of text,
@@ -97,11 +103,14 @@ public:
     bool operator==(const CCharString& other) const { return IsEqual(other); }
     std::strong_ordering operator<=>(const CCharString& other) const { return GetView() <=> other.GetView(); }
 
-    template <std::convertible_to<CTextView> Text>
-    requires(!std::derived_from<Text, CCharString>) bool operator==(const Text& text) const { return IsEqual(text); }
+    template <ForeignText Text>
+    bool operator==(const Text& text) const
+    {
+        return IsEqual(text);
+    }
 
-    template <std::convertible_to<CTextView> Text>
-    requires(!std::derived_from<Text, CCharString>) std::strong_ordering operator<=>(const Text& text) const
+    template <ForeignText Text>
+    std::strong_ordering operator<=>(const Text& text) const
     {
         return GetView().compare(CTextView(text)) <=> 0;
     }

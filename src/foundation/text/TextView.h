@@ -5,6 +5,10 @@
 
 namespace Nuvrel::Core
 {
+/// A text that knows its length, as opposed to a C string.
+template <typename T>
+concept StringObject = std::convertible_to<T, std::string_view> && !std::convertible_to<const T&, const char*>;
+
 /// The parameter type of functions that read a text: a `std::string_view` that also accepts a null C string.
 ///
 /// Literals, C strings, `CCharString`, `std::string` and `std::string_view` all convert to it, so one signature serves
@@ -15,9 +19,8 @@ public:
     constexpr CTextView() = default;
     constexpr CTextView(const char* text) : std::string_view(text ? std::string_view(text) : std::string_view()) {}
 
-    template <std::convertible_to<std::string_view> Text>
-    requires(!std::convertible_to<const Text&, const char*>) constexpr CTextView(const Text& text)
-        : std::string_view(text)
+    template <StringObject Text>
+    constexpr CTextView(const Text& text) : std::string_view(text)
     {
     }
 

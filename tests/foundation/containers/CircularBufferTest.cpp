@@ -1,0 +1,45 @@
+#include "foundation/containers/CircularBuffer.h"
+
+#include <gtest/gtest.h>
+
+namespace Nuvrel::Core
+{
+namespace
+{
+TEST(CircularBuffer, SizeIsAPowerOfTwo)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 2}, {3, 4}, {4096, 4096}, {44100, 65536}, {-1, 1}};
+    for (const auto& [requested, size] : cases)
+        EXPECT_EQ(TCircularBuffer<float>(requested).GetCount(), size) << requested;
+}
+
+TEST(CircularBuffer, KeepsTheNewestValues)
+{
+    TCircularBuffer<int> ring(4);
+    for (int value = 1; value <= 5; ++value)
+        ring.Push(value);
+    const TCircularBuffer<int> copy = ring;
+    ring.PushZeros(3);
+
+    EXPECT_EQ(copy.GetPosition(), 1);
+    EXPECT_EQ(copy.GetDelayed(0), 5);
+    EXPECT_EQ(copy.GetDelayed(3), 2);
+    EXPECT_EQ(copy[-1], 3);
+    EXPECT_EQ(ring.GetDelayed(2), 0);
+    EXPECT_EQ(ring.GetDelayed(3), 5);
+}
+
+TEST(CircularBuffer, OnlyANewSizeDropsTheContents)
+{
+    TCircularBuffer<int> ring(8);
+    ring.PushZeros(5);
+    ring.Push(9);
+
+    ring.SetCount(5);
+    EXPECT_EQ(ring.GetDelayed(0), 9);
+
+    ring.SetCount(2);
+    EXPECT_EQ(ring.GetDelayed(0), 0);
+}
+} // namespace
+} // namespace Nuvrel::Core
