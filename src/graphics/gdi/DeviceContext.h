@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/Geometry.h"
 #include "graphics/gdi/GdiObject.h"
 
 namespace Nuvrel::Graphics
@@ -19,5 +20,14 @@ using DeviceContext = std::unique_ptr<std::remove_pointer_t<HDC>, CDeviceContext
 /// A memory context that draws into the bitmap, which must outlive it; null if the bitmap cannot be selected.
 /// It is compatible with the given context, or else with the screen.
 DeviceContext CreateMemoryContext(HBITMAP bitmap, HDC compatible = nullptr);
+
+/// Where the logical point (0, 0) lies in the pixels of the device.
+C2DVector GetDeviceOrigin(HDC context);
+
+/// The bounds of what can be painted, in logical coordinates; empty without a context.
+C2DRectangle GetLogicalClipBox(HDC context);
+
+/// The same in the pixels of the selected bitmap, and never beyond a bitmap of the given size.
+C2DRectangle GetDeviceClipBox(HDC context, const C2DSize& bitmapSize);
 
 } // namespace Nuvrel::Graphics

@@ -1,0 +1,54 @@
+#include "graphics/gdi/DeviceContext.h"
+
+#include "graphics/gdi/Conversions.h"
+
+namespace Nuvrel::Graphics
+{
+
+void CDeviceContextDeleter::operator()(HDC context) const
+{
+    if (ownership == EHandleOwnership::Borrowed)
+    {
+        return;
+    }
+    if (const HWND window = WindowFromDC(context))
+    {
+        ReleaseDC(window, context);
+    }
+    else
+    {
+        DeleteDC(context);
+    }
+}
+
+DeviceContext CreateMemoryContext(HBITMAP bitmap, HDC compatible)
+{
+    DeviceContext context(bitmap ? CreateCompatibleDC(compatible) : nullptr);
+    if (context && !SelectObject(context.get(), bitmap))
+    {
+        context.reset();
+    }
+    return context;
+}
+
+C2DVector GetDeviceOrigin(HDC context)
+{
+    POINT origin{};
+    LPtoDP(context, &origin, 1);
+    return {origin.x, origin.y};
+}
+
+C2DRectangle GetLogicalClipBox(HDC context)
+{
+    RECT box{};
+    return GetClipBox(context, &box) == ERROR ? C2DRectangle() : FromNativeRect(box);
+}
+
+C2DRectangle GetDeviceClipBox(HDC context, const C2DSize& bitmapSize)
+{
+    C2DRectangle box = GetLogicalClipBox(context);
+    box.Offset(GetDeviceOrigin(context));
+    return C2DRectangle::Intersection(box, {C2DPoint(), bitmapSize});
+}
+
+} // namespace Nuvrel::Graphics

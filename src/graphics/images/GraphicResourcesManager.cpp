@@ -1,0 +1,138 @@
+#include "graphics/images/GraphicResourcesManager.h"
+
+#include "graphics/images/BitmapUtilities.h"
+#include "graphics/images/ImageFile.h"
+#include "graphics/images/OptionalResult.h"
+
+namespace Nuvrel::Graphics
+{
+
+namespace
+{
+
+// No file name can hold either of these.
+constexpr const char* pairSeparator = "<+>";
+constexpr const char* alphaMaskSuffix = ":alpha";
+
+bool IsBlank(const char* path)
+{
+    return !path || !*path;
+}
+
+template <class Picture>
+bool IsHeldByCacheAlone(const std::unique_ptr<Picture>& picture)
+{
+    return picture && picture->GetShareCount() == 1;
+}
+
+} // namespace
+
+std::unique_ptr<ISharedImage> CGraphicResourcesManager::CCachedImage::Share(bool* reportedAlpha) const
+{
+    Report(reportedAlpha, hasAlpha);
+    return image ? image->Clone() : nullptr;
+}
+
+std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* path, bool* hasAlpha)
+{
+    if (IsBlank(path))
+    {
+        Report(hasAlpha, false);
+        return nullptr;
+    }
+
+    const auto [found, isNew] = images.try_emplace(path);
+    CCachedImage& entry = found->second;
+    if (isNew)
+    {
+        entry.image = LoadSharedImage(path, &entry.hasAlpha);
+    }
+    return entry.Share(hasAlpha);
+}
+
+std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImageWithMask(const char* path, const char* maskPath,
+                                                                          bool* hasAlpha)
+{
+    if (IsBlank(path) || IsBlank(maskPath))
+    {
+        return LoadImage(path, hasAlpha);
+    }
+
+    const std::string key = std::string(path) + pairSeparator + maskPath;
+    if (const auto found = images.find(key); found != images.end())
+    {
+        return found->second.Share(hasAlpha);
+    }
+
+    CCachedImage entry;
+    bool maskFailed = false;
+    entry.image = LoadImagePair(path, maskPath, &maskFailed, &entry.hasAlpha);
+    std::unique_ptr<ISharedImage> result = entry.Share(hasAlpha);
+    if (!maskFailed)
+    {
+        images.emplace(key, std::move(entry));
+    }
+    return result;
+}
+
+std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImagePair(const char* path, const char* maskPath,
+                                                                      bool* maskFailed, bool* hasAlpha)
+{
+    std::unique_ptr<ISharedImage> image = LoadImage(path, hasAlpha);
+    const std::unique_ptr<ISharedImage> mask = image ? LoadImage(maskPath) : nullptr;
+    Report(maskFailed, image && !mask);
+    if (!mask)
+    {
+        return image;
+    }
+    Report(hasAlpha, true);
+    return CreateImageWithMask(*image, *mask);
+}
+
+template <class Factory>
+std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::FindOrCreateMask(const std::string& key, Factory create)
+{
+    if (const auto found = masks.find(key); found != masks.end())
+    {
+        return found->second->Clone();
+    }
+    std::unique_ptr<ISharedBitmap> mask = create();
+    if (mask)
+    {
+        masks.emplace(key, mask->Clone());
+    }
+    return mask;
+}
+
+std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadMask(const char* path)
+{
+    if (IsBlank(path))
+    {
+        return nullptr;
+    }
+    return FindOrCreateMask(path, [&] {
+        const std::unique_ptr<ISharedImage> image = LoadImage(path);
+        return image ? CreateMonochromeMask(*image) : nullptr;
+    });
+}
+
+std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadAlphaMask(const char* path)
+{
+    if (IsBlank(path))
+    {
+        return nullptr;
+    }
+    return FindOrCreateMask(std::string(path) + alphaMaskSuffix, [&] {
+        bool hasAlpha = false;
+        const std::unique_ptr<ISharedImage> image = LoadImage(path, &hasAlpha);
+        return image && hasAlpha ? CreateAlphaMask(*image) : nullptr;
+    });
+}
+
+void CGraphicResourcesManager::Clear(bool all)
+{
+    std::erase_if(masks, [all](const auto& entry) { return all || IsHeldByCacheAlone(entry.second); });
+    std::erase_if(images, [all](const auto& entry) { return all || IsHeldByCacheAlone(entry.second.image); });
+}
+
+} // namespace Nuvrel::Graphics

@@ -1,0 +1,113 @@
+#include "graphics/images/ImageFile.h"
+
+#include "foundation/text/TextUtilities.h"
+#include "graphics/images/BMPHeader.h"
+#include "graphics/images/BitmapUtilities.h"
+#include "graphics/images/OptionalResult.h"
+#include "graphics/images/PNGReader.h"
+#include "graphics/surfaces/Blits.h"
+
+#include <cstring>
+
+namespace Nuvrel::Graphics
+{
+
+namespace
+{
+
+struct CFileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::unique_ptr<std::FILE, CFileCloser> OpenForReading(const char* path)
+{
+    return {path && *path ? std::fopen(path, "rb") : nullptr, {}};
+}
+
+bool IsPNGPath(const char* path)
+{
+    return path && Core::EqualsIgnoringCase(std::strrchr(path, '.'), ".png");
+}
+
+/// Multiplies the colours of a 32-bit DIB section by their alpha, and tells whether any pixel is less than opaque.
+bool Premultiply(HBITMAP bitmap)
+{
+    using Format = CDIB32BGRIterator;
+    bool translucent = false;
+    CDIB32View(bitmap).ForEachPixel([&translucent](Format::Pixel& pixel) {
+        if (pixel.alpha < maxLevel)
+        {
+            pixel = Format::Premultiply(Format::Decode(pixel), pixel.alpha);
+            translucent = true;
+        }
+    });
+    return translucent;
+}
+
+TGdiObject<HBITMAP> ReadBMP(const char* path)
+{
+    if (const auto file = OpenForReading(path); !file || !IsCompleteBMP(*file))
+    {
+        return nullptr;
+    }
+    constexpr UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE;
+    return TGdiObject<HBITMAP>(static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, flags)));
+}
+
+} // namespace
+
+TGdiObject<HBITMAP> LoadImageFile(const char* path, bool* hasAlpha)
+{
+    return IsPNGPath(path) ? LoadPNGFile(path, hasAlpha) : LoadBMPFile(path, hasAlpha);
+}
+
+TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
+{
+    const auto file = OpenForReading(path);
+    TGdiObject<HBITMAP> bitmap = file ? ReadPNG(*file) : nullptr;
+    const bool translucent = Premultiply(bitmap.get());
+    Report(hasAlpha, translucent);
+    return bitmap;
+}
+
+TGdiObject<HBITMAP> LoadBMPFile(const char* path, bool* hasAlpha)
+{
+    TGdiObject<HBITMAP> bitmap = ReadBMP(path);
+    const bool hasAlphaChannel = GetBitmapBitDepth(bitmap.get()) == alphaBitDepth;
+    Report(hasAlpha, hasAlphaChannel);
+    if (!hasAlphaChannel)
+    {
+        return ConvertTo32Bit(std::move(bitmap));
+    }
+    Premultiply(bitmap.get());
+    return bitmap;
+}
+
+TGdiObject<HBITMAP> ConvertTo32Bit(TGdiObject<HBITMAP> bitmap)
+{
+    if (GetBitmapBitDepth(bitmap.get()) == CDIB24BGRIterator::bitDepth)
+    {
+        if (TGdiObject<HBITMAP> widened = CreateOpaqueCopy(bitmap.get()))
+        {
+            return widened;
+        }
+    }
+    return bitmap;
+}
+
+std::unique_ptr<ISharedImage> LoadSharedImage(const char* path, bool* hasAlpha)
+{
+    TGdiObject<HBITMAP> bitmap = LoadImageFile(path, hasAlpha);
+    return bitmap ? std::make_unique<CSharedImage>(std::move(bitmap)) : nullptr;
+}
+
+std::unique_ptr<ISharedImage> LoadSharedImageWithMask(const char* path, const char* maskPath, bool* combined)
+{
+    std::unique_ptr<ISharedImage> image = LoadSharedImage(path);
+    const std::unique_ptr<ISharedImage> mask = image ? LoadSharedImage(maskPath) : nullptr;
+    Report(combined, mask != nullptr);
+    return mask ? CreateImageWithMask(*image, *mask) : std::move(image);
+}
+
+} // namespace Nuvrel::Graphics

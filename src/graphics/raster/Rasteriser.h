@@ -1,0 +1,255 @@
+#pragma once
+
+#include "graphics/RGBColor.h"
+#include "graphics/raster/LineClipping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace Nuvrel::Graphics
+{
+
+/// What a rasteriser writes to, in one colour: Set replaces a pixel, and Blend mixes into it with a weight of 1..255.
+template <class T>
+concept PixelTarget = requires(const T& target, int x, int y, int weight) {
+    target.Set(x, y);
+    target.Blend(x, y, weight);
+};
+
+/// Turns lines and points into pixels: Wu's anti-aliased line for float coordinates, Bresenham's for integers.
+///
+/// Coordinates may be anything, since they come from audio. No pixel outside the clip ever reaches the target.
+/// A waveform is tens of thousands of lines a frame, so the target is a template argument whose writes are inlined.
+template <PixelTarget Target>
+class TRasteriser
+{
+public:
+    /// The clip is in the target's pixels; the origin is added to every point that is drawn.
+    TRasteriser(const Target& target, const C2DRectangle& clip, const C2DVector& origin)
+        : target(target), limits(clip), origin(origin)
+    {
+    }
+
+    /// Each segment is a line of its own, so the joints are drawn twice.
+    template <class Point>
+    void DrawPolyline(std::span<const Point> points) const
+    {
+        for (std::size_t index = 1; index < points.size(); ++index)
+        {
+            DrawLine(points[index - 1], points[index]);
+        }
+    }
+
+    template <class Point>
+    void DrawPoints(std::span<const Point> points) const
+    {
+        for (const Point& point : points)
+        {
+            DrawPoint(point);
+        }
+    }
+
+private:
+    /// The axis along which a line advances by whole pixels: that of its larger extent.
+    enum class EMajorAxis
+    {
+        Horizontal,
+        Vertical
+    };
+
+    /// A line end as (major, minor).
+    template <class Number>
+    struct TAxisPoint
+    {
+        Number major;
+        Number minor;
+    };
+
+    /// Less than this makes no difference to a weight.
+    static constexpr float oneLevel = 1.0f / maxLevel;
+
+    static float Fraction(float value) { return value - static_cast<float>(static_cast<int>(value)); }
+    static int Nearest(float value) { return static_cast<int>(value + 0.5f); }
+    static int ToWeight(float coverage) { return std::clamp(static_cast<int>(maxLevel * coverage), 0, maxLevel); }
+
+    template <class Point>
+    CLineEnd ToTarget(const Point& point) const
+    {
+        return {static_cast<double>(point.x) + origin.x, static_cast<double>(point.y) + origin.y};
+    }
+
+    template <class Point>
+    void DrawLine(const Point& from, const Point& to) const
+    {
+        using Number = decltype(Point::x);
+        constexpr auto precision = std::is_integral_v<Number> ? EClipPrecision::WholePixels : EClipPrecision::Exact;
+
+        CLineEnd first = ToTarget(from);
+        CLineEnd last = ToTarget(to);
+        if (!ClipLine(first, last, limits, precision))
+        {
+            return;
+        }
+
+        const Point start(static_cast<Number>(first.x), static_cast<Number>(first.y));
+        const Point end(static_cast<Number>(last.x), static_cast<Number>(last.y));
+        if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
+        {
+            DrawForwards<EMajorAxis::Vertical, Number>({start.y, start.x}, {end.y, end.x});
+        }
+        else
+        {
+            DrawForwards<EMajorAxis::Horizontal, Number>({start.x, start.y}, {end.x, end.y});
+        }
+    }
+
+    template <EMajorAxis axis, class Number>
+    void DrawForwards(TAxisPoint<Number> start, TAxisPoint<Number> end) const
+    {
+        if (start.major > end.major)
+        {
+            std::swap(start, end);
+        }
+        Trace<axis>(start, end);
+    }
+
+    template <EMajorAxis axis>
+    void Trace(TAxisPoint<int> start, TAxisPoint<int> end) const
+    {
+        const int run = end.major - start.major;
+        const int rise = std::abs(end.minor - start.minor);
+        const int step = end.minor < start.minor ? -1 : 1;
+        int error = run / 2;
+        for (int major = start.major, minor = start.minor; major <= end.major; ++major)
+        {
+            Set<axis>(major, minor);
+            error -= rise;
+            if (error < 0)
+            {
+                minor += step;
+                error += run;
+            }
+        }
+    }
+
+    template <EMajorAxis axis>
+    void Trace(TAxisPoint<float> start, TAxisPoint<float> end) const
+    {
+        const float run = end.major - start.major;
+        const float rise = end.minor - start.minor;
+        const float gradient = run == 0.0f ? 0.0f : rise / run;
+        const int first = Nearest(start.major);
+        const int last = Nearest(end.major);
+        const float firstMinor = start.minor + gradient * (first - start.major);
+        const float lastMinor = end.minor + gradient * (last - end.major);
+
+        BlendEnd<axis>(first, firstMinor, 1.0f - Fraction(start.major + 0.5f));
+        BlendEnd<axis>(last, lastMinor, Fraction(end.major + 0.5f));
+
+        if (std::abs(rise) >= oneLevel)
+        {
+            BlendRun<axis>(first + 1, last, firstMinor + gradient, gradient);
+        }
+        else if (const int minor = Nearest(start.minor); std::abs(start.minor - minor) < oneLevel)
+        {
+            for (int major = first + 1; major < last; ++major)
+            {
+                Set<axis>(major, minor);
+            }
+        }
+        else
+        {
+            BlendRun<axis>(first + 1, last, start.minor, 0.0f);
+        }
+    }
+
+    /// The two pixels at an end of a line, which covers only `length` of them along the major axis.
+    template <EMajorAxis axis>
+    void BlendEnd(int major, float minor, float length) const
+    {
+        const float beyond = Fraction(minor);
+        Blend<axis>(major, static_cast<int>(minor), ToWeight((1.0f - beyond) * length));
+        Blend<axis>(major, static_cast<int>(minor) + 1, ToWeight(beyond * length));
+    }
+
+    /// Shares the full weight between the two pixels that the line passes, at each step before `end`.
+    template <EMajorAxis axis>
+    void BlendRun(int begin, int end, float minor, float gradient) const
+    {
+        for (int major = begin; major < end; ++major, minor += gradient)
+        {
+            const int beyond = ToWeight(Fraction(minor));
+            Blend<axis>(major, static_cast<int>(minor), maxLevel - beyond);
+            Blend<axis>(major, static_cast<int>(minor) + 1, beyond);
+        }
+    }
+
+    template <EMajorAxis axis>
+    static C2DPoint ToPixel(int major, int minor)
+    {
+        return axis == EMajorAxis::Horizontal ? C2DPoint(major, minor) : C2DPoint(minor, major);
+    }
+
+    template <EMajorAxis axis>
+    void Set(int major, int minor) const
+    {
+        const C2DPoint pixel = ToPixel<axis>(major, minor);
+        if (limits.Contains(pixel.x, pixel.y))
+        {
+            target.Set(pixel.x, pixel.y);
+        }
+    }
+
+    template <EMajorAxis axis>
+    void Blend(int major, int minor, int weight) const
+    {
+        const C2DPoint pixel = ToPixel<axis>(major, minor);
+        if (weight != 0 && limits.Contains(pixel.x, pixel.y))
+        {
+            target.Blend(pixel.x, pixel.y, weight);
+        }
+    }
+
+    void DrawPoint(const C2DPoint& point) const
+    {
+        const C2DPoint pixel = point + origin;
+        Set<EMajorAxis::Horizontal>(pixel.x, pixel.y);
+    }
+
+    /// The weights mirror the bilinear ones: a point on whole coordinates lands on the pixel below and to the right.
+    void DrawPoint(const C2DFloatPoint& point) const
+    {
+        const float x = point.x + origin.x;
+        const float y = point.y + origin.y;
+        const bool nearby = x >= limits.left && x <= limits.right && y >= limits.top && y <= limits.bottom;
+        if (!nearby)
+        {
+            return;
+        }
+
+        const int column = static_cast<int>(x);
+        const int row = static_cast<int>(y);
+        const float across = Fraction(x);
+        const float down = Fraction(y);
+        BlendWithinBorder(column, row, across * down);
+        BlendWithinBorder(column + 1, row, (1.0f - across) * down);
+        BlendWithinBorder(column, row + 1, across * (1.0f - down));
+        BlendWithinBorder(column + 1, row + 1, (1.0f - across) * (1.0f - down));
+    }
+
+    void BlendWithinBorder(int x, int y, float coverage) const
+    {
+        if (limits.Surrounds(x, y))
+        {
+            Blend<EMajorAxis::Horizontal>(x, y, ToWeight(coverage));
+        }
+    }
+
+    Target target;
+    CPixelLimits limits;
+    C2DVector origin;
+};
+
+} // namespace Nuvrel::Graphics

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/system/windows/Win32.h"
+#include "graphics/Geometry.h"
+#include "graphics/text/TextFormat.h"
+
+// GDI's text output, taught about rotated fonts. All of it uses the font that is selected into the context, and a null
+// text draws nothing and measures 0 by 0.
+
+namespace Nuvrel::Graphics
+{
+
+/// A format as the flags of DrawTextA.
+UINT GetTextFlags(const CTextFormat& format);
+
+/// The size of the bounding box of one line.
+C2DSize GetRotatedTextExtent(HDC context, const char* text);
+
+/// The size of a text laid out within a width. A rotated text is never wrapped.
+C2DSize GetFormattedTextExtent(HDC context, const char* text, const CTextFormat& format, int width);
+
+/// The way from the top left corner of a line's bounding box to the point that the line turns around.
+C2DVector GetRotatedTextPivot(HDC context, const char* text);
+
+void DrawTextAtPoint(HDC context, const char* text, const C2DPoint& pivot);
+
+/// A rotated text ignores the format: its bounding box starts at the corner of the area.
+void DrawTextInRectangle(HDC context, const char* text, const C2DRectangle& area, const CTextFormat& format);
+
+} // namespace Nuvrel::Graphics
