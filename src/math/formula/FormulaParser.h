@@ -24,8 +24,9 @@ class FormulaParser
 {
 public:
     /// Deeper nesting, or a deeper tree (as of a long chain of operators), is a syntax error. Formulas come from
-    /// strangers' files, and whatever walks one recurses on a stack that belongs to the host.
-    static constexpr int MaxDepth = 1000;
+    /// strangers' files, and whatever walks one recurses on a stack that belongs to the host: at this depth, parsing
+    /// or storing a formula takes about a third of the usual megabyte.
+    static constexpr int MaxDepth = 256;
 
     /// The root of the formula's tree, or nothing after a syntax error. The text must outlive the tree.
     static std::optional<CFormulaNode> Parse(std::string_view formula);
