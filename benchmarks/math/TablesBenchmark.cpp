@@ -1,0 +1,138 @@
+#include "math/swept/SweptValues.h"
+#include "math/tables/CircularLUTFunction.h"
+#include "math/tables/Histogram.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+
+namespace Nuvrel::Math
+{
+namespace
+{
+using CCapture = TCircularLUTFunction<Core::TSplineTable<float>>;
+using CHistogram = THistogram<Core::TNearestTable<float>>;
+
+constexpr int SampleRate = 44100;
+constexpr int SamplesPerRefresh = SampleRate / 50;
+constexpr int BinsCount = 151;
+constexpr int PlotWidth = 800;
+
+float Tone(float seconds)
+{
+    constexpr float radiansPerSecond = 6283;
+    return std::sin(radiansPerSecond * seconds);
+}
+
+/// The samples that arrive between two refreshes of the display.
+std::array<float, SamplesPerRefresh> MakeBlock()
+{
+    std::array<float, SamplesPerRefresh> block{};
+    for (int index = 0; index < SamplesPerRefresh; ++index)
+    {
+        block[index] = Tone(static_cast<float>(index) / SampleRate);
+    }
+    return block;
+}
+
+CHistogram MakeHistogram(int length)
+{
+    CHistogram histogram;
+    histogram.scaled.bins.table = Core::TNearestTable<float>(BinsCount, nullptr, -1, 1);
+    histogram.SetWindowSize(length);
+    histogram.length = length;
+    return histogram;
+}
+
+/// Evaluates a curve across the last second, as a plot does.
+void Plot(benchmark::State& state, const IFunction& curve)
+{
+    for (auto _ : state)
+    {
+        for (int column = 0; column < PlotWidth; ++column)
+        {
+            benchmark::DoNotOptimize(curve.GetValue(-static_cast<double>(column) / PlotWidth));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * PlotWidth);
+}
+
+template <class Curve>
+void PlotTable(benchmark::State& state)
+{
+    Plot(state, Curve(SampleRate, Tone, -1, 0));
+}
+BENCHMARK(PlotTable<TLUTFunction<Core::TNearestTable<float>>>);
+BENCHMARK(PlotTable<TLUTFunction<Core::TLinearTable<float>>>);
+BENCHMARK(PlotTable<TLUTFunction<Core::TSplineTable<float>>>);
+BENCHMARK(PlotTable<CCapture>);
+
+void PlotSweptValues(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    CSweptValues history;
+    history.SetPointsCount(count);
+    for (int index = 0; index < count; ++index)
+    {
+        history.AddValue(static_cast<double>(index) / (count - 1), index);
+    }
+    Plot(state, history);
+}
+BENCHMARK(PlotSweptValues)->Arg(64)->Arg(65536);
+
+void CaptureAndCount(benchmark::State& state)
+{
+    const auto length = static_cast<int>(state.range(0));
+    const auto block = MakeBlock();
+    CCapture capture(length, nullptr, -1, 0);
+    CHistogram histogram = MakeHistogram(length);
+    for (auto _ : state)
+    {
+        for (const float sample : block)
+        {
+            capture.Write(sample);
+            histogram.AddValue(sample);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * SamplesPerRefresh);
+}
+BENCHMARK(CaptureAndCount)->Arg(1000)->Arg(SampleRate)->Arg(192000);
+
+void ScaleAndPublishHistogram(benchmark::State& state)
+{
+    CHistogram histogram = MakeHistogram(SampleRate);
+    CScaledLUTFunction published;
+    for (auto _ : state)
+    {
+        histogram.UpdateScale();
+        published = histogram.scaled;
+    }
+}
+BENCHMARK(ScaleAndPublishHistogram);
+
+void FindTriggerWithoutCrossing(benchmark::State& state)
+{
+    CCapture capture(static_cast<int>(state.range(0)), nullptr, -1, 0);
+    for (auto _ : state)
+    {
+        capture.FindTrigger(0.5, ETriggerDirection::Up);
+    }
+}
+BENCHMARK(FindTriggerWithoutCrossing)->Arg(SampleRate)->Arg(4 * SampleRate);
+
+/// The argument is the count of samples written since the last refresh; a whole second forces a full copy.
+void SkipAndPublishCapture(benchmark::State& state)
+{
+    CCapture capture(SampleRate, nullptr, -1, 0);
+    CCapture published;
+    for (auto _ : state)
+    {
+        capture.WriteZeros(static_cast<int>(state.range(0)));
+        published.CatchUpWith(capture);
+    }
+}
+BENCHMARK(SkipAndPublishCapture)->Arg(SamplesPerRefresh)->Arg(SampleRate);
+} // namespace
+} // namespace Nuvrel::Math

@@ -1,0 +1,134 @@
+#include "math/functions/ConstantFunction.h"
+#include "math/functions/FunctionsComposition.h"
+#include "math/functions/FunctionsOperation.h"
+#include "math/library/LibraryFunction.h"
+#include "support/math/Storage.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+
+namespace Nuvrel::Math
+{
+namespace
+{
+using namespace FunctionsLibrary;
+using namespace Testing;
+using CSum = TFunctionsOperation<Sum>;
+
+constexpr std::nullopt_t Empty = std::nullopt;
+
+/// An operation that owns one constant for each number.
+template <auto Operation = Sum>
+TFunctionsOperation<Operation> Combine(std::initializer_list<std::optional<double>> operands)
+{
+    TFunctionsOperation<Operation> operation(static_cast<int>(operands.size()));
+    int index = 0;
+    for (const std::optional<double>& operand : operands)
+    {
+        operation.SetFunction(index++, operand ? std::make_unique<CConstantFunction>(*operand) : nullptr);
+    }
+    return operation;
+}
+
+TEST(FunctionsAggregate, StoredIdentifiersFoldFromTheLeftAndSkipEmptySlots)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"{B8280134-87FF-44ae-809E-1B645160B214}", 30},  {"{F95377FF-6828-4a2d-8CB9-2A63C47EA65D}", 18},
+        {"{3D5E106B-C306-476c-8817-24E755168A5C}", 192}, {"{41B8F3B2-540C-4c85-B874-FFA435C71129}", 3},
+        {"{C6B18AB7-10C4-46c3-975E-91255060ECA9}", 2},
+    };
+    const std::string xml = ToXml(Combine({24, Empty, 4, 2}));
+    for (const auto& [classId, value] : cases)
+    {
+        const auto aggregate = Runtime::CreateObject<IFunction>(classId);
+        ASSERT_TRUE(aggregate) << classId;
+        EXPECT_TRUE(FromXml(xml, *aggregate));
+        EXPECT_EQ(aggregate->Clone()->GetValue(0), value) << classId;
+        EXPECT_EQ(ToXml(*aggregate), xml);
+    }
+}
+
+TEST(FunctionsAggregate, AnEmptyFirstSlotStandsForZero)
+{
+    EXPECT_EQ(Combine<Product>({Empty, 5}).GetValue(1), 0);
+    EXPECT_EQ(Combine<Difference>({Empty, 5}).GetValue(1), -5);
+    EXPECT_EQ(Combine<Division>({}).GetValue(1), 0);
+}
+
+TEST(FunctionsAggregate, ACompositionAppliesItsSlotsInOrder)
+{
+    CFunctionsComposition composition(3);
+    EXPECT_EQ(composition.GetValue(3), 3);
+    composition.SetFunction(0, TFunction<Square>::GetInstance());
+    composition.SetFunction(2, TFunction<Negate>::GetInstance());
+    EXPECT_EQ(composition.CloneAggregate()->GetValue(3), -9);
+}
+
+TEST(FunctionsAggregate, ABorrowedFunctionIsFollowedButCopiesTakeASnapshot)
+{
+    CConstantFunction source(1);
+    CSum sum(1);
+    sum.SetFunction(0, source);
+    const auto clone = sum.CloneAggregate();
+    CSum assigned = Combine({7, 8});
+    assigned = sum;
+
+    source.SetValue(2);
+    EXPECT_EQ(sum.GetValue(0), 2);
+    EXPECT_EQ(clone->GetValue(0), 1);
+    EXPECT_EQ(assigned.GetValue(0), 1);
+}
+
+TEST(FunctionsAggregate, SlotsThatAreDroppedComeBackEmptyAndOthersCannotBeSet)
+{
+    CSum sum = Combine({1, 2, 4});
+    sum.SetCount(1);
+    sum.SetFunction(1, std::make_unique<CConstantFunction>(8));
+    sum.SetFunction(-1, std::make_unique<CConstantFunction>(8));
+    sum.SetCount(3);
+    EXPECT_EQ(ToXml(sum), ToXml(Combine({1, Empty, Empty})));
+}
+
+TEST(FunctionsAggregate, ReadingUpdatesItsOwnFunctionsInPlaceAndNeverTouchesBorrowedOnes)
+{
+    const CConstantFunction borrowed(1);
+    CSum sum = Combine({Empty, Empty, 3, 4});
+    sum.SetFunction(0, borrowed);
+    sum.SetFunction(1, TFunction<Identity>::GetInstance());
+    const IFunction* const owned = sum.GetFunction(2);
+
+    EXPECT_TRUE(FromXml(ToXml(Combine({10, Empty, 30})), sum));
+    EXPECT_EQ(ToXml(sum), ToXml(Combine({10, Empty, 30})));
+    EXPECT_EQ(sum.GetFunction(2), owned);
+    EXPECT_EQ(borrowed.GetValue(), 1);
+}
+
+TEST(FunctionsAggregate, ADifferenceLeadsToTheStoredStateWhetherOrNotTheCountChanged)
+{
+    CSum otherClass = Combine({1, 2, Empty});
+    otherClass.SetFunction(1, TFunction<Sin>::GetInstance());
+    for (const CSum& target :
+         {Combine({1, 5, Empty}), Combine({1, Empty, 6}), otherClass, Combine({1}), Combine({1, 2, Empty, 7})})
+    {
+        CSum sum = Combine({1, 2, Empty});
+        EXPECT_TRUE(ApplyDifference(sum, target));
+        EXPECT_EQ(ToXml(sum), ToXml(target));
+    }
+}
+
+TEST(FunctionsAggregate, ADamagedDocumentLeavesNoSlots)
+{
+    const std::string xml = ToXml(Combine({1, 2}));
+    for (const std::string& damaged :
+         {Replaced(xml, "{72E2E475", "{00000000"), Replaced(xml, R"(itemCount="2")", R"(itemCount="3")"),
+          Replaced(xml, R"(itemCount="2")", R"(itemCount="-1")"), std::string("<Stored/>")})
+    {
+        CSum sum = Combine({5});
+        EXPECT_FALSE(FromXml(damaged, sum)) << damaged;
+        EXPECT_EQ(sum.GetCount(), 0);
+    }
+}
+} // namespace
+} // namespace Nuvrel::Math

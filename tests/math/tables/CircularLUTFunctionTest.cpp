@@ -1,0 +1,245 @@
+#include "math/tables/CircularLUTFunction.h"
+
+#include "foundation/runtime/ObjectsFactory.h"
+#include "math/library/FunctionsLibrary.h"
+#include "support/foundation/AllocationCounter.h"
+#include "support/math/Storage.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace Nuvrel::Math
+{
+namespace
+{
+using namespace Testing;
+using CRing = TCircularLUTFunction<Core::TSplineTable<float>>;
+using testing::ElementsAre;
+using enum ETriggerDirection;
+
+constexpr int Length = 8;
+constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+
+/// A ring whose x counts the samples of the view.
+CRing Record(const std::vector<float>& samples)
+{
+    CRing ring(Length, nullptr, 0, Length - 1);
+    for (const float sample : samples)
+    {
+        ring.Write(sample);
+    }
+    return ring;
+}
+
+std::vector<double> ViewOf(const IFunction& ring, double step = 1)
+{
+    std::vector<double> view;
+    for (double x = 0; x <= Length - 1; x += step)
+    {
+        view.push_back(ring.GetValue(x));
+    }
+    return view;
+}
+
+TEST(CircularLUTFunction, TheViewStartsAtTheOffsetAndHidesWhatLiesBeyondTheLimit)
+{
+    CRing ring = Record({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const auto view = [&](int offset, int limit) {
+        ring.offset = offset;
+        ring.limit = limit;
+        return ViewOf(ring);
+    };
+    ASSERT_EQ(ring.currentIndex, 2);
+    EXPECT_THAT(view(2, 2), ElementsAre(3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_THAT(view(0, 2), ElementsAre(9, 10, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(view(6, 6), ElementsAre(3, 3, 3, 3, 3, 4, 5, 6));
+    EXPECT_THAT(view(1, 1), ElementsAre(3, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(view(8, 8), ElementsAre(3, 3, 3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(ring.GetValue(NotANumber), ring.GetValue(0));
+}
+
+TEST(CircularLUTFunction, HoldsTheLastSampleUpToTheEndOfTheStorage)
+{
+    CRing ring = Record({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    ring.offset = ring.limit = ring.currentIndex;
+    EXPECT_EQ(ring.GetValue(6.5), 8);
+
+    // In single precision the entry of this position rounds up to the one after the last.
+    EXPECT_EQ(ring.GetValue(std::nextafter(7.f, 0.f)), 8);
+}
+
+TEST(CircularLUTFunction, AnEmptyRingIsZeroWhateverIsDoneToIt)
+{
+    CRing ring;
+    ring.Write(1);
+    ring.WriteZeros(3);
+    ring.FindTrigger(0.5, Up);
+    EXPECT_EQ(ring.GetValue(0), 0);
+    EXPECT_EQ(ring.offset, 0);
+}
+
+TEST(CircularLUTFunction, ShrinkingKeepsThePositionsInsideTheRing)
+{
+    CRing ring = Record({1, 2, 3, 4, 5, 6, 7});
+    ring.offset = 1;
+    ring.SetCount(2);
+    EXPECT_EQ(std::pair(ring.offset, ring.currentIndex), std::pair(1, 0));
+}
+
+TEST(CircularLUTFunction, TheTriggerEndsTheViewAtTheLatestCrossing)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<float> samples;
+        ETriggerDirection direction;
+        int offset;
+    } cases[] = {
+        {"rising", {0, 0, 1, 1, 0, 0, 1, 1}, Up, 6},
+        {"falling, before a later rise", {0, 0, 1, 1, 0, 0, 1, 1}, Down, 4},
+        {"rising, before a later fall", {1, 1, 0, 0, 1, 1, 0, 0}, Up, 4},
+        {"at the end of the storage", {0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, Up, 8},
+        {"right after the oldest sample", {1, 1, 0, 1, 1, 1, 1, 1, 1, 1}, Up, 3},
+        {"touching the level from above", {1, 1, 1, 0.5, 1, 1, 1, 1}, Up, 4},
+        {"leaving the level downwards", {0, 0, 0, 0.5, 0, 0, 0, 0}, Down, 4},
+        {"not a number on the way", {0, 1, 1, 1, NotANumber, 1, 1, 1}, Up, 5},
+        {"no crossing", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, Up, 3},
+        {"the other direction only", {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}, Up, 3},
+        {"newest sample on the level", {0, 0, 1, 1, 0, 0, 1, 0.5}, Up, 1},
+        {"newest sample not a number", {0, 0, 1, 1, 0, 0, 1, NotANumber}, Down, 1},
+    };
+    for (const auto& [name, samples, direction, offset] : cases)
+    {
+        CRing ring = Record(samples);
+        ring.FindTrigger(0.5, direction);
+        EXPECT_EQ(ring.offset, offset) << name;
+        EXPECT_EQ(ring.limit, offset) << name;
+    }
+}
+
+TEST(CircularLUTFunction, WritingZerosEqualsWritingThemOneByOne)
+{
+    for (int count = 0; count < 3 * Length; ++count)
+    {
+        std::vector<float> samples{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        CRing ring = Record(samples);
+        ring.WriteZeros(count);
+        samples.resize(samples.size() + count);
+
+        CRing expected = Record(samples);
+        ring.offset = expected.offset = 4;
+        EXPECT_EQ(ring.currentIndex, expected.currentIndex);
+        EXPECT_EQ(ViewOf(ring, 0.5), ViewOf(expected, 0.5)) << count;
+    }
+}
+
+TEST(CircularLUTFunction, CatchingUpEqualsAFullCopyWhateverHappenedInBetween)
+{
+    std::minstd_rand random;
+    CRing source = Record({});
+    CRing copy = Record({9, 9, 9});
+    for (int refresh = 0; refresh < 2000; ++refresh)
+    {
+        switch (random() % 16)
+        {
+        case 0:
+            source.Clear();
+            break;
+        case 1:
+            source.SetCount(static_cast<int>(random() % (2 * Length)));
+            break;
+        case 2:
+            source.WriteZeros(static_cast<int>(random() % (3 * Length)));
+            break;
+        case 3:
+            source.function.table.SetMin(-static_cast<float>(random() % 3));
+            break;
+        default:
+            break;
+        }
+        for (auto count = random() % (Length + 3); count > 0; --count)
+        {
+            source.Write(static_cast<float>(random() % 100));
+        }
+        source.FindTrigger(50, Up);
+
+        copy.CatchUpWith(source);
+        ASSERT_EQ(ToXml(copy), ToXml(source)) << refresh;
+        ASSERT_EQ(ViewOf(copy, 0.25), ViewOf(source, 0.25)) << refresh;
+    }
+}
+
+TEST(CircularLUTFunction, CatchingUpCopiesOnlyTheMissedSamples)
+{
+    CRing source = Record({1, 2, 3, 4, 5, 6});
+    CRing copy = source;
+    copy.function.table[3] = -1;
+    for (const float sample : {7, 8, 9})
+    {
+        source.Write(sample);
+    }
+    source.limit = source.currentIndex;
+    copy.CatchUpWith(source);
+    EXPECT_THAT(ViewOf(copy), ElementsAre(9, 2, 3, -1, 5, 6, 7, 8));
+}
+
+TEST(CircularLUTFunction, CapturingAndPublishingDoNotAllocate)
+{
+    CRing source = Record({});
+    CRing copy = source;
+    const CAllocationCounter allocations;
+    source.Write(1);
+    source.WriteZeros(2);
+    source.FindTrigger(0.5, Down);
+    copy.CatchUpWith(source);
+    source.Clear();
+    copy.CatchUpWith(source);
+    EXPECT_EQ(copy.GetValue(1), 0);
+    EXPECT_EQ(allocations.GetCount(), 0);
+}
+
+TEST(CircularLUTFunction, ReadsBackWithItsViewAndFollowsADifference)
+{
+    CRing ring = Record({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ring.offset = ring.limit = 6;
+    const auto copy = Runtime::CreateObject<IFunction>("{AAC13163-0B6E-4a60-A1BE-257878A0B336}");
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(FromXml(ToXml(*ring.Clone()), *copy));
+    EXPECT_EQ(ViewOf(*copy), ViewOf(ring));
+
+    ring.offset = ring.limit = 4;
+    EXPECT_TRUE(ApplyDifference(*copy, ring));
+    EXPECT_EQ(ViewOf(*copy), ViewOf(ring));
+
+    const auto precise = Runtime::CreateObject<IFunction>("{F659F5AF-E3E2-455d-82B7-F07A47473B31}");
+    ASSERT_TRUE(precise);
+    EXPECT_TRUE(
+        FromXml(ToXml(TCircularLUTFunction<Core::TSplineTable<double>>(3, FunctionsLibrary::Exp, 0, 2)), *precise));
+    EXPECT_DOUBLE_EQ(precise->GetValue(1), std::exp(1.0));
+}
+
+TEST(CircularLUTFunction, StoredPositionsThatDoNotFitTheTableAreDiscarded)
+{
+    CRing ring = Record({1, 2, 3});
+    ring.offset = 4;
+    ring.limit = 5;
+    const std::pair<const char*, const char*> damages[] = {
+        {R"(offset="4")", R"(offset="9")"},
+        {R"(currentIndex="3")", R"(currentIndex="-1")"},
+        {R"(limit="5")", R"(limit="2147483647")"},
+        {R"( count="8")", R"( count="9")"},
+    };
+    for (const auto& [part, replacement] : damages)
+    {
+        CRing copy;
+        EXPECT_FALSE(FromXml(Replaced(ToXml(ring), part, replacement), copy)) << replacement;
+        EXPECT_EQ(std::tuple(copy.offset, copy.currentIndex, copy.limit), std::tuple(0, 0, 0));
+        EXPECT_THAT(ViewOf(copy), ElementsAre(1, 2, 3, 0, 0, 0, 0, 0));
+    }
+}
+} // namespace
+} // namespace Nuvrel::Math
