@@ -16,6 +16,9 @@ inline constexpr bool IsCommandBody = false;
 template <class Function, class Result, class... Args>
 inline constexpr bool IsCommandBody<Function, Result(Args...)> = std::is_invocable_r_v<Result, Function&, Args...>;
 
+template <class Function, class Command>
+concept BodyOf = IsCommandBody<Function, typename Command::Signature>;
+
 /// The parameter type of whatever accepts a command: a TOwnership that can also be made from a lambda.
 ///
 ///     invoker.InvokeAsync([this] { Refresh(); }); // Owned.
@@ -32,9 +35,8 @@ public:
 
     TAnyCommand(TOwnership<Interface> command) : TOwnership<Interface>(std::move(command)) {}
 
-    template <class Function>
-    requires IsCommandBody<Function, typename Command::Signature> TAnyCommand(Function function)
-        : TOwnership<Interface>(MakeCommand<Command>(std::move(function)))
+    template <BodyOf<Command> Function>
+    TAnyCommand(Function function) : TOwnership<Interface>(MakeCommand<Command>(std::move(function)))
     {
     }
 };

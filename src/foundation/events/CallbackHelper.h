@@ -19,6 +19,13 @@ public:
     virtual void Cancel(Id id) = 0;
 };
 
+/// An event that accepts the listener.
+template <class Provider, class Listener>
+concept EventFor = requires(Provider& provider, Listener&& listener)
+{
+    provider.Subscribe(std::forward<Listener>(listener));
+};
+
 /// A subscription: keeps a listener registered with an event for as long as it lives.
 ///
 ///     CCallbackHelper subscription = value.GetValueChangedEventProvider().Subscribe([this] { Repaint(); });
@@ -33,8 +40,7 @@ public:
     CCallbackHelper() = default;
 
     /// The same as provider.Subscribe(listener).
-    template <class Provider, class Listener>
-    requires requires(Provider& provider, Listener&& listener) { provider.Subscribe(std::forward<Listener>(listener)); }
+    template <class Listener, EventFor<Listener> Provider>
     CCallbackHelper(Provider& provider, Listener&& listener)
         : CCallbackHelper(provider.Subscribe(std::forward<Listener>(listener)))
     {

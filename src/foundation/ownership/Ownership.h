@@ -11,6 +11,14 @@
 namespace Nuvrel::Core
 {
 
+/// An owned U can be handed over as an owned T.
+template <class U, class T>
+concept OwnableAs = std::convertible_to<std::unique_ptr<U>, std::unique_ptr<T>>;
+
+/// An argument of type U is a T that stays behind when the call is over.
+template <class U, class T>
+concept BorrowableAs = std::is_lvalue_reference_v<U> && std::convertible_to<std::add_pointer_t<U>, T*>;
+
 /// A pointer to an object that is either owned or borrowed.
 ///
 /// Take it by value where the caller may choose, and the call says which it is:
@@ -33,21 +41,23 @@ public:
     TOwnership(Element* pointer, bool owned) : object(pointer), owner(owned ? pointer : nullptr) {}
 
     /// Takes the object over.
-    template <class U>
-    requires std::convertible_to<std::unique_ptr<U>, std::unique_ptr<T>> TOwnership(std::unique_ptr<U> owned)
-        : object(owned.get()), owner(std::move(owned))
+    template <OwnableAs<T> U>
+    TOwnership(std::unique_ptr<U> owned) : object(owned.get()), owner(std::move(owned))
     {
     }
 
     /// Borrows the object. Temporaries are refused.
-    template <class U>
-    requires std::is_lvalue_reference_v<U> && std::convertible_to < std::remove_reference_t<U>
-    *, T* > TOwnership(U&& borrowed) : object(std::addressof(borrowed)) {}
+    template <BorrowableAs<T> U>
+    TOwnership(U&& borrowed) : object(std::addressof(borrowed))
+    {
+    }
 
     /// Converts the holder of a derived or less constant type.
-    template <class U>
-    requires std::convertible_to<std::unique_ptr<U>, std::unique_ptr<T>> TOwnership(TOwnership<U>&& other)
-    noexcept : object(std::exchange(other.object, nullptr)), owner(std::move(other.owner)) {}
+    template <OwnableAs<T> U>
+    TOwnership(TOwnership<U>&& other) noexcept
+        : object(std::exchange(other.object, nullptr)), owner(std::move(other.owner))
+    {
+    }
 
     TOwnership(TOwnership&& other) noexcept
         : object(std::exchange(other.object, nullptr)), owner(std::move(other.owner))

@@ -8,8 +8,9 @@
 namespace Nuvrel::System
 {
 
-/// Runs commands periodically, on the provider's thread. Prefer a CScopedTimer, which cannot leave a dead command
-/// behind.
+/// Runs commands periodically, on the provider's thread.
+///
+/// Prefer a CScopedTimer, which cannot leave a dead command behind.
 class ITimerProvider
 {
 public:

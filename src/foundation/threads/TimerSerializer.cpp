@@ -76,8 +76,11 @@ void CTimerSerializer::Advance(Timer& timer) const
 
 void CTimerSerializer::UpdateBasePeriod()
 {
-    const int periodMs = std::accumulate(timers.begin(), timers.end(), 0,
-                                         [](int divisor, const Timer& timer) { return std::gcd(divisor, timer.periodMs); });
+    int periodMs = 0;
+    for (const Timer& timer : timers)
+    {
+        periodMs = std::gcd(periodMs, timer.periodMs);
+    }
     if (std::exchange(basePeriodMs, periodMs) != periodMs && IsEnabled())
     {
         SetEnabled(false);
