@@ -20,29 +20,6 @@ void KeepWhiteSpace()
         return true;
     }();
 }
-
-/// The printer takes "&#x" for a character reference and leaves it as it is. Its ampersand is turned into a real one.
-Core::CCharString ProtectReferences(Core::CCharString text)
-{
-    text.ReplaceAll("&#x", "&#x26;#x");
-    return text;
-}
-
-void ProtectReferencesBelow(TiXmlNode& parent)
-{
-    for (TiXmlNode* node = parent.FirstChild(); node; node = node->NextSibling())
-    {
-        if (TiXmlText* const text = node->ToText(); text && !text->CDATA())
-            text->SetValue(ProtectReferences(text->Value()).GetCString());
-
-        if (TiXmlElement* const element = node->ToElement())
-        {
-            for (TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
-                attribute->SetValue(ProtectReferences(attribute->Value()).GetCString());
-            ProtectReferencesBelow(*element);
-        }
-    }
-}
 } // namespace
 
 CXmlDocHolder::CXmlDocHolder() : document(std::make_unique<TiXmlDocument>())
@@ -78,15 +55,13 @@ TiXmlElement* CXmlDocHolder::Parse(std::string_view text)
 
 Core::CCharString CXmlDocHolder::Print(EStyle style) const
 {
-    TiXmlDocument printable(*document);
-    ProtectReferencesBelow(printable);
-
+    // This relies on Debian's TinyXML, which escapes every ampersand. The upstream one lets "&#x" through.
     TiXmlPrinter printer;
     if (style == EStyle::Compact)
         printer.SetStreamPrinting();
     else
         printer.SetLineBreak("\r\n");
-    printable.Accept(&printer);
+    document->Accept(&printer);
     return printer.CStr();
 }
 } // namespace Nuvrel::Serialization
