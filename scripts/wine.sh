@@ -21,6 +21,7 @@ shift
 export WINEPREFIX
 export WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe=' # No dialog on set-up or on a crash.
 export WINEDEBUG=${WINEDEBUG:--all,warn+heap}                             # Freed memory reads 0xFEEEFEEE.
+[[ $WINE_DISPLAY != private ]] || WINEDLLOVERRIDES+=';winealsa.drv,winepulse.drv=' # Unseen, so unheard too.
 
 # A prefix's desktop belongs to one display, so runs take turns and each takes its Wine server with it.
 exec 9>"$WINEPREFIX.lock"

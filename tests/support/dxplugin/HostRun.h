@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace NuvrelExt::DXPlugin::Testing
+{
+
+/// How a run of the host program went.
+struct HostRun
+{
+    unsigned long exitCode = 0;
+    std::string output; ///< Standard output and standard error together.
+};
+
+/// The folder of the running test program, in which the host is built too.
+std::filesystem::path GetProgramFolder();
+
+/// Runs the host and waits for its end. No argument may hold a quotation mark or end in a backslash.
+HostRun RunHost(const std::vector<std::filesystem::path>& arguments);
+
+} // namespace NuvrelExt::DXPlugin::Testing
