@@ -1,6 +1,6 @@
+#include "foundation/ownership/Ownership.h"
 #include "foundation/ownership/DestroyAdapter.h"
 #include "foundation/ownership/Holder.h"
-#include "foundation/ownership/Ownership.h"
 #include "foundation/ownership/SingletonInstance.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "foundation/system/DirectoryWalker.h"
 #include "foundation/system/Files.h"
+#include "foundation/system/DirectoryWalker.h"
 #include "foundation/system/Folders.h"
 #include "foundation/system/Shell.h"
 #include "support/foundation/FakeEnvironment.h"

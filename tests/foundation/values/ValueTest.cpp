@@ -147,7 +147,8 @@ TEST(Capture, IsAFlagThatNotifiesOnTransitions)
     std::string trace;
     const CCallbackHelper begin(capture.GetCaptureBeginEventProvider(),
                                 [&] { trace += capture.IsCaptured() ? "begin " : "? "; });
-    const CCallbackHelper end(capture.GetCaptureEndEventProvider(), [&] { trace += capture.IsCaptured() ? "?" : "end"; });
+    const CCallbackHelper end(capture.GetCaptureEndEventProvider(),
+                              [&] { trace += capture.IsCaptured() ? "?" : "end"; });
 
     capture.EndCapture();
     capture.BeginCapture();

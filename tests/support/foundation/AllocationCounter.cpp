@@ -55,9 +55,7 @@ void operator delete(void* block, std::size_t) noexcept
 namespace Nuvrel::Testing
 {
 
-CAllocationCounter::CAllocationCounter() : atStart(allocations)
-{
-}
+CAllocationCounter::CAllocationCounter() : atStart(allocations) {}
 
 int CAllocationCounter::GetCount() const
 {

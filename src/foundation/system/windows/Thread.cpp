@@ -86,7 +86,7 @@ void CThread::JoinThread(ThreadId thread)
 bool CThread::SetPriority(ThreadId thread, float priority)
 {
     static constexpr std::array<int, priorityCount> levels{
-        THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,  THREAD_PRIORITY_BELOW_NORMAL,  THREAD_PRIORITY_NORMAL,
+        THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,  THREAD_PRIORITY_BELOW_NORMAL, THREAD_PRIORITY_NORMAL,
         THREAD_PRIORITY_ABOVE_NORMAL, THREAD_PRIORITY_HIGHEST, THREAD_PRIORITY_TIME_CRITICAL};
 
     const CHandle handle{OpenThread(THREAD_SET_INFORMATION, FALSE, thread)};

@@ -15,9 +15,9 @@ namespace
 
 TEST(Thread, PrioritiesFallIntoSevenSteps)
 {
-    const std::pair<float, int> cases[] = {
-        {1.5f, THREAD_PRIORITY_TIME_CRITICAL}, {0.99f, THREAD_PRIORITY_HIGHEST}, {-0.2f, THREAD_PRIORITY_IDLE},
-        {0.5f, THREAD_PRIORITY_NORMAL},        {NAN, THREAD_PRIORITY_IDLE},      {0.2f, THREAD_PRIORITY_LOWEST}};
+    const std::pair<float, int> cases[] = {{1.5f, THREAD_PRIORITY_TIME_CRITICAL}, {0.99f, THREAD_PRIORITY_HIGHEST},
+                                           {-0.2f, THREAD_PRIORITY_IDLE},         {0.5f, THREAD_PRIORITY_NORMAL},
+                                           {NAN, THREAD_PRIORITY_IDLE},           {0.2f, THREAD_PRIORITY_LOWEST}};
     const auto tryEach = [&] {
         for (const auto& [priority, expected] : cases)
         {
@@ -49,7 +49,8 @@ TEST(Files, AFileThatCannotBeReplacedKeepsItsContent)
 {
     const Testing::CTempFolder folder;
     const Core::CFilePath file = folder.Write("a.preset", "old");
-    const CHandle inUse(CreateFileA(file.GetCString(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    const CHandle inUse(
+        CreateFileA(file.GetCString(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
 
     EXPECT_FALSE(SaveFile(file, "new"));
 
