@@ -72,7 +72,8 @@ void SumAndDifference(double& first, double& second)
     second = difference;
 }
 
-void Butterfly(double* a, int first, int second, Complex twiddle)
+/// Inline because a call, with its complex argument passed through memory, costs several times the arithmetic.
+inline void Butterfly(double* a, int first, int second, Complex twiddle)
 {
     const Complex even = Load(a, first);
     const Complex odd = Multiply(Load(a, second), twiddle);
