@@ -89,11 +89,8 @@ void CaptureAndCount(benchmark::State& state)
     CHistogram histogram = MakeHistogram(length);
     for (auto _ : state)
     {
-        for (const float sample : block)
-        {
-            capture.Write(sample);
-            histogram.AddValue(sample);
-        }
+        capture.Write(block);
+        histogram.AddValues(block);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * SamplesPerRefresh);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <span>
 
 namespace Nuvrel::Math
 {
@@ -76,19 +75,18 @@ void TCircularLUTFunction<Table>::Clear()
 }
 
 template <class Table>
+void TCircularLUTFunction<Table>::Write(std::span<const Value> samples)
+{
+    WriteRuns(static_cast<int>(samples.size()), [&samples](std::span<Value> run) {
+        std::ranges::copy(samples.first(run.size()), run.begin());
+        samples = samples.subspan(run.size());
+    });
+}
+
+template <class Table>
 void TCircularLUTFunction<Table>::WriteZeros(int count)
 {
-    for (int remaining = count; remaining > 0 && GetCount() > 0;)
-    {
-        const int run = std::min(remaining, GetCount() - currentIndex);
-        std::ranges::fill(function.table.GetSamples().subspan(currentIndex, run), Value{0});
-        remaining -= run;
-        currentIndex += run;
-        if (currentIndex == GetCount())
-        {
-            StartNextTurn();
-        }
-    }
+    WriteRuns(count, [](std::span<Value> run) { std::ranges::fill(run, Value{0}); });
 }
 
 template <class Table>
@@ -201,6 +199,24 @@ std::uint64_t TCircularLUTFunction<Table>::NewRecording()
 {
     static std::atomic<std::uint64_t> recordings{0};
     return ++recordings;
+}
+
+/// Advances by `count` samples, handing `fillRun` each stretch of them that lies together in the storage.
+template <class Table>
+template <class FillRun>
+void TCircularLUTFunction<Table>::WriteRuns(int count, FillRun fillRun)
+{
+    for (int remaining = count; remaining > 0 && GetCount() > 0;)
+    {
+        const int length = std::min(remaining, GetCount() - currentIndex);
+        fillRun(function.table.GetSamples().subspan(currentIndex, length));
+        remaining -= length;
+        currentIndex += length;
+        if (currentIndex == GetCount())
+        {
+            StartNextTurn();
+        }
+    }
 }
 
 template <class Table>

@@ -3,6 +3,7 @@
 #include "math/tables/LUTFunction.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Nuvrel::Math
 {
@@ -53,6 +54,9 @@ public:
         }
     }
 
+    /// As one call for each sample, but much faster.
+    void Write(std::span<const Value> samples);
+
     /// As `count` calls of `Write` with 0.
     void WriteZeros(int count);
 
@@ -90,6 +94,9 @@ public:
 
 private:
     static std::uint64_t NewRecording();
+
+    template <class FillRun>
+    void WriteRuns(int count, FillRun fillRun);
 
     void StartNextTurn();
     bool IsValidPosition(int position) const { return position >= 0 && position <= GetCount(); }

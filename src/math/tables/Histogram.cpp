@@ -3,6 +3,7 @@
 #include "foundation/numeric/Saturate.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Nuvrel::Math
 {
@@ -32,6 +33,29 @@ void THistogram<Table>::Clear()
 {
     scaled.bins.table.Clear();
     ClearWindow();
+}
+
+template <class Table>
+void THistogram<Table>::AddValues(std::span<const Value> values)
+{
+    // Finding the bins apart from counting, in batches of a fixed size, lets the compiler find several at once.
+    constexpr std::size_t batchSize = 16;
+    for (; values.size() >= batchSize; values = values.subspan(batchSize))
+    {
+        std::array<int, batchSize> bins;
+        for (std::size_t index = 0; index < batchSize; ++index)
+        {
+            bins[index] = FindBin(values[index]);
+        }
+        for (const int bin : bins)
+        {
+            AddIndex(bin);
+        }
+    }
+    for (const Value value : values)
+    {
+        AddValue(value);
+    }
 }
 
 template <class Table>

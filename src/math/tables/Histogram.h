@@ -3,6 +3,8 @@
 #include "foundation/containers/CircularBuffer.h"
 #include "math/tables/ScaledLUTFunction.h"
 
+#include <span>
+
 namespace Nuvrel::Math
 {
 /// Counts how often the most recent values of a stream fell into each of a number of equal bins.
@@ -33,11 +35,10 @@ public:
     void Clear();
 
     /// Counts a value in the bin nearest to it; NaN goes to the first bin. There must be at least one.
-    void AddValue(Value value)
-    {
-        const Table& bins = scaled.bins.table;
-        AddIndex(Core::TNearestInterpolator<Value>::GetIndex(bins.GetPosition(value), bins.GetCount()));
-    }
+    void AddValue(Value value) { AddIndex(FindBin(value)); }
+
+    /// As one `AddValue` for each value, but faster.
+    void AddValues(std::span<const Value> values);
 
     /// Counts a value in an existing bin, and takes back the one that leaves the window.
     void AddIndex(int bin)
@@ -47,12 +48,18 @@ public:
             return;
         }
         Table& bins = scaled.bins.table;
-        bins[bin] += 1;
-        if (const int expired = window.GetDelayed(length); expired != NoBin)
+        const int expired = window.GetDelayed(length);
+        window.Push(bin);
+
+        // A quiet signal stays in one bin. Reading both counts before writing either makes a sample wait for that bin
+        // once, not twice. The table avoids a branch on the two bins being one, which noise would defeat.
+        static constexpr Value gain[] = {0, 1};
+        const Value newCount = bins[bin] + gain[bin != expired];
+        if (expired != NoBin)
         {
             bins[expired] -= 1;
         }
-        window.Push(bin);
+        bins[bin] = newCount;
     }
 
     /// Scales the curve so that the fullest bin reads 1. While nothing is counted, it reads 0.
@@ -69,6 +76,12 @@ public:
 
 private:
     static constexpr int NoBin = -1;
+
+    int FindBin(Value value) const
+    {
+        const Table& bins = scaled.bins.table;
+        return Core::TNearestInterpolator<Value>::GetIndex(bins.GetPosition(value), bins.GetCount());
+    }
 
     void ClearWindow();
 };

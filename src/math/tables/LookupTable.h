@@ -67,11 +67,12 @@ public:
     /// Where `x` lies, in sample steps. It is limited to the range first, and NaN counts as the minimum.
     T GetPosition(T x) const
     {
-        const T limited = x > max ? max : (x >= min ? x : min);
+        const T raised = std::max(min, x); // In this order, NaN gives the first argument.
+        const T limited = x > max ? max : raised;
         const T position = (limited - min) * scale;
 
         // A range that overflows or is not a number yields any position at all.
-        return position > 0 ? std::min(position, static_cast<T>(count)) : 0;
+        return std::min(std::max(T{0}, position), static_cast<T>(count));
     }
 
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.

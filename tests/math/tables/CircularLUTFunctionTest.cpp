@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -121,18 +122,21 @@ TEST(CircularLUTFunction, TheTriggerEndsTheViewAtTheLatestCrossing)
     }
 }
 
-TEST(CircularLUTFunction, WritingZerosEqualsWritingThemOneByOne)
+TEST(CircularLUTFunction, BlocksAndZerosAreWrittenLikeSingleSamples)
 {
     for (int count = 0; count < 3 * Length; ++count)
     {
-        std::vector<float> samples{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        CRing ring = Record(samples);
-        ring.WriteZeros(count);
-        samples.resize(samples.size() + count);
+        std::vector<float> samples(count);
+        std::iota(samples.begin(), samples.end(), 1.f);
+        CRing ring = Record({-1, -2, -3});
+        ring.Write(samples);
+        ring.WriteZeros(count % (Length + 3));
 
+        samples.insert(samples.begin(), {-1, -2, -3});
+        samples.resize(samples.size() + count % (Length + 3));
         CRing expected = Record(samples);
-        ring.offset = expected.offset = 4;
-        EXPECT_EQ(ring.currentIndex, expected.currentIndex);
+        ring.offset = ring.limit = ring.currentIndex;
+        expected.offset = expected.limit = expected.currentIndex;
         EXPECT_EQ(ViewOf(ring, 0.5), ViewOf(expected, 0.5)) << count;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -54,6 +55,21 @@ TEST(Histogram, TheWindowHoldsOneValueMoreThanItsLength)
     }
 }
 
+TEST(Histogram, ABlockIsCountedLikeItsValuesOneByOne)
+{
+    std::vector<float> values{std::numeric_limits<float>::quiet_NaN()};
+    while (values.size() < 70)
+    {
+        values.push_back(1.5f * std::sin(0.7f * static_cast<float>(values.size())));
+        for (const int length : {0, 3, 40})
+        {
+            CHistogram histogram = MakeHistogram(length);
+            histogram.AddValues(values);
+            ASSERT_EQ(BinsOf(histogram), BinsOf(MakeHistogram(length, values))) << values.size();
+        }
+    }
+}
+
 TEST(Histogram, TheFullestBinReadsOneAndAClearedHistogramZero)
 {
     CHistogram histogram = MakeHistogram(4, {1, 1, 1, 1, -1});
@@ -98,10 +114,10 @@ TEST(Histogram, CountingAndPublishingDoNotAllocate)
 {
     CHistogram histogram = MakeHistogram(4);
     CScaledLUTFunction published = histogram.scaled;
+    const std::vector<float> block(20, 1);
     const Testing::CAllocationCounter allocations;
     histogram.Clear();
-    histogram.AddValue(1);
-    histogram.AddValue(1);
+    histogram.AddValues(block);
     histogram.UpdateScale();
     published = histogram.scaled;
     EXPECT_EQ(published.product.GetValue(1), 1);
