@@ -16,17 +16,21 @@ namespace
 constexpr WORD signature = 'B' | ('M' << 8);
 
 template <class Record>
-std::optional<Record> ReadAt(std::FILE& file, long offset)
+std::optional<Record> ReadAt(std::string_view file, std::size_t offset)
 {
+    if (file.size() < offset + sizeof(Record))
+    {
+        return std::nullopt;
+    }
     Record record;
-    const bool read = std::fseek(&file, offset, SEEK_SET) == 0 && std::fread(&record, sizeof record, 1, &file) == 1;
-    return read ? std::optional(record) : std::nullopt;
+    file.copy(reinterpret_cast<char*>(&record), sizeof record, offset);
+    return record;
 }
 
 /// The oldest files have a shorter header, with 16-bit sizes; the newer ones only append to this one.
-std::optional<BITMAPINFOHEADER> ReadInfoHeader(std::FILE& file)
+std::optional<BITMAPINFOHEADER> ReadInfoHeader(std::string_view file)
 {
-    constexpr long offset = sizeof(BITMAPFILEHEADER);
+    constexpr std::size_t offset = sizeof(BITMAPFILEHEADER);
     const std::optional core = ReadAt<BITMAPCOREHEADER>(file, offset);
     if (!core || core->bcSize != sizeof *core)
     {
@@ -52,18 +56,18 @@ bool PixelsFit(const BITMAPINFOHEADER& info, std::uint64_t room)
 
 } // namespace
 
-bool IsCompleteBMP(std::FILE& file)
+bool IsCompleteBMP(std::string_view file)
 {
     const std::optional header = ReadAt<BITMAPFILEHEADER>(file, 0);
     const std::optional info = ReadInfoHeader(file);
-    if (!header || !info || header->bfType != signature || std::fseek(&file, 0, SEEK_END) != 0)
+    if (!header || !info || header->bfType != signature)
     {
         return false;
     }
 
     // Some writers leave the offset of the pixels at 0.
     const std::int64_t headersEnd = std::int64_t{sizeof *header} + info->biSize;
-    const std::int64_t room = std::ftell(&file) - std::max<std::int64_t>(header->bfOffBits, headersEnd);
+    const std::int64_t room = std::ssize(file) - std::max<std::int64_t>(header->bfOffBits, headersEnd);
     return room >= 0 && PixelsFit(*info, room);
 }
 

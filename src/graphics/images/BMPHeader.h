@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdio>
+#include <string_view>
 
 namespace Nuvrel::Graphics
 {
 
-/// Whether a file starts like a BMP, and is as long as its header says.
+/// Whether the bytes of a file start like a BMP, and are as many as its header says.
 ///
 /// Not every system's loader checks that: some fill in what is missing, or read past the end.
-bool IsCompleteBMP(std::FILE& file);
+bool IsCompleteBMP(std::string_view file);
 
 } // namespace Nuvrel::Graphics

@@ -1,5 +1,6 @@
 #include "graphics/images/ImageFile.h"
 
+#include "foundation/system/Files.h"
 #include "foundation/text/TextUtilities.h"
 #include "graphics/images/BMPHeader.h"
 #include "graphics/images/BitmapUtilities.h"
@@ -7,27 +8,15 @@
 #include "graphics/images/PNGReader.h"
 #include "graphics/surfaces/Blits.h"
 
-#include <cstring>
-
 namespace Nuvrel::Graphics
 {
 
 namespace
 {
 
-struct CFileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::unique_ptr<std::FILE, CFileCloser> OpenForReading(const char* path)
-{
-    return {path && *path ? std::fopen(path, "rb") : nullptr, {}};
-}
-
 bool IsPNGPath(const char* path)
 {
-    return path && Core::EqualsIgnoringCase(std::strrchr(path, '.'), ".png");
+    return Core::EqualsIgnoringCase(Core::CFilePath(path).GetExtension(), ".png");
 }
 
 /// Multiplies the colours of a 32-bit DIB section by their alpha, and tells whether any pixel is less than opaque.
@@ -47,7 +36,7 @@ bool Premultiply(HBITMAP bitmap)
 
 TGdiObject<HBITMAP> ReadBMP(const char* path)
 {
-    if (const auto file = OpenForReading(path); !file || !IsCompleteBMP(*file))
+    if (const std::optional file = System::LoadFile(path); !file || !IsCompleteBMP(*file))
     {
         return nullptr;
     }
@@ -64,7 +53,7 @@ TGdiObject<HBITMAP> LoadImageFile(const char* path, bool* hasAlpha)
 
 TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
 {
-    const auto file = OpenForReading(path);
+    const std::optional file = System::LoadFile(path);
     TGdiObject<HBITMAP> bitmap = file ? ReadPNG(*file) : nullptr;
     const bool translucent = Premultiply(bitmap.get());
     Report(hasAlpha, translucent);

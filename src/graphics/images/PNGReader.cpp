@@ -20,13 +20,13 @@ namespace
 class CDecoder
 {
 public:
-    CDecoder() = default;
+    explicit CDecoder(std::string_view file) : unread(file) {}
     CDecoder(const CDecoder&) = delete;
     CDecoder& operator=(const CDecoder&) = delete;
     ~CDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
 
     /// Reads up to the pixels, and has them delivered as blue, green, red and alpha.
-    bool ReadHeader(std::FILE& file)
+    bool ReadHeader()
     {
         if (!info)
         {
@@ -36,7 +36,7 @@ public:
         {
             return false;
         }
-        png_init_io(png, &file);
+        png_set_read_fn(png, &unread, OnRead);
         png_read_info(png, info);
         png_set_expand(png);
         png_set_strip_16(png);
@@ -64,20 +64,31 @@ public:
     }
 
 private:
+    static void OnRead(png_structp reader, png_bytep buffer, std::size_t count)
+    {
+        auto& source = *static_cast<std::string_view*>(png_get_io_ptr(reader));
+        if (source.size() < count)
+        {
+            png_error(reader, "The file is truncated");
+        }
+        source.remove_prefix(source.copy(reinterpret_cast<char*>(buffer), count));
+    }
+
     // libpng's own handlers would write to the host's console.
     static void OnError(png_structp failed, png_const_charp) { png_longjmp(failed, 1); }
     static void OnWarning(png_structp, png_const_charp) {}
 
+    std::string_view unread;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     png_infop info = png_create_info_struct(png);
 };
 
 } // namespace
 
-TGdiObject<HBITMAP> ReadPNG(std::FILE& file)
+TGdiObject<HBITMAP> ReadPNG(std::string_view file)
 {
-    CDecoder decoder;
-    if (!decoder.ReadHeader(file))
+    CDecoder decoder(file);
+    if (!decoder.ReadHeader())
     {
         return nullptr;
     }

@@ -2,13 +2,13 @@
 
 #include "graphics/gdi/GdiObject.h"
 
-#include <cstdio>
+#include <string_view>
 
 namespace Nuvrel::Graphics
 {
 
-/// Decodes a PNG of any kind into a 32-bit DIB section whose colours are not yet premultiplied.
+/// Decodes the bytes of a PNG into a 32-bit DIB section whose colours are not yet premultiplied.
 /// Null, with nothing leaked, if the file is damaged.
-TGdiObject<HBITMAP> ReadPNG(std::FILE& file);
+TGdiObject<HBITMAP> ReadPNG(std::string_view file);
 
 } // namespace Nuvrel::Graphics

@@ -1,0 +1,132 @@
+#include "foundation/system/windows/ComApartment.h"
+#include "graphics/drawers/ImageGraphics.h"
+#include "graphics/images/GraphicResourcesManager.h"
+#include "graphics/surfaces/Offscreen.h"
+#include "graphics/text/SharedFont.h"
+#include "support/foundation/TempFolder.h"
+#include "support/graphics/Canvas.h"
+#include "support/graphics/PictureFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace Nuvrel::Graphics
+{
+
+namespace
+{
+
+using namespace Testing;
+
+constexpr C2DSize viewSize(800, 400);
+constexpr int waveformPoints = 20000;
+constexpr ARGB translucent = 0x80402010;
+
+/// A tone that fills the view, at a few pixels for each segment.
+template <class Point>
+std::vector<Point> CreateWaveform()
+{
+    using Number = decltype(Point::x);
+    constexpr double radiansPerPoint = 0.03;
+    std::vector<Point> points;
+    for (int index = 0; index < waveformPoints; ++index)
+    {
+        const double x = static_cast<double>(index) * viewSize.width / waveformPoints;
+        const double y = viewSize.height * (1.0 + std::sin(index * radiansPerPoint)) / 2;
+        points.emplace_back(static_cast<Number>(x), static_cast<Number>(y));
+    }
+    return points;
+}
+
+template <class Point>
+void DrawWaveform(benchmark::State& state, IDrawSurface& surface)
+{
+    const std::vector<Point> points = CreateWaveform<Point>();
+    surface.SetColor(ToColor(translucent));
+    for (auto _ : state)
+    {
+        surface.DrawPolyline(points);
+    }
+    state.SetItemsProcessed(state.iterations() * (waveformPoints - 1));
+}
+
+template <class Point>
+void WaveformInMemory(benchmark::State& state)
+{
+    CCanvas canvas(viewSize);
+    DrawWaveform<Point>(state, *canvas);
+}
+
+template <class Point>
+void WaveformThroughGdi(benchmark::State& state)
+{
+    CDDBOffscreen offscreen(viewSize);
+    DrawWaveform<Point>(state, *offscreen.CreateDrawSurface());
+}
+
+void StretchedPicture(benchmark::State& state, bool resizeEachTime)
+{
+    const System::CComApartment com;
+    CCanvas canvas(viewSize);
+    CImageGraphics graphics;
+    graphics.SetImage(*CPicture({64, 64}, translucent).CreateImage());
+    graphics.SetFillMode(EFillMode::Stretch);
+    int shrink = 0;
+    for (auto _ : state)
+    {
+        shrink = resizeEachTime ? 1 - shrink : 0;
+        graphics.SetSize({viewSize.width - shrink, viewSize.height});
+        graphics.Draw(*canvas, nullptr);
+    }
+}
+
+void LoadPicture(benchmark::State& state, bool cached)
+{
+    const CTempFolder folder;
+    const std::string path(folder.Write("picture.png", EncodePNG(CPicture(viewSize, translucent))));
+    CGraphicResourcesManager manager;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(manager.LoadImage(path.c_str()));
+        if (!cached)
+        {
+            manager.Clear(true);
+        }
+    }
+}
+
+void SharedFontHandle(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(GetDefaultGUIFont().Clone()->GetHandle());
+    }
+}
+
+void LabelWithAlpha(benchmark::State& state)
+{
+    CCanvas canvas(viewSize);
+    canvas->SetFont(GetDefaultGUIFont());
+    canvas->SetTransparent(true);
+    for (auto _ : state)
+    {
+        canvas->DrawText("-12.5 dB", C2DPoint());
+    }
+}
+
+BENCHMARK(WaveformInMemory<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WaveformThroughGdi<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StretchedPicture, steady, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StretchedPicture, resized, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LoadPicture, cached, true);
+BENCHMARK_CAPTURE(LoadPicture, decoded, false);
+BENCHMARK(SharedFontHandle);
+BENCHMARK(LabelWithAlpha);
+
+} // namespace
+
+} // namespace Nuvrel::Graphics

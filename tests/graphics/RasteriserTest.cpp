@@ -1,0 +1,219 @@
+#include "Colors.h"
+#include "graphics/images/DIBBitmap.h"
+#include "graphics/surfaces/Offscreen.h"
+#include "graphics/surfaces/SurfaceFactory.h"
+#include "support/foundation/AllocationCounter.h"
+#include "support/graphics/Canvas.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cstring>
+#include <limits>
+#include <random>
+
+namespace Nuvrel::Graphics
+{
+
+namespace
+{
+
+using namespace Testing;
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+
+using Weights = std::vector<std::vector<ARGB>>;
+
+/// On a cleared bitmap, the alpha of a pixel is the weight that it was drawn with.
+CPicture GetWeights(const CCanvas& canvas)
+{
+    const CPicture picture = canvas.GetPicture();
+    return CPicture(picture.GetSize(), [&](int x, int y) { return picture.At(x, y) >> 24; });
+}
+
+TEST(Rasteriser, IntegerLinesIncludeBothEndsWhicheverWayTheyRun)
+{
+    const CPicture expected = CPicture::FromRows({{red, red, 0, 0, 0}, {0, 0, red, red, 0}, {0, 0, 0, 0, red}});
+    for (const auto& ends : {std::array<C2DPoint, 2>{{{0, 0}, {4, 2}}}, std::array<C2DPoint, 2>{{{4, 2}, {0, 0}}}})
+    {
+        CCanvas shallow({5, 3});
+        shallow->SetColor(ToColor(red));
+        shallow->DrawLine(ends[0], ends[1]);
+        EXPECT_EQ(shallow.GetPicture(), expected);
+
+        CCanvas steep({3, 5});
+        steep->SetColor(ToColor(red));
+        steep->DrawLine(C2DPoint(2 - ends[0].y, ends[0].x), C2DPoint(2 - ends[1].y, ends[1].x));
+        EXPECT_EQ(steep.GetPicture(), CPicture({3, 5}, [&](int x, int y) { return expected.At(y, 2 - x); }));
+    }
+}
+
+TEST(Rasteriser, FloatLinesShareTheirWeightBetweenNeighbours)
+{
+    const struct
+    {
+        const char* name;
+        C2DFloatPoint from;
+        C2DFloatPoint to;
+        Weights weights;
+    } cases[] = {
+        {"on a row", {0, 1}, {3, 1}, {{0, 0, 0, 0}, {127, 255, 255, 127}, {0, 0, 0, 0}}},
+        {"between rows", {0, 0.5f}, {3, 0.5f}, {{63, 128, 128, 63}, {63, 127, 127, 63}}},
+        {"sloping", {0, 0}, {4, 1}, {{127, 192, 128, 64, 0}, {0, 63, 127, 191, 127}}},
+        {"steep, upwards", {0, 4}, {1, 0}, {{0, 127}, {64, 191}, {128, 127}, {192, 63}, {127, 0}}},
+        {"of no length", {0.5f, 0.5f}, {0.5f, 0.5f}, {{0, 127}, {0, 127}}},
+        {"ending just above row 0", {0.4f, 0}, {2.4f, 1}, {{30, 179, 45, 0}, {0, 76, 183, 0}}},
+    };
+    for (const auto& test : cases)
+    {
+        const CPicture expected = CPicture::FromRows(test.weights);
+        CCanvas canvas(expected.GetSize());
+        canvas->DrawLine(test.from, test.to);
+        EXPECT_EQ(GetWeights(canvas), expected) << test.name;
+    }
+}
+
+TEST(Rasteriser, AWeightAboveTheLimitDoesNotWrapAround)
+{
+    // The first end is extended from column 0.5 to (1, -0.1875), which gives row 0 a coverage above 1.
+    CCanvas canvas({8, 8});
+    canvas->SetColor(ToColor(white));
+    canvas->DrawLine(C2DFloatPoint(0.5f, 0.0625f), C2DFloatPoint(0.625f, 0));
+    EXPECT_EQ(canvas.GetPicture().ColorAt(1, 0), 0xFEFEFEu);
+}
+
+TEST(Rasteriser, FloatPointsUseMirroredWeightsAndAvoidTheBorder)
+{
+    CCanvas canvas({7, 4});
+    const C2DFloatPoint points[] = {{0, 0}, {2.25f, 1.5f}, {5, 1}, {3, 2}, {notANumber, 1}, {1, -infinity}};
+    canvas->DrawPoints(points);
+    EXPECT_EQ(GetWeights(canvas),
+              CPicture::FromRows(
+                  {{0, 0, 0, 0, 0, 0, 0}, {0, 255, 31, 95, 0, 0, 0}, {0, 0, 31, 95, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}));
+}
+
+TEST(Rasteriser, EachDepthStoresAndBlendsInItsOwnFormat)
+{
+    const struct
+    {
+        int bitDepth;
+        std::uint32_t solid;
+        std::uint32_t blended;
+    } cases[] = {{32, 0xFFFF8000, 0x807F4000}, {24, 0xFF8000, 0x7F4000}, {16, 0x7E00, 0x3D00}, {8, 127, 63}};
+    for (const auto& test : cases)
+    {
+        CDIBBitmap bitmap({5, 3}, test.bitDepth);
+        const auto surface = bitmap.CreateDrawSurface();
+        surface->SetColor({255, 128, 0});
+        surface->DrawPoint(C2DPoint(4, 0));
+        surface->DrawLine(C2DFloatPoint(0, 1.5f), C2DFloatPoint(4, 1.5f));
+
+        const auto read = [&](int x, int memoryRow) {
+            const int bytes = test.bitDepth / 8;
+            const std::size_t offset = memoryRow * GetDIBRowLength(5, test.bitDepth) + x * bytes;
+            std::uint32_t value = 0;
+            std::memcpy(&value, static_cast<const char*>(bitmap.GetBits()) + offset, bytes);
+            return value;
+        };
+        EXPECT_EQ(read(4, 2), test.solid) << test.bitDepth;
+        EXPECT_EQ(read(2, 1), test.blended) << test.bitDepth;
+    }
+}
+
+TEST(Rasteriser, FollowsTheOriginTheClipAndARestoredColour)
+{
+    CCanvas canvas({5, 2});
+    canvas->SetColor(ToColor(red));
+    {
+        const CScopedSurfaceState state(*canvas);
+        canvas->SetColor(ToColor(blue));
+        canvas->OffsetOrigin({1, 1});
+        canvas->IntersectClip({0, 0, 3, 1});
+        canvas->DrawLine(C2DPoint(-9, 0), C2DPoint(9, 0));
+        canvas->DrawPoint(C2DPoint(0, -1));
+    }
+    canvas->DrawPoint(C2DPoint(0, 0));
+    EXPECT_EQ(canvas.GetPicture(), CPicture::FromRows({{red, 0, 0, 0, 0}, {0, blue, blue, blue, 0}}));
+}
+
+TEST(Rasteriser, HugeEndsKeepTheirDirectionAndOthersAreSkipped)
+{
+    const CPicture diagonal({6, 6}, [](int x, int y) { return x == y ? white : 0; });
+    CCanvas whole({6, 6});
+    whole->SetColor(ToColor(white));
+    whole->DrawLine(C2DPoint(INT_MIN, INT_MIN), C2DPoint(INT_MAX, INT_MAX));
+    EXPECT_EQ(whole.GetPicture(), diagonal);
+
+    CCanvas smooth({6, 6});
+    smooth->SetColor(ToColor(white));
+    const C2DFloatPoint points[] = {{2e30f, 1e30f}, {0, 0}, {notANumber, 5}, {0, 5}, {5, infinity}, {5, 5}};
+    smooth->DrawPolyline(points);
+    EXPECT_EQ(GetWeights(smooth).At(4, 2), 255u);
+    EXPECT_EQ(smooth.GetPicture().FindOtherThan(0), C2DRectangle(0, 0, 6, 4));
+}
+
+TEST(Rasteriser, NoCoordinateReachesOutsideTheClip)
+{
+    std::mt19937 random(1);
+    const float extremes[] = {notANumber, infinity, -infinity, 3e38f, -3e38f, 3e9f, -3e9f, 1e-40f, 0, 15, 16};
+    const auto pick = [&] {
+        return random() % 4 == 0 ? extremes[random() % std::size(extremes)]
+                                 : std::uniform_real_distribution<float>(-12, 28)(random);
+    };
+    std::vector<C2DFloatPoint> smooth;
+    std::vector<C2DPoint> whole;
+    while (smooth.size() < 20000)
+    {
+        smooth.emplace_back(pick(), pick());
+        whole.emplace_back(Core::SaturateToInt(pick()), Core::SaturateToInt(pick()));
+    }
+
+    for (const C2DRectangle& clip : {C2DRectangle(5, 7, 16, 9), C2DRectangle(0, 0, 24, 24), C2DRectangle()})
+    {
+        CCanvas canvas({24, 24});
+        canvas->SetColor(ToColor(white));
+        canvas->IntersectClip(clip);
+        canvas->OffsetOrigin({5, 7});
+
+        const CAllocationCounter allocations;
+        canvas->DrawPolyline(smooth);
+        canvas->DrawPoints(smooth);
+        canvas->DrawPolyline(whole);
+        canvas->DrawPoints(whole);
+        EXPECT_EQ(allocations.GetCount(), 0);
+        EXPECT_EQ(canvas.GetPicture().FindOtherThan(0), clip);
+    }
+}
+
+TEST(Rasteriser, ThePenAndTheMemoryGiveTheSameSmoothPixels)
+{
+    const C2DRectangle area(0, 0, 16, 12);
+    const auto draw = [&](IDrawSurface& surface) {
+        const C2DFloatPoint points[] = {{-4, 2.3f}, {9.7f, 8.1f}, {11.2f, -3}, {14, 9}, {2, 9}, {notANumber, 0}};
+        surface.SetBackgroundColor({200, 30, 90});
+        surface.FillRectangle(area);
+        surface.SetColor({10, 250, 128});
+        surface.DrawPolyline(points);
+        surface.DrawPoint(C2DFloatPoint(3.3f, 1.6f));
+        return CPicture::Of(surface.GetHDC(), area);
+    };
+    CCanvas canvas(area.GetSize());
+    CDDBOffscreen offscreen(area.GetSize());
+    EXPECT_EQ(draw(*offscreen.CreateDrawSurface()), draw(*canvas));
+}
+
+TEST(Rasteriser, ADetachedSurfaceLeavesTheMemoryAlone)
+{
+    CDIBBitmap bitmap({4, 4});
+    const auto surface = CreateBitmapDrawSurface(bitmap);
+    const DeviceContext context(surface->DetachHDC());
+    surface->DrawLine(C2DPoint(0, 0), C2DPoint(3, 3));
+    surface->DrawLine(C2DFloatPoint(0, 0), C2DFloatPoint(3, 3));
+    surface->StretchImage(*CPicture({1, 1}, red).CreateImage(), {0, 0, 4, 4});
+    EXPECT_EQ(CPicture::Of(bitmap), CPicture({4, 4}));
+}
+
+} // namespace
+
+} // namespace Nuvrel::Graphics

@@ -1,0 +1,231 @@
+#include "Colors.h"
+#include "foundation/system/windows/ComApartment.h"
+#include "graphics/images/BitmapUtilities.h"
+#include "graphics/images/DIBBitmap.h"
+#include "graphics/surfaces/Offscreen.h"
+#include "graphics/surfaces/SurfaceFactory.h"
+#include "support/graphics/Canvas.h"
+#include "support/graphics/GdiObjectCounter.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::Graphics
+{
+
+namespace
+{
+
+using namespace Testing;
+
+LOGPEN GetSelectedPen(const IDrawSurface& surface)
+{
+    LOGPEN pen{};
+    EXPECT_TRUE(GetObjectA(GetCurrentObject(surface.GetHDC(), OBJ_PEN), sizeof pen, &pen));
+    return pen;
+}
+
+TEST(Surface, GdiDrawsLinesWithoutTheirLastPixelAndFramesWithoutTheirInside)
+{
+    const C2DRectangle area(0, 0, 5, 4);
+    CDDBOffscreen offscreen(area.GetSize());
+    const auto surface = offscreen.CreateDrawSurface();
+    EXPECT_EQ(surface->GetBitmap(), nullptr);
+
+    surface->SetBackgroundColor(ToColor(blue));
+    surface->FillRectangle(area);
+    surface->SetColor(ToColor(red));
+    surface->DrawLine(C2DPoint(0, 0), C2DPoint(3, 0));
+    surface->DrawPoint(C2DPoint(4, 2));
+    surface->DrawRectangle({0, 1, 3, 3});
+
+    CCanvas copy(area.GetSize());
+    copy->DrawSurface(*surface, {}, {}, area.GetSize());
+    EXPECT_EQ(copy.GetPicture().WithoutAlpha(), CPicture::FromRows({{red, red, red, blue, blue},
+                                                                    {red, red, red, blue, blue},
+                                                                    {red, blue, red, blue, red},
+                                                                    {red, red, red, blue, blue}})
+                                                    .WithoutAlpha());
+}
+
+TEST(Surface, FillsNothingUntilItHasABackgroundColour)
+{
+    CCanvas canvas({2, 1}, green);
+    canvas->FillRectangle({0, 0, 2, 1});
+    canvas->SetBackgroundColor(ToColor(black));
+    canvas->FillRectangle({1, 0, 1, 1});
+    EXPECT_EQ(canvas.GetPicture(), CPicture::FromRows({{green, 0}}));
+}
+
+TEST(Surface, ARestoredPenForgetsWhatWasSetSinceTheSave)
+{
+    CCanvas canvas({1, 1});
+    canvas->SetColor(ToColor(red));
+    const HGDIOBJ saved = GetCurrentObject(canvas->GetHDC(), OBJ_PEN);
+    canvas->SetColor(ToColor(red));
+    canvas->SaveState();
+    canvas->SetColor(ToColor(blue));
+    canvas->SetPenStyle(EPenStyle::Dot);
+    EXPECT_EQ(GetSelectedPen(*canvas).lopnStyle, UINT{PS_DOT});
+    canvas->RestoreState();
+    canvas->RestoreState();
+    EXPECT_EQ(GetCurrentObject(canvas->GetHDC(), OBJ_PEN), saved);
+
+    canvas->SaveState();
+    canvas->SetPenStyle(EPenStyle::Dash);
+    EXPECT_EQ(GetSelectedPen(*canvas).lopnColor, RGB(255, 0, 0));
+    canvas->RestoreState();
+    canvas->SetColor(ToColor(green));
+    EXPECT_EQ(GetSelectedPen(*canvas).lopnStyle, UINT{PS_SOLID});
+}
+
+TEST(Surface, TheOriginAndTheClipNest)
+{
+    CCanvas canvas({20, 20});
+    canvas->OffsetOrigin({2, 3});
+    {
+        const CScopedSurfaceState state(*canvas);
+        canvas->OffsetOrigin({1, 1});
+        canvas->IntersectClip({-1, 0, 5, 99});
+        EXPECT_EQ(canvas->GetOrigin(), C2DVector(3, 4));
+        EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(-1, 0, 5, 16));
+    }
+    EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(-2, -3, 20, 20));
+}
+
+TEST(Surface, FreesAnOwnedContextAndHandsBackABorrowedOrDetachedOne)
+{
+    EXPECT_EQ(CreateDrawSurfaceFromDC(nullptr), nullptr);
+
+    const CDDBOffscreen offscreen({4, 4});
+    const CGdiObjectCounter objects;
+    const HDC context = CreateMemoryContext(offscreen.GetHandle()).release();
+    const HGDIOBJ ownPen = GetCurrentObject(context, OBJ_PEN);
+    EXPECT_EQ(GetSelectedDDB(context), offscreen.GetHandle());
+    EXPECT_EQ(CreateDIBDrawSurface(context), nullptr);
+    {
+        const auto borrowing = CreateDrawSurfaceFromDC(context, EHandleOwnership::Borrowed);
+        borrowing->SaveState();
+        borrowing->SetColor(ToColor(red));
+        borrowing->SaveState();
+        borrowing->SetColor(ToColor(blue));
+        borrowing->SetBackgroundColor(ToColor(red));
+        borrowing->SetBackgroundColor(ToColor(blue));
+    }
+    EXPECT_EQ(CreateDrawSurfaceFromDC(context)->DetachHDC(), context);
+    EXPECT_EQ(GetCurrentObject(context, OBJ_PEN), ownPen);
+    EXPECT_EQ(objects.GetCount(), 1);
+
+    CreateDrawSurfaceFromDC(context).reset();
+    EXPECT_EQ(objects.GetCount(), 0);
+}
+
+TEST(Surface, BlendsByAlphaOnlyIfTheSourceHasIt)
+{
+    const auto translucent = CPicture::FromRows({{0, 0x80800000, red}}).CreateImage();
+    CDIBBitmap opaque({3, 1}, 24);
+    DrawImageIntoBitmap(*translucent, opaque, nullptr, {});
+
+    CCanvas canvas({3, 4}, blue);
+    canvas->DrawImage(*translucent, {0, 0});
+    canvas->BlendImage(*translucent, {0, 1}, 255);
+    canvas->BlendImage(*translucent, {2, 0}, {0, 2}, {1, 1}, 51);
+    canvas->BlendBitmap(opaque, {0, 0}, {0, 3}, {1, 1}, 51);
+
+    const CPicture picture = canvas.GetPicture();
+    EXPECT_EQ(picture.Crop({0, 0, 3, 2}), CPicture::FromRows({{0, 0x80800000, red}, {blue, 0xFF80007F, red}}));
+    EXPECT_EQ(picture.ColorAt(0, 2), 0x3300CCu);
+    EXPECT_EQ(picture.ColorAt(0, 3), 0x0000CCu);
+}
+
+class Stretching : public testing::Test
+{
+protected:
+    static constexpr ARGB halfRed = 0x80800000;
+
+    /// Scalers differ in how they treat the seam between these two halves, so the tests look only at the ends.
+    const std::unique_ptr<ISharedImage> image =
+        CPicture({4, 8}, [](int, int y) { return y < 4 ? halfRed : green; }).CreateImage();
+    const System::CComApartment com;
+};
+
+TEST_F(Stretching, ADestinationOfTheTargetsSizeReplacesTheWholeTarget)
+{
+    CCanvas canvas({6, 20}, blue);
+    canvas->StretchImage(*image, {3, 3, 6, 20});
+    EXPECT_EQ(canvas.GetPicture().At(0, 0), halfRed);
+    EXPECT_EQ(canvas.GetPicture().At(5, 19), green);
+
+    canvas->StretchImage(*image, {1, 5, 2, 2}, {0, 0, 6, 20});
+    EXPECT_EQ(canvas.GetPicture(), CPicture({6, 20}, green));
+}
+
+TEST_F(Stretching, AnyOtherDestinationIsReplacedAlone)
+{
+    CCanvas canvas({10, 30}, blue);
+    canvas->StretchImage(*image, {2, 3, 6, 20});
+    canvas->StretchImage(*image, {0, 0, 0, 1}, {0, 0, 9, 9});
+    const CPicture picture = canvas.GetPicture();
+    EXPECT_EQ(picture.FindOtherThan(blue), C2DRectangle(2, 3, 6, 20));
+    EXPECT_EQ(picture.At(2, 3), halfRed);
+    EXPECT_EQ(picture.At(7, 22), green);
+}
+
+TEST_F(Stretching, SourcesAndTargetsOfOtherDepthsAreOpaque)
+{
+    for (const int bitDepth : {1, 8, 16, 24})
+    {
+        CDIBBitmap other({4, 4}, bitDepth);
+        other.CreateDrawSurface()->StretchImage(*CPicture({2, 2}, white).CreateImage(), {0, 0, 4, 4});
+        const ARGB nearlyWhite = CPicture::Of(other).At(0, 0);
+        EXPECT_GT(ToColor(nearlyWhite).green, 240) << bitDepth;
+
+        for (const int side : {8, 5})
+        {
+            CCanvas canvas({8, 8});
+            canvas->StretchBitmap(other, {0, 0, 4, 4}, {0, 0, side, side});
+            EXPECT_EQ(canvas.GetPicture().Crop({0, 0, side, side}), CPicture({side, side}, nearlyWhite)) << bitDepth;
+        }
+    }
+}
+
+TEST(Offscreen, KeepsItsBitmapUntilItsSizeChanges)
+{
+    CDDBOffscreen offscreen({0, 100});
+    EXPECT_EQ(offscreen.CreateDrawSurface(), nullptr);
+
+    offscreen.SetSize({3, 2});
+    const HBITMAP first = offscreen.GetHandle();
+    offscreen.SetSize({3, 2});
+    EXPECT_EQ(offscreen.GetHandle(), first);
+
+    offscreen.SetSize({5, 2});
+    EXPECT_EQ(offscreen.GetSize(), C2DSize(5, 2));
+    EXPECT_EQ(GetObjectType(first), 0u);
+}
+
+TEST(Region, IsCutMovedAndClonedIndependently)
+{
+    const CGdiObjectCounter objects;
+    {
+        CSimple2DRegion region({10, 10, 20, 20});
+        const auto clone = region.Clone();
+        region.Offset({-5, 0});
+        region.Intersect({0, 0, 15, 100});
+        EXPECT_EQ(region.GetBoundingRect(), C2DRectangle(5, 10, 10, 20));
+
+        EXPECT_EQ(clone->GetIntersectionBox({25, 0, 50, 12}), C2DRectangle(25, 10, 5, 2));
+        EXPECT_EQ(clone->GetIntersectionBox({50, 50, 5, 5}), C2DRectangle());
+        EXPECT_FALSE(CSimple2DRegion(clone->GetHandle(), EHandleOwnership::Borrowed).IsEmpty());
+        EXPECT_EQ(clone->GetBoundingRect(), C2DRectangle(10, 10, 20, 20));
+
+        clone->Intersect({50, 50, 5, 5});
+        EXPECT_TRUE(clone->IsEmpty());
+        EXPECT_TRUE(CSimple2DRegion({10, 10, -4, 5}).IsEmpty());
+        EXPECT_TRUE(IsRegionEmpty(nullptr));
+    }
+    EXPECT_EQ(objects.GetCount(), 0);
+}
+
+} // namespace
+
+} // namespace Nuvrel::Graphics

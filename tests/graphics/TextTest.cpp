@@ -1,0 +1,216 @@
+#include "Colors.h"
+#include "graphics/drawers/TextDrawer.h"
+#include "graphics/images/DIBBitmap.h"
+#include "graphics/text/SharedFont.h"
+#include "graphics/text/TextMeasure.h"
+#include "support/foundation/EventCounter.h"
+#include "support/graphics/Canvas.h"
+#include "support/graphics/GdiObjectCounter.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::Graphics
+{
+
+namespace
+{
+
+using namespace Testing;
+
+constexpr const char* sample = "Hello, many words";
+constexpr CTextFormat centered{true, false, ETextAlignment::Center, ETextAlignment::Center};
+
+class Text : public testing::Test
+{
+protected:
+    Text()
+    {
+        font.SetHeight(-16);
+        font.SetQuality(EFontQuality::AntiAliased);
+    }
+
+    void Prepare(IDrawSurface& surface, bool transparent = true) const
+    {
+        surface.SetFont(font);
+        surface.SetColor(ToColor(white));
+        surface.SetBackgroundColor(ToColor(blue));
+        surface.SetTransparent(transparent);
+    }
+
+    /// The colours that a painter leaves on black. At 24 bits they come from plain GDI, which 32 bits must match.
+    template <class Painter>
+    CPicture Paint(int bitDepth, Painter paint) const
+    {
+        CDIBBitmap bitmap({300, 300}, bitDepth);
+        const auto surface = bitmap.CreateDrawSurface();
+        Prepare(*surface);
+        paint(*surface);
+        return CPicture::Of(surface->GetHDC(), {0, 0, 300, 300});
+    }
+
+    CFont font{GetDefaultGUIFont()};
+};
+
+TEST_F(Text, KeepsAClearBitmapPremultipliedAndAnOpaqueOneOpaque)
+{
+    for (const ARGB background : {ARGB{0}, green})
+    {
+        CCanvas canvas({150, 30}, background);
+        Prepare(*canvas);
+        canvas->SetColor({200, 0, 0});
+        canvas->DrawText(sample, C2DPoint(2, 2));
+
+        const CPicture picture = canvas.GetPicture();
+        const CPicture wrong(picture.GetSize(), [&](int x, int y) -> ARGB {
+            const ARGB alpha = picture.At(x, y) >> 24;
+            return alpha < ToColor(picture.At(x, y)).red || alpha < background >> 24;
+        });
+        EXPECT_FALSE(picture.FindOtherThan(background).IsEmpty());
+        EXPECT_EQ(wrong.CountColor(1), 0);
+        EXPECT_EQ(picture.At(149, 29), background);
+    }
+}
+
+TEST_F(Text, OpaqueTextSitsInABoxOfTheBackgroundColour)
+{
+    CCanvas canvas({60, 30});
+    Prepare(*canvas, false);
+    canvas->DrawText("   ", C2DPoint(3, 2));
+    EXPECT_EQ(canvas.GetPicture().FindColor(blue), C2DRectangle(C2DPoint(3, 2), canvas->MeasureText("   ")));
+    EXPECT_EQ(canvas.GetPicture().At(3, 2), blue);
+}
+
+TEST_F(Text, StaysInPlaceWhenItOverhangsTheBitmapOrTheClip)
+{
+    constexpr CTextFormat wrappedRight{.wordBreak = true, .horizontalAlignment = ETextAlignment::End};
+    const auto paint = [&](IDrawSurface& surface) {
+        surface.OffsetOrigin({7, -3});
+        surface.DrawText(sample, {200, 275, 200, 50}, centered);
+        surface.DrawText(sample, C2DPoint(-30, -2));
+        ExcludeClipRect(surface.GetHDC(), 270, 0, 280, 100);
+        surface.DrawText(sample, {220, 12, 100, 90}, wrappedRight);
+    };
+    const CPicture expected = Paint(24, paint);
+    EXPECT_FALSE(expected.FindOtherThan(black).IsEmpty());
+    EXPECT_EQ(Paint(32, paint), expected);
+}
+
+TEST_F(Text, AlignsToEitherEndOfItsRectangle)
+{
+    const auto place = [&](ETextAlignment vertical, ETextAlignment horizontal) {
+        CCanvas canvas({100, 60});
+        Prepare(*canvas, false);
+        canvas->DrawText("  ", {0, 0, 100, 60}, {true, false, vertical, horizontal});
+        return canvas.GetPicture().FindColor(blue);
+    };
+    const C2DRectangle topRight = place(ETextAlignment::Start, ETextAlignment::End);
+    const C2DRectangle bottomLeft = place(ETextAlignment::End, ETextAlignment::Start);
+    const C2DRectangle middle = place(ETextAlignment::Center, ETextAlignment::Center);
+    EXPECT_EQ(C2DPoint(topRight.GetRight(), topRight.y), C2DPoint(100, 0));
+    EXPECT_EQ(C2DPoint(bottomLeft.x, bottomLeft.GetBottom()), C2DPoint(0, 60));
+    EXPECT_NEAR(middle.x, 100 - middle.GetRight(), 1);
+    EXPECT_NEAR(middle.y, 60 - middle.GetBottom(), 1);
+}
+
+TEST_F(Text, RotatedTextFillsItsMeasuredBoxAtEveryAngle)
+{
+    for (const float degrees : {30.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, -45.0f})
+    {
+        SCOPED_TRACE(degrees);
+        font.SetEscapement(degrees);
+        const C2DRectangle box(C2DPoint(100, 100), MeasureTextWithTemporarySurface("HHHHHH", &font));
+        const auto inBox = [&](IDrawSurface& surface) { surface.DrawText("HHHHHH", box, centered); };
+        const C2DRectangle ink = Paint(24, inBox).FindOtherThan(black);
+        EXPECT_EQ(C2DRectangle::Intersection(ink, box), ink);
+        EXPECT_GT(2 * ink.width, box.width);
+        EXPECT_GT(2 * ink.height, box.height);
+
+        // GDI's rounding of rotated glyphs depends on where they are drawn.
+        const auto atPoint = [](IDrawSurface& surface) { surface.DrawText("HHHHHH", C2DPoint(150, 150)); };
+        const C2DRectangle plain = Paint(24, atPoint).FindOtherThan(black);
+        const C2DRectangle withAlpha = Paint(32, atPoint).FindOtherThan(black);
+        EXPECT_NEAR(withAlpha.x, plain.x, 1);
+        EXPECT_NEAR(withAlpha.y, plain.y, 1);
+        EXPECT_NEAR(withAlpha.GetRight(), plain.GetRight(), 1);
+        EXPECT_NEAR(withAlpha.GetBottom(), plain.GetBottom(), 1);
+    }
+}
+
+TEST_F(Text, NullIsNothingAndDrawingLeaksNothing)
+{
+    CCanvas canvas({40, 20});
+    Prepare(*canvas, false);
+    canvas->DrawText(nullptr, C2DPoint());
+    canvas->DrawText(nullptr, {0, 0, 40, 20}, centered);
+    EXPECT_EQ(canvas.GetPicture(), CPicture({40, 20}));
+    EXPECT_EQ(canvas->MeasureText(nullptr, {}, 40), C2DSize());
+
+    const CGdiObjectCounter objects;
+    canvas->DrawText(sample, C2DPoint());
+    canvas->DrawText(sample, C2DPoint(500, 0));
+    MeasureTextWithTemporarySurface(sample, &font);
+    EXPECT_EQ(objects.GetCount(), 0);
+}
+
+class TextDrawer : public Text
+{
+protected:
+    Core::TValue<const char*> text{"one"};
+    CTextDrawer drawer{text};
+    CEventCounter redraws{drawer.GetRedrawEvents()};
+};
+
+TEST_F(TextDrawer, FollowsItsTextAndFontOnTheAutomaticSides)
+{
+    const C2DSize first = drawer.GetSize();
+    EXPECT_EQ(first, MeasureTextWithTemporarySurface("one", &GetDefaultGUIFont()));
+
+    drawer.SetAutoSize(false, true);
+    drawer.SetTextFormat({.wordBreak = true});
+    text.SetValue("one one one");
+    EXPECT_EQ(drawer.GetSize(), C2DSize(first.width, 3 * first.height));
+
+    drawer.SetAutoSize(false);
+    drawer.SetTextFormat(centered);
+    drawer.SetFont(font);
+    EXPECT_EQ(drawer.GetSize(), C2DSize(first.width, 3 * first.height));
+    drawer.SetAutoSize(true, false);
+    EXPECT_EQ(drawer.GetSize(), C2DSize(MeasureTextWithTemporarySurface("one one one", &font).width, 3 * first.height));
+}
+
+TEST_F(TextDrawer, RepaintsOnceForEachChange)
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        drawer.SetTextColor(ToColor(red));
+        drawer.SetBackgroundColor(ToColor(blue));
+        drawer.SetTransparent(true);
+        text.SetValue("two");
+    }
+    EXPECT_EQ(redraws.TakeCount(), 4);
+
+    drawer.SetFont(drawer.GetFont());
+    drawer.SetTextFormat(drawer.GetTextFormat());
+    EXPECT_EQ(redraws.TakeCount(), 2);
+}
+
+TEST_F(TextDrawer, FillsAllOfItsBackgroundUnlessTransparent)
+{
+    font.SetQuality(EFontQuality::NonAntiAliased);
+    drawer.SetFont(font);
+    drawer.SetSize({80, 40});
+    drawer.SetTextColor(ToColor(red));
+    drawer.SetBackgroundColor(ToColor(blue));
+
+    const CSimple2DRegion corner({0, 0, 1, 1});
+    const CPicture filled = Render(drawer, green, &corner);
+    EXPECT_GT(filled.CountColor(red), 0);
+    EXPECT_EQ(filled.CountColor(red) + filled.CountColor(blue), 80 * 40);
+
+    drawer.SetTransparent(true);
+    EXPECT_EQ(Render(drawer, green).CountColor(green), filled.CountColor(blue));
+}
+
+} // namespace
+
+} // namespace Nuvrel::Graphics
