@@ -120,7 +120,7 @@ TEST(Histogram, CountingAndPublishingDoNotAllocate)
     histogram.AddValues(block);
     histogram.UpdateScale();
     published = histogram.scaled;
-    EXPECT_EQ(published.product.GetValue(1), 1);
+    EXPECT_FLOAT_EQ(published.product.GetValue(1), 1);
     EXPECT_EQ(allocations.GetCount(), 0);
 }
 } // namespace
