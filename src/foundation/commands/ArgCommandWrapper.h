@@ -24,7 +24,8 @@ public:
     {
     }
 
-    TArgCommandWrapper(Command wrapped, Arg stored, bool owned) requires std::is_pointer_v<Arg>
+    TArgCommandWrapper(Command wrapped, Arg stored, bool owned)
+        requires std::is_pointer_v<Arg>
         : command(std::move(wrapped)), argument(stored), owner(std::make_unique<TOwnership<Pointee>>(stored, owned))
     {
     }

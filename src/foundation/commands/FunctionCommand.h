@@ -20,8 +20,10 @@ class TFunctionCommand<Interface, Function, Result(Args...)> final : public Inte
 public:
     /// Passes the arguments on to the constructor of the function object.
     template <class... Parts>
-    requires std::constructible_from<Function, Parts...>
-    explicit TFunctionCommand(Parts&&... parts) : function(std::forward<Parts>(parts)...) {}
+        requires std::constructible_from<Function, Parts...>
+    explicit TFunctionCommand(Parts&&... parts) : function(std::forward<Parts>(parts)...)
+    {
+    }
 
     Result Execute(Args... args) override { return static_cast<Result>(function(std::forward<Args>(args)...)); }
 

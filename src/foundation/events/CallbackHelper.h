@@ -21,10 +21,8 @@ public:
 
 /// An event that accepts the listener.
 template <class Provider, class Listener>
-concept EventFor = requires(Provider& provider, Listener&& listener)
-{
-    provider.Subscribe(std::forward<Listener>(listener));
-};
+concept EventFor =
+    requires(Provider& provider, Listener&& listener) { provider.Subscribe(std::forward<Listener>(listener)); };
 
 /// A subscription: keeps a listener registered with an event for as long as it lives.
 ///

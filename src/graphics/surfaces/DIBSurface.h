@@ -15,7 +15,9 @@ template <class Format>
 class TDIBSurface final : public CBitmapSurface
 {
 public:
-    explicit TDIBSurface(DeviceContext context) : CBitmapSurface(std::move(context)), pixels(GetBitmap()->GetHandle()) {}
+    explicit TDIBSurface(DeviceContext context) : CBitmapSurface(std::move(context)), pixels(GetBitmap()->GetHandle())
+    {
+    }
 
     void DrawPolyline(std::span<const C2DFloatPoint> points) override { CreateRasteriser().DrawPolyline(points); }
     void DrawPolyline(std::span<const C2DPoint> points) override { CreateRasteriser().DrawPolyline(points); }

@@ -12,9 +12,7 @@
 namespace Nuvrel::Graphics
 {
 
-CDrawSurface::CDrawSurface(DeviceContext context) : context(std::move(context))
-{
-}
+CDrawSurface::CDrawSurface(DeviceContext context) : context(std::move(context)) {}
 
 CDrawSurface::CDrawSurface(HDC context, EHandleOwnership ownership) : CDrawSurface(DeviceContext(context, {ownership}))
 {

@@ -40,9 +40,7 @@ UINT ToKnownStyle(UINT style)
 
 } // namespace
 
-CPen::CPen(HDC context) : context(context), originalPen(GetCurrentObject(context, OBJ_PEN))
-{
-}
+CPen::CPen(HDC context) : context(context), originalPen(GetCurrentObject(context, OBJ_PEN)) {}
 
 CPen::~CPen()
 {

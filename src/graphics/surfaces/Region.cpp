@@ -23,9 +23,7 @@ CSimple2DRegion::CSimple2DRegion(const C2DRectangle& area)
     handle.reset(CreateRectRgnIndirect(&bounds));
 }
 
-CSimple2DRegion::CSimple2DRegion(HRGN region, EHandleOwnership ownership) : handle(region, {ownership})
-{
-}
+CSimple2DRegion::CSimple2DRegion(HRGN region, EHandleOwnership ownership) : handle(region, {ownership}) {}
 
 C2DRectangle CSimple2DRegion::GetBoundingRect() const
 {

@@ -5,13 +5,9 @@
 namespace Nuvrel::Graphics
 {
 
-CFont::CFont(const IFontDescription& description) : CFontDescription(description)
-{
-}
+CFont::CFont(const IFontDescription& description) : CFontDescription(description) {}
 
-CFont::CFont(const CFont& source) : CFont(static_cast<const IFontDescription&>(source))
-{
-}
+CFont::CFont(const CFont& source) : CFont(static_cast<const IFontDescription&>(source)) {}
 
 CFont::CFont(HFONT font, EHandleOwnership ownership)
 {

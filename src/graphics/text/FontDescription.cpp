@@ -6,13 +6,9 @@
 namespace Nuvrel::Graphics
 {
 
-CFontDescription::CFontDescription(const IFontDescription& source) : fields(ReadFields(source))
-{
-}
+CFontDescription::CFontDescription(const IFontDescription& source) : fields(ReadFields(source)) {}
 
-CFontDescription::CFontDescription(const CFontDescription& source) : IFontDescription(), fields(source.fields)
-{
-}
+CFontDescription::CFontDescription(const CFontDescription& source) : IFontDescription(), fields(source.fields) {}
 
 CFontDescription::CFields CFontDescription::ReadFields(const IFontDescription& source)
 {

@@ -5,18 +5,14 @@
 namespace Nuvrel::Graphics
 {
 
-CSharedFont::CSharedFont(CFontManager& manager) : manager(manager)
-{
-}
+CSharedFont::CSharedFont(CFontManager& manager) : manager(manager) {}
 
 CSharedFont::CSharedFont(CFontManager& manager, const IFontDescription& description)
     : CFontDescription(description), manager(manager)
 {
 }
 
-CSharedFont::CSharedFont(const CSharedFont& source) : CSharedFont(source.manager, source)
-{
-}
+CSharedFont::CSharedFont(const CSharedFont& source) : CSharedFont(source.manager, source) {}
 
 CSharedFont::~CSharedFont()
 {

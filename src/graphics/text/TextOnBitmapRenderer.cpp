@@ -22,9 +22,7 @@ std::uint8_t GetMergedAlpha(const CDIB32View::Pixel& color, int coverage, int al
 
 } // namespace
 
-CTextOnBitmapRenderer::CTextOnBitmapRenderer(HDC context, HBITMAP bitmap) : context(context), target(bitmap)
-{
-}
+CTextOnBitmapRenderer::CTextOnBitmapRenderer(HDC context, HBITMAP bitmap) : context(context), target(bitmap) {}
 
 void CTextOnBitmapRenderer::DrawText(const char* text, const C2DPoint& position) const
 {

@@ -26,7 +26,8 @@ TYPED_TEST(EveryWritableObject, IsCapturedByAFlagAndNotByACount)
 {
     TypeParam object;
     CCaptureRecorder recorder(object);
-    const auto subscription = object.GetCaptureBeginEventProvider().Subscribe([&] { EXPECT_TRUE(object.IsCaptured()); });
+    const auto subscription =
+        object.GetCaptureBeginEventProvider().Subscribe([&] { EXPECT_TRUE(object.IsCaptured()); });
 
     object.EndCapture();
     object.BeginCapture();

@@ -34,7 +34,7 @@ TYPED_TEST(EveryParam, ClampsWritesAndAnnouncesOnlyChanges)
         double written;
         double held;
         const char* events;
-    } steps[] = {{0.3, 0.3, ""}, {2, 1, "value"},         {5, 1, ""},   {NAN, 1, ""},
+    } steps[] = {{0.3, 0.3, ""},      {2, 1, "value"},         {5, 1, ""},   {NAN, 1, ""},
                  {0.5, 0.5, "value"}, {-INFINITY, 0, "value"}, {-0.0, 0, ""}};
     TypeParam param(CParamInfo(EParamType::Boolean, 0, 1, 0.3));
     CCaptureRecorder recorder(param);

@@ -18,8 +18,8 @@ TEST(Rounding, KeepsTheAskedDigits)
         double x;
         int digits;
         double expected;
-    } cases[] = {{1234.5, 2, 1200}, {0.4567, 2, 0.46}, {-0.04567, 2, -0.05}, {999.6, 3, 1000},
-                 {1000, 1, 1000},   {2.5, 0, 3},       {-2.5, -1, -3},       {0, 3, 0},
+    } cases[] = {{1234.5, 2, 1200}, {0.4567, 2, 0.46},   {-0.04567, 2, -0.05},     {999.6, 3, 1000},
+                 {1000, 1, 1000},   {2.5, 0, 3},         {-2.5, -1, -3},           {0, 3, 0},
                  {1.25, 400, 1.25}, {1e-320, 3, 1e-320}, {-INFINITY, 3, -INFINITY}};
     for (const auto& [x, digits, expected] : cases)
     {
@@ -34,9 +34,9 @@ TEST(Rounding, FollowsTheParameterType)
         EParamType type;
         double value;
         double expected;
-    } cases[] = {{Boolean, 4, 2},      {Boolean, 4.01, 6},   {Momentary, 70, 6}, {Momentary, -70, 2},
-                 {Integer, 2.5, 3},    {Integer, 2.4999, 2}, {Integer, -2.5, -3}, {Real, 0.37, 0.37},
-                 {EParamType{9}, 0.37, 0.37}};
+    } cases[] = {{Boolean, 4, 2},     {Boolean, 4.01, 6}, {Momentary, 70, 6},
+                 {Momentary, -70, 2}, {Integer, 2.5, 3},  {Integer, 2.4999, 2},
+                 {Integer, -2.5, -3}, {Real, 0.37, 0.37}, {EParamType{9}, 0.37, 0.37}};
     for (const auto& [type, value, expected] : cases)
     {
         EXPECT_EQ(RoundParamValue(value, 2, 6, type), expected) << static_cast<int>(type) << ": " << value;
@@ -53,9 +53,9 @@ TEST(LinearPositionMapper, RoundsByTypeAndNeverClamps)
         double value, positionOfValue;
         double position, valueAtPosition;
     } cases[] = {
-        {{Real, 0, 10}, 2.5, 0.25, 0.25, 2.5},     {{Real, 0, 10}, 12, 1.2, -0.5, -5},
-        {{Integer, 0, 10}, 2.5, 0.3, 0.26, 3},     {{Integer, -10, 10}, -1.5, 0.4, 0.425, -2},
-        {{Boolean, 0, 1}, 0.6, 1, 0.5, 0},         {{Real, 3, 3}, 5, 2, 0.7, 3},
+        {{Real, 0, 10}, 2.5, 0.25, 0.25, 2.5}, {{Real, 0, 10}, 12, 1.2, -0.5, -5},
+        {{Integer, 0, 10}, 2.5, 0.3, 0.26, 3}, {{Integer, -10, 10}, -1.5, 0.4, 0.425, -2},
+        {{Boolean, 0, 1}, 0.6, 1, 0.5, 0},     {{Real, 3, 3}, 5, 2, 0.7, 3},
     };
     for (const auto& c : cases)
     {

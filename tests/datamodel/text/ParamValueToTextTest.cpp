@@ -21,8 +21,8 @@ struct CPrinted
 
 TEST(NumberFormat, PrintsAlikeOnEveryPlatform)
 {
-    const CPrinted cases[] = {{"%.0f", 2.5, "2"},          {"%.0f", 3.5, "4"},           {"%+07.2f", 1.5, "+001.50"},
-                              {"%.1e", 1500, "1.5e+03"},   {"%.2f", INFINITY, "inf"},    {"%.2f", NAN, "nan"},
+    const CPrinted cases[] = {{"%.0f", 2.5, "2"},           {"%.0f", 3.5, "4"},        {"%+07.2f", 1.5, "+001.50"},
+                              {"%.1e", 1500, "1.5e+03"},    {"%.2f", INFINITY, "inf"}, {"%.2f", NAN, "nan"},
                               {"a, %.0lf%%", 50, "a, 50%"}, {"%.f", 7.2, "7"}};
     for (const auto& [format, value, text] : cases)
     {
@@ -34,9 +34,9 @@ TEST(NumberFormat, PrintsAlikeOnEveryPlatform)
 
 TEST(NumberFormat, NeverHandsPrintfAConversionThatItCannotServe)
 {
-    const CPrinted cases[] = {{"%s%n", 1, "%s%n"}, {"%.0f %f", 1, "1 %f"}, {"%*f", 1, "%*f"}, {"%Lf", 1, "%Lf"},
-                              {"%1$f", 1, "%1$f"}, {"%9999f", 1, "%9999f"}, {"%1.2.3f", 1, "%1.2.3f"},
-                              {"%.0f%", 1, "1%"},  {"%%f", 1, "%f"},        {"", 1, ""}};
+    const CPrinted cases[] = {
+        {"%s%n", 1, "%s%n"},     {"%.0f %f", 1, "1 %f"},    {"%*f", 1, "%*f"},  {"%Lf", 1, "%Lf"}, {"%1$f", 1, "%1$f"},
+        {"%9999f", 1, "%9999f"}, {"%1.2.3f", 1, "%1.2.3f"}, {"%.0f%", 1, "1%"}, {"%%f", 1, "%f"},  {"", 1, ""}};
     for (const auto& [format, value, text] : cases)
     {
         EXPECT_FALSE(IsNumberFormat(format)) << format;
@@ -58,10 +58,10 @@ TEST(NumberFormat, KeepsThePointInAHostWithADecimalComma)
 TEST(ParamValueToText, ScalesPositiveValuesToAnSILetter)
 {
     const std::pair<double, const char*> cases[] = {
-        {999, "999.00"}, {1e3, "1.00k"},   {1500, "1.50k"},   {1e6, "1.00M"},      {1e9, "1.00G"},
-        {1e12, "1.00T"}, {0.002, "0.00"},  {1e-3, "1.00m"},   {0.0005, "0.50m"},   {1e-6, "1.00\xB5"},
-        {1e-9, "1.00n"}, {1e-12, "0.00"},  {0, "0.00"},       {-1500, "-1500.00"}, {INFINITY, "inf"},
-        {1e15, "1000000000000000.00"}};
+        {999, "999.00"},   {1e3, "1.00k"},      {1500, "1.50k"},   {1e6, "1.00M"},
+        {1e9, "1.00G"},    {1e12, "1.00T"},     {0.002, "0.00"},   {1e-3, "1.00m"},
+        {0.0005, "0.50m"}, {1e-6, "1.00\xB5"},  {1e-9, "1.00n"},   {1e-12, "0.00"},
+        {0, "0.00"},       {-1500, "-1500.00"}, {INFINITY, "inf"}, {1e15, "1000000000000000.00"}};
     const CParamValueToText converter("%.2f", true);
     for (const auto& [value, text] : cases)
     {
@@ -80,8 +80,8 @@ TEST(ParamValueToText, RoundsBeforeChoosingTheLetterAndSpacesWithoutOneToo)
 
 TEST(ParamValueToText, DropsOnlyTheZerosOfAFraction)
 {
-    const CPrinted cases[] = {{"%.3f", 2.5, "2.5"}, {"%.3f", 20, "20"}, {"%.0f", 100, "100"},
-                              {"%.0f", 0, "0"},     {"%.1e", 1e10, "1.0e+10"}};
+    const CPrinted cases[] = {
+        {"%.3f", 2.5, "2.5"}, {"%.3f", 20, "20"}, {"%.0f", 100, "100"}, {"%.0f", 0, "0"}, {"%.1e", 1e10, "1.0e+10"}};
     for (const auto& [format, value, text] : cases)
     {
         CParamValueToText converter(format);
@@ -92,10 +92,15 @@ TEST(ParamValueToText, DropsOnlyTheZerosOfAFraction)
 
 TEST(ParamValueToText, ExpandsOnlyTheValueTokenAndTheOpeningEscape)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{value} Hz", "1 Hz"}, {"{value}/{value}", "1/1"}, {"{{value}}", "{value}}"}, {"a{{b{value}", "a{b1"},
-        {"a{value", "a{value"}, {"a{", "a{"},               {"{unit}{Value}", "{unit}{Value}"},
-        {"{a{value}", "{a{value}"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"{value} Hz", "1 Hz"},
+                                                         {"{value}/{value}", "1/1"},
+                                                         {"{{value}}", "{value}}"},
+                                                         {"a{{b{value}", "a{b1"},
+                                                         {"a{value", "a{value"},
+                                                         {"a{", "a{"},
+                                                         {"{unit}{Value}", "{unit}{Value}"},
+                                                         {"{a{value}", "{a{value}"},
+                                                         {"", ""}};
     for (const auto& [textTemplate, text] : cases)
     {
         EXPECT_EQ(CParamValueToText("%.0f", false, textTemplate).ValueToText(1), text);
