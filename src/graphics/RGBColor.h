@@ -1,19 +1,11 @@
 #pragma once
 
+#include "foundation/geometry/RGBColor.h"
+
 #include <cstdint>
 
 namespace Nuvrel::Graphics
 {
-
-/// An opaque colour; black by default.
-struct CRGBColor
-{
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-
-    bool operator==(const CRGBColor&) const = default;
-};
 
 /// The highest level of a colour channel, an alpha, a coverage or an opacity.
 inline constexpr int maxLevel = 255;

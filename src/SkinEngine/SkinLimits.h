@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+/// \file
+/// How much a skin, a model file or a preset may ask for.
+///
+/// Skins come from strangers and load inside a host that holds unsaved work. Each limit is far above what an honest
+/// file needs, and low enough for a hostile one to fail in seconds. `CExpansionBudget` keeps the accounts.
+
+namespace Nuvrel::AppEngine::Limits
+{
+inline constexpr std::int64_t Megabyte = 1 << 20;
+
+/// How many instances of one template may be replaying inside one another.
+inline constexpr int MaxTemplateRecursion = 256;
+
+/// How deep elements, definitions, templates, repeats, files and collection items may nest.
+/// It keeps a load within the host's stack, which is usually one megabyte.
+inline constexpr int MaxNestingDepth = 1024;
+
+/// How many levels an included file or a collection counts for, since either takes far more stack than a template.
+inline constexpr int HeavyNestingLevels = 16;
+
+/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one.
+inline constexpr int MaxElements = 500'000;
+
+/// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted.
+inline constexpr std::int64_t MaxExpandedText = 256 * Megabyte;
+
+/// The length to which substitution may bring one attribute.
+inline constexpr std::int64_t MaxSubstitutedLength = Megabyte;
+
+/// References to the entities that an XML file declares, in that file.
+inline constexpr int MaxEntityExpansions = 10'000;
+
+/// What the XML readers of one load may hold at a time, and what they may allocate in all.
+/// Every file and every expansion of an entity allocates, so the second limit bounds their number too.
+inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
+inline constexpr std::int64_t MaxReaderAllocations = 8192 * Megabyte;
+
+/// Items in one collection.
+inline constexpr int MaxCollectionCount = 4096;
+
+/// Items that one load, or one change of a count, may build in all collections together.
+inline constexpr int MaxBuiltItems = 4 * MaxCollectionCount;
+
+/// Messages that the report of a load lists.
+inline constexpr int MaxReportedMessages = 1000;
+} // namespace Nuvrel::AppEngine::Limits

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Nuvrel::Containers
+{
+class IConstNamedAttributes;
+}
+
+namespace Nuvrel::AppEngine
+{
+/// Draws on the account of the load that is running on this thread. `SkinLimits.h` has the amounts.
+///
+/// Create one on the stack around any work that a file can multiply. The outermost one opens a fresh account and those
+/// inside it share that account, which is how the parsers of collection items inherit the limits of their document.
+/// Once one resource has run out, the whole account stays exhausted, and everything that expands stops.
+class CExpansionBudget
+{
+public:
+    enum class Resource
+    {
+        Nesting,
+        Elements,
+        Text,
+        ReaderMemory,
+        ReaderAllocations,
+        Items
+    };
+
+    /// Holds `nestingLevels` for as long as it lives, which may be what exhausts the account.
+    explicit CExpansionBudget(int nestingLevels = 0);
+    CExpansionBudget(const CExpansionBudget&) = delete;
+    CExpansionBudget& operator=(const CExpansionBudget&) = delete;
+    ~CExpansionBudget();
+
+    /// False if the account is exhausted, now or since earlier.
+    bool Spend(Resource resource, std::int64_t amount = 1);
+
+    /// Spends the text that a copy of the attributes takes.
+    bool SpendOn(const Containers::IConstNamedAttributes& attributes);
+
+    /// Gives back something that was only held. It does not revive an exhausted account.
+    void Refund(Resource resource, std::int64_t amount);
+
+    /// For a limit that the caller checks itself.
+    void Exhaust(Resource resource);
+
+    [[nodiscard]] bool IsExhausted() const { return GetFailure() != nullptr; }
+
+    /// Tells the user what ran out first; null while nothing has.
+    [[nodiscard]] const char* GetFailure() const;
+
+private:
+    struct Account;
+
+    static Account& GetAccountOfThread();
+
+    Account& account;
+    const int heldLevels;
+};
+} // namespace Nuvrel::AppEngine
