@@ -17,3 +17,4 @@
 #undef GetObject
 #undef LoadImage
 #undef RegisterClass
+#undef UnregisterClass

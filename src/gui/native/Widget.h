@@ -1,0 +1,98 @@
+#pragma once
+
+#include "gui/events/NativeTargets.h"
+#include "gui/native/PaintBuffer.h"
+#include "gui/native/WidgetBase.h"
+#include "gui/objects/CreatableWidget.h"
+
+namespace Nuvrel::GUI
+{
+
+/// The base of every widget that creates a child window, be it one that we paint or a system control.
+///
+/// A subclass makes the window in CreateNativeWindow. It takes over painting and input by returning its own graphics
+/// and targets; what it leaves alone is done by the window's own procedure. A transparent widget is painted over its
+/// parent and the siblings below it.
+class CWidget : public CWidgetBase, public virtual ICreatableWidget
+{
+public:
+    /// With the arrow cursor and without an offscreen.
+    CWidget();
+    ~CWidget() override;
+
+    /// The widget also becomes the window's content, not owned.
+    bool CreateInWindow(IWindow& parent) override;
+    bool CreateInWidget(IWidget& parent) override { return CreateNativeWindow(parent); }
+    bool CreateInLightWidget(ILightWidget& parent) override;
+
+    bool IsTransparent() const override;
+    void SetOpacity(float opacity) override;
+    void SetSize(const C2DSize& size) override;
+    void InvalidateNativeRect(const C2DRectangle& area, bool allChildren) override;
+    void SetEraseBackground(bool erase) override { eraseBackground = erase; }
+    void SetOffscreenType(EOffscreenType type) override { buffer.SetType(type); }
+
+    /// What paints the widget, or null. It is kept at the widget's size; its redraw events are not listened to.
+    virtual Graphics::I2DGraphics* GetGraphics() { return nullptr; }
+
+    virtual IWidgetEventsTarget& GetEventsTarget() { return nativeEventsHandler; }
+
+    /// With a target of its own, the widget captures the mouse while a button is held.
+    virtual IMouseTarget& GetMouseTarget() { return nativeMouseTarget; }
+
+    /// Keys that the target does not want are posted to the parent window.
+    virtual IKeyboardTarget& GetKeyboardTarget() { return nativeKeyboardTarget; }
+
+    /// Whether the mouse stops at this point of the client area, or falls through to the window below.
+    virtual bool AcceptsMouseAt(const C2DPoint& point);
+
+protected:
+    /// Makes the window with one of the three functions below.
+    virtual bool CreateNativeWindow(IWidget& parent) = 0;
+
+    /// Creates a window of the framework's child class. The style counts only for whoever registers that class first.
+    bool CreateChildWindow(HWND parent, bool clipChildren, bool doubleClick, UINT classStyle = 0);
+    bool CreateInParent(IWidget& parent, bool clipChildren, bool doubleClick, UINT classStyle = 0);
+
+    /// Creates a window of a registered class, such as a system control. The widget never sees its WM_CREATE.
+    bool CreateWindowOfClass(DWORD extendedStyle, const char* className, const char* text, DWORD style,
+                             IWidget& parent);
+
+    /// An override passes on to this one the messages that it does not consume.
+    void HandleNativeEvent(INativeEvent& event) override;
+
+private:
+    using MouseHandler = void (IMouseTarget::*)(const IMouseEvent&);
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND CreateAtStoredPlace(DWORD extendedStyle, const char* className, const char* text, DWORD style, HWND parent,
+                             CWidget* creationParameter);
+
+    // Each tells whether the message is one of its kind and has been dealt with.
+    bool HandleWindowMessage(INativeEvent& event);
+    bool HandlePaintMessage(INativeEvent& event);
+    bool HandleKeyboardMessage(INativeEvent& event);
+    bool HandleMouseMessage(INativeEvent& event);
+
+    void HandleSize(INativeEvent& event);
+    void InvalidateMovedArea(bool resized);
+    void Paint();
+    void EraseBackground(Graphics::I2DGraphics& graphics, HDC context);
+    void HandleKey(INativeEvent& event, void (IKeyboardTarget::*handler)(const IKeyEvent&));
+    bool HandleHitTest(INativeEvent& event);
+    void HandleMouseMove(const IMouseEvent& event);
+    void HandleMouseLeave(const IEvent& event);
+    void HandlePress(const IMouseEvent& event, WPARAM button, MouseHandler onDown);
+    void HandleRelease(const IMouseEvent& event, WPARAM button, MouseHandler onUp, MouseHandler onClick);
+    bool HasOwnMouseTarget() { return &GetMouseTarget() != &nativeMouseTarget; }
+
+    CNativeWidgetEventsHandler nativeEventsHandler{*this};
+    CNativeMouseTarget nativeMouseTarget{*this};
+    CNativeKeyboardTarget nativeKeyboardTarget{*this};
+    CPaintBuffer buffer;
+    C2DRectangle lastArea;     // In the parent, as of the last move or resize.
+    WPARAM pressedButtons = 0; // The MK_ flags of the buttons that went down here and are still held.
+    bool eraseBackground = false;
+};
+
+} // namespace Nuvrel::GUI
