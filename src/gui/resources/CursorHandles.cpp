@@ -1,0 +1,99 @@
+#include "gui/resources/CursorHandles.h"
+
+#include "foundation/system/Files.h"
+#include "gui/resources/OpenHandCursor.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace Nuvrel::GUI
+{
+namespace
+{
+
+struct CCursorDestroyer
+{
+    void operator()(HCURSOR cursor) const { DestroyCursor(cursor); }
+};
+
+/// Creates an empty file of a new name; the result is empty if that fails.
+std::string CreateTemporaryFile()
+{
+    char folder[MAX_PATH + 1] = {};
+    char path[MAX_PATH] = {};
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    const bool created = length > 0 && length < sizeof folder && GetTempFileNameA(folder, "CUR", 0, path) != 0;
+    return created ? path : "";
+}
+
+} // namespace
+
+HCURSOR GetSystemCursorHandle(ECursorKind kind)
+{
+    if (kind == ECursorKind::OpenHand)
+    {
+        static const std::unique_ptr<std::remove_pointer_t<HCURSOR>, CCursorDestroyer> openHand(
+            LoadEmbeddedCursor(kind));
+        return openHand.get();
+    }
+
+    // In the order of the kinds.
+    static const std::array names = {IDC_ARROW,   IDC_HAND,        IDC_CROSS,  IDC_WAIT,     IDC_UPARROW,
+                                     IDC_SIZEALL, IDC_SIZEWE,      IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW,
+                                     IDC_NO,      IDC_APPSTARTING, IDC_IBEAM};
+    const auto index = static_cast<std::size_t>(kind);
+    return index < names.size() ? LoadCursor(nullptr, names[index]) : nullptr;
+}
+
+HCURSOR LoadEmbeddedCursor(ECursorKind kind)
+{
+    if (kind != ECursorKind::OpenHand)
+    {
+        return nullptr;
+    }
+
+    // The system reads the format of a cursor file only from a file.
+    const std::string path = CreateTemporaryFile();
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    const HCURSOR cursor =
+        System::SaveFile(path, MakeOpenHandCursorFile()) ? LoadCursorFromFileA(path.c_str()) : nullptr;
+    System::RemoveFile(path);
+    return cursor;
+}
+
+HCURSOR LoadCursorFile(Core::CTextView path)
+{
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    return static_cast<HCURSOR>(
+        LoadImageA(nullptr, std::string(path).c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+}
+
+HCURSOR GetCurrentCursorHandle()
+{
+    return GetCursor();
+}
+
+void SetCurrentCursorHandle(HCURSOR cursor)
+{
+    if (cursor != GetCursor())
+    {
+        SetCursor(cursor);
+    }
+}
+
+Core::C2DPoint GetCursorPosition()
+{
+    POINT position{};
+    GetCursorPos(&position);
+    return {position.x, position.y};
+}
+
+} // namespace Nuvrel::GUI

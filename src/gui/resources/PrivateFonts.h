@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/text/TextView.h"
+
+namespace Nuvrel::GUI
+{
+
+/// Makes the fonts of a file available to this process alone. False if the file holds none.
+bool AddPrivateFont(Core::CTextView path);
+
+/// Undoes one AddPrivateFont. False if the file had not been added.
+bool RemovePrivateFont(Core::CTextView path);
+
+} // namespace Nuvrel::GUI
