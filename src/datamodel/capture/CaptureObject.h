@@ -2,6 +2,7 @@
 
 #include "datamodel/capture/CaptureValue.h"
 #include "datamodel/descriptors/ObjectKind.h"
+#include "foundation/runtime/InterfaceId.h"
 
 namespace Nuvrel::DataModel
 {
@@ -43,3 +44,31 @@ using IConstCaptureCustomProperty = TIConstCaptureObject<CustomPropertyValue>;
 using ICaptureCustomProperty = TICaptureObject<CustomPropertyValue>;
 } // namespace Objects
 } // namespace Nuvrel::DataModel
+
+namespace Nuvrel::Runtime
+{
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::ICaptureParam> =
+    "{0EDF723E-2CF6-4a83-A57A-8BEA35A7C866}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::IConstCaptureParam> =
+    "{99671D9A-E4F3-4fd8-BCCD-6F28E23A6B3F}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::ICaptureString> =
+    "{1D41C51D-D802-4836-BFC9-14D33EDE6974}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::IConstCaptureString> =
+    "{30196F3F-B5D5-4571-930A-83D3F0E32D16}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::ICaptureCurve> =
+    "{AED469E0-03FF-49c1-B1C6-EE8EFB1A691B}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::IConstCaptureCurve> =
+    "{AAFF14E1-90D5-4e7b-96A5-FB6FE8A42F04}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::ICaptureSurface> =
+    "{98B642F9-935C-4f63-94FD-66A23E6E11B2}";
+template <>
+inline constexpr const char* FixedInterfaceId<DataModel::Objects::IConstCaptureSurface> =
+    "{72BCFC64-1048-4321-BA13-3A56808BD2F3}";
+} // namespace Nuvrel::Runtime
