@@ -14,8 +14,13 @@ void CBaseGroupLayoutCell::UpdateSize()
         return;
 
     ComputeContentSize(true);
-    SetSize({fitToContent.horizontal ? contentSize.width : groupSize.width,
-             fitToContent.vertical ? contentSize.height : groupSize.height});
+    CLengths natural(groupSize);
+    for (const Axis axis : bothAxes)
+    {
+        if (fitToContent[axis])
+            natural[axis] = CLengths(contentSize)[axis] + GetFrameLengths()[axis];
+    }
+    SetSize(natural.ToSize());
     CLayoutCell::UpdateSize();
 }
 
@@ -67,14 +72,19 @@ void CBaseGroupLayoutCell::SetInternalAlignment(Alignment horizontal, Alignment 
     ChangeSetting(internalAlignment, {horizontal, vertical});
 }
 
+Length CBaseGroupLayoutCell::GetAreaLength(Axis axis) const
+{
+    return CLengths(GetSize())[axis] - GetFrameLengths()[axis];
+}
+
 Length CBaseGroupLayoutCell::GetInnerLength(Axis axis) const
 {
-    return CLengths(GetSize())[axis] - 2 * GetMargin(axis);
+    return GetAreaLength(axis) - 2 * GetMargin(axis);
 }
 
 Length CBaseGroupLayoutCell::GetSpareLength(Axis axis) const
 {
-    return CLengths(GetSize())[axis] - CLengths(contentSize)[axis];
+    return GetAreaLength(axis) - CLengths(contentSize)[axis];
 }
 
 Length CBaseGroupLayoutCell::GetContentStart(Axis axis) const

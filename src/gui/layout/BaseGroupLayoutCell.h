@@ -79,12 +79,18 @@ protected:
     /// Sizes and places the children, whose notifications are held back meanwhile.
     virtual void ArrangeChildren(const CLengths& origin) = 0;
 
+    /// How much of the cell's size, both sides together, lies outside the area of the margins and the children.
+    virtual CLengths GetFrameLengths() const { return {}; }
+
     void StoreContentSize(const CLengths& newSize) { contentSize = newSize.ToSize(); }
 
     /// Sets the group size without starting a layout, for use in the middle of one.
     void StoreGroupSize(const C2DSize& newSize) { groupSize = newSize; }
 
     Length GetMargin(Axis axis) const { return margins[axis]; }
+
+    /// The group's length within its frame.
+    Length GetAreaLength(Axis axis) const;
 
     /// The group's length within its margins.
     Length GetInnerLength(Axis axis) const;

@@ -176,7 +176,7 @@ void CGroupLayoutCell::PlaceChildren(const CLengths& origin)
 
 Length CGroupLayoutCell::GetAlignedPosition(const CChild& child, Axis axis) const
 {
-    const Length spare = CLengths(GetSize())[axis] - CLengths(child.cell->GetSize())[axis];
+    const Length spare = GetAreaLength(axis) - CLengths(child.cell->GetSize())[axis];
     const Alignment alignment = child.options.GetAlignment(axis);
     if (alignment == Alignment::Center)
         return GetLeadingSpace(alignment, spare);

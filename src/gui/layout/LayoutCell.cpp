@@ -166,7 +166,6 @@ void CLayoutCell::ChangeExplicitSize(const C2DSize& newSize)
 
 void CLayoutCell::ArrangeInPlace()
 {
-    // Copies, since a cell that hosts a widget overwrites its position on the way.
     Arrange(GetPosition(), GetRelativePosition());
 }
 

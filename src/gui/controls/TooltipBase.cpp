@@ -1,0 +1,181 @@
+#include "gui/controls/TooltipBase.h"
+
+#include "graphics/gdi/Conversions.h"
+#include "gui/native/WidgetAdapter.h"
+#include "gui/objects/LightWidget.h"
+
+#include <commctrl.h>
+
+namespace Nuvrel::GUI::Widgets
+{
+namespace
+{
+
+// The control honours line breaks only once it has a width to wrap at.
+constexpr int widestTip = 4096;
+
+} // namespace
+
+CTooltipBase::CTooltipBase(const Core::TIConstValue<const char*>& text, ETooltipStyle style)
+    : text(text), style(style),
+      textSubscription(text.GetValueChangedEventProvider().Subscribe([this] { UpdateText(); }))
+{
+}
+
+bool CTooltipBase::CreateInLightWidget(ILightWidget& target)
+{
+    Destroy();
+    IWidget* host = target.GetHostWidget();
+    if (!host || !CreateFor(target, *host))
+        return false;
+
+    // The control sees the mouse still over the host, and would keep the tip open.
+    mouseOverSubscription = target.GetMouseOverEvents().Subscribe([this, &target] {
+        if (!target.IsMouseOver())
+            CloseTip();
+    });
+    return true;
+}
+
+void CTooltipBase::SetBackgroundColor(const Graphics::CRGBColor& color)
+{
+    backgroundColor = color;
+    ApplySettings();
+}
+
+void CTooltipBase::SetTextColor(const Graphics::CRGBColor& color)
+{
+    textColor = color;
+    ApplySettings();
+}
+
+void CTooltipBase::SetDelay(int milliseconds)
+{
+    delay = milliseconds;
+    ApplySettings();
+}
+
+void CTooltipBase::SetShowTime(int milliseconds)
+{
+    showTime = milliseconds;
+    ApplySettings();
+}
+
+IWidget* CTooltipBase::GetToolWidget() const
+{
+    return Send(TTM_GETTOOLCOUNT) != 0 ? GetOrCreateWidgetByHandle(toolWindow) : nullptr;
+}
+
+bool CTooltipBase::CreateNativeWindow(IWidget& target)
+{
+    Destroy();
+    return CreateFor(target, target);
+}
+
+void CTooltipBase::HandleNativeEvent(INativeEvent& event)
+{
+    if (event.GetMessage() == WM_DESTROY)
+    {
+        inputSubscription.Disconnect();
+        mouseOverSubscription.Disconnect();
+    }
+    CSystemControl::HandleNativeEvent(event);
+}
+
+bool CTooltipBase::CreateFor(IWidgetBase& target, IWidget& toolWidget)
+{
+    SetVisible(false);
+    const DWORD shape = style == ETooltipStyle::Balloon ? TTS_BALLOON : 0;
+    if (!CreateControl(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX | shape, toolWidget))
+        return false;
+
+    toolWindow = toolWidget.GetHandle();
+    SendTool(TTM_ADDTOOLA, "No text");
+    UpdateText();
+    Send(TTM_SETMAXTIPWIDTH, 0, widestTip);
+    ApplySettings();
+
+    inputSubscription = target.GetEvents().Subscribe([this](const IEvent& event) { OnTargetEvent(event); });
+    target.SetMouseSensitive(true);
+    return true;
+}
+
+void CTooltipBase::SendTool(UINT message, const char* toolText)
+{
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE; // The older common controls refuse the full size.
+    tool.uFlags = TTF_IDISHWND | TTF_TRANSPARENT;
+    tool.hwnd = toolWindow;
+    tool.uId = reinterpret_cast<UINT_PTR>(toolWindow);
+    tool.lpszText = const_cast<char*>(toolText ? toolText : "");
+    SendPointer(message, 0, &tool);
+}
+
+void CTooltipBase::UpdateText()
+{
+    if (IsCreated())
+        SendTool(TTM_UPDATETIPTEXTA, text.GetValue());
+}
+
+void CTooltipBase::ApplySettings()
+{
+    if (backgroundColor)
+        Send(TTM_SETTIPBKCOLOR, Graphics::ToColorRef(*backgroundColor));
+    if (textColor)
+        Send(TTM_SETTIPTEXTCOLOR, Graphics::ToColorRef(*textColor));
+
+    Send(TTM_SETDELAYTIME, TTDT_AUTOMATIC, GetDoubleClickTime()); // From which the system derives its own times.
+    if (delay >= 0)
+    {
+        Send(TTM_SETDELAYTIME, TTDT_INITIAL, LOWORD(delay));
+        Send(TTM_SETDELAYTIME, TTDT_RESHOW, LOWORD(delay));
+    }
+    if (showTime >= 0)
+        Send(TTM_SETDELAYTIME, TTDT_AUTOPOP, LOWORD(showTime));
+}
+
+void CTooltipBase::OnTargetEvent(const IEvent& event)
+{
+    switch (event.GetNativeEvent().GetMessage())
+    {
+    case WM_MOUSEMOVE:
+        RelayMouseMove();
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        Activate(showOnClick);
+        if (showOnClick)
+            RelayMouseMove();
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        Activate(true);
+        break;
+    case WM_MOUSELEAVE:
+        CloseTip();
+        break;
+    }
+}
+
+void CTooltipBase::RelayMouseMove()
+{
+    MSG move{};
+    move.hwnd = toolWindow;
+    move.message = WM_MOUSEMOVE;
+    SendPointer(TTM_RELAYEVENT, 0, &move);
+}
+
+void CTooltipBase::Activate(bool active)
+{
+    Send(TTM_ACTIVATE, active);
+}
+
+void CTooltipBase::CloseTip()
+{
+    Activate(false);
+    Activate(true);
+}
+
+} // namespace Nuvrel::GUI::Widgets
