@@ -1,0 +1,33 @@
+#include "widgets/controls/CurveViewer.h"
+
+namespace Nuvrel::DataModel::Controls
+{
+
+CCurveViewer::CCurveViewer(const Objects::IConstCaptureCurve& initial)
+    : CBaseFunctionViewer(initial.GetInfo().GetXInfo(), initial.GetInfo().GetYInfo())
+{
+    Connect(initial);
+}
+
+void CCurveViewer::Connect(const Objects::IConstCaptureCurve& newCurve)
+{
+    curve = &newCurve;
+    Follow(newCurve);
+    Update();
+}
+
+void CCurveViewer::SetVertical(bool enable)
+{
+    if (enable == vertical)
+        return;
+
+    vertical = enable;
+    OnAxesChanged();
+}
+
+double CCurveViewer::GetNormalizedValue(double x, bool clamp) const
+{
+    return yConfig.ValueToPosition(curve->GetValue().GetValue(xConfig.PositionToValue(x)), clamp);
+}
+
+} // namespace Nuvrel::DataModel::Controls

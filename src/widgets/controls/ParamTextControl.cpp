@@ -1,0 +1,31 @@
+#include "widgets/controls/ParamTextControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Nuvrel::DataModel::Controls
+{
+
+void CParamTextControl::Connect(Objects::ICaptureParam& newParam)
+{
+    writable = &newParam;
+    Bind(newParam);
+}
+
+void CParamTextControl::SetValue(const char* typed)
+{
+    text = Core::CCharString(typed);
+
+    const bool untouched = text == GetConverter().ValueToText(writable->GetValue());
+    double value = 0;
+    if (!untouched && GetConverter().TextToValue(text.GetCString(), value) && !std::isnan(value))
+    {
+        const Objects::IConstParamInfo& info = writable->GetInfo();
+        writable->SetValue(std::min(std::max(value, info.GetMin()), info.GetMax()));
+    }
+
+    textChanged.Notify();
+    Update();
+}
+
+} // namespace Nuvrel::DataModel::Controls

@@ -1,0 +1,249 @@
+#include "widgets/controls/ParamViewerConfig.h"
+
+#include "datamodel/mapping/Rounding.h"
+#include "foundation/numeric/Saturate.h"
+#include "math/Function.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Nuvrel::DataModel::Controls
+{
+
+CParamViewerConfig::CParamViewerConfig(const Objects::IConstParamInfo& descriptor)
+    : response(GetResponseCurveFunctions(Objects::EParamValueCurve::Linear))
+{
+    SetParamInfo(descriptor);
+}
+
+void CParamViewerConfig::SetParamInfo(const Objects::IConstParamInfo& descriptor)
+{
+    info = &descriptor;
+    infoSubscription = info->GetInfoChangedEventProvider().Subscribe([this] { OnParamInfoChanged(); });
+    OnParamInfoChanged();
+    paramInfoChanged.Notify();
+}
+
+template <class Setting>
+void CParamViewerConfig::Change(Setting& setting, Setting value)
+{
+    if (setting == value)
+        return;
+
+    setting = value;
+    UpdateZoomTerms();
+    changed.Notify();
+}
+
+void CParamViewerConfig::SetReverse(bool enable)
+{
+    if (enable == reverse)
+        return;
+
+    reverse = enable;
+    reverseChanged.Notify();
+    changed.Notify();
+}
+
+void CParamViewerConfig::SetResponseCurves(const Math::IFunction& positionToValue,
+                                           const Math::IFunction& valueToPosition)
+{
+    response = {.direct = &positionToValue, .inverse = &valueToPosition};
+    changed.Notify();
+}
+
+void CParamViewerConfig::SetResponseCurve(Objects::EParamValueCurve curve)
+{
+    const auto [direct, inverse] = GetResponseCurveFunctions(curve);
+    SetResponseCurves(*direct, *inverse);
+}
+
+void CParamViewerConfig::SetLogScale(bool enable)
+{
+    Change(logScale, enable);
+}
+
+void CParamViewerConfig::SetUseParameterCurve(bool enable)
+{
+    Change(useParameterCurve, enable);
+}
+
+void CParamViewerConfig::SetZoom(double newZoom)
+{
+    if (newZoom == zoom)
+        return;
+
+    zoom = newZoom > 1 ? newZoom : 1;
+    UpdateZoomTerms();
+    zoomChanged.Notify();
+    changed.Notify();
+}
+
+void CParamViewerConfig::SetOffset(double newOffset)
+{
+    if (newOffset == offset)
+        return;
+
+    offset = newOffset;
+    UpdateZoomTerms();
+    offsetChanged.Notify();
+    changed.Notify();
+}
+
+void CParamViewerConfig::EnablePositionsZoom(bool enable)
+{
+    Change(positionsZoomEnabled, enable);
+}
+
+void CParamViewerConfig::SetPositionsZoomBaseFactor(int base)
+{
+    Change(positionsZoomBase, base);
+}
+
+void CParamViewerConfig::SetMaxPositionsZoom(int factor)
+{
+    Change(maxPositionsZoom, factor);
+}
+
+void CParamViewerConfig::SetPositionsCount(int count)
+{
+    const int previous = positionsCount;
+    StorePositionsCount(count);
+    if (positionsCount != previous)
+        changed.Notify();
+}
+
+int CParamViewerConfig::GetEffectivePositionsCount() const
+{
+    if (positionsCount == continuousPositions)
+        return continuousPositions;
+    return Core::SaturateToInt(positionsZoomFactor * (positionsCount - 1) + 1);
+}
+
+double CParamViewerConfig::GetVisiblePositionsCount() const
+{
+    if (positionsCount == continuousPositions)
+        return continuousPositions;
+    return positionsZoomFactor * (positionsCount - 1) / zoom + 1;
+}
+
+void CParamViewerConfig::ResetPositionsCount()
+{
+    SetPositionsCount(GetNaturalPositionsCount());
+}
+
+double CParamViewerConfig::GetDefaultPosition(bool clamp) const
+{
+    return ValueToPosition(info->GetDefault(), clamp);
+}
+
+double CParamViewerConfig::GetRangeStartPosition(bool clamp) const
+{
+    return ValueToPosition(reverse ? range.maximum : range.minimum, clamp);
+}
+
+double CParamViewerConfig::GetRangeEndPosition(bool clamp) const
+{
+    return ValueToPosition(reverse ? range.minimum : range.maximum, clamp);
+}
+
+double CParamViewerConfig::ValueToPosition(double value, bool clamp) const
+{
+    const double bent = response.inverse->GetValue(NormalizeValue(value));
+    const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent) - zoomTerm;
+    return clamp ? ClampPosition(position) : position;
+}
+
+double CParamViewerConfig::PositionToValue(double position) const
+{
+    const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom);
+    const double value = DenormalizeValue(response.direct->GetValue(reverse ? 1 - snapped : snapped));
+    return RoundParamValue(value, range.minimum, range.maximum, info->GetType());
+}
+
+void CParamViewerConfig::StorePositionsCount(int count)
+{
+    const int natural = GetNaturalPositionsCount();
+    if (count < 0)
+        positionsCount = natural;
+    else
+        positionsCount = std::max(natural == continuousPositions ? count : std::min(count, natural), 1);
+}
+
+void CParamViewerConfig::OnParamInfoChanged()
+{
+    StorePositionsCount(positionsCount);
+
+    range = {.minimum = info->GetMin(), .maximum = info->GetMax()};
+    if (range.maximum != range.minimum)
+        range.inverseSpan = 1 / (range.maximum - range.minimum);
+    if (range.minimum != 0)
+        range.ratio = range.maximum / range.minimum;
+    if (range.ratio != 1)
+        range.inverseLogRatio = 1 / std::log(range.ratio);
+    changed.Notify();
+}
+
+void CParamViewerConfig::UpdateZoomTerms()
+{
+    zoomTerm = (zoom - 1) * offset;
+    inverseZoom = 1 / zoom;
+    positionsZoomFactor = GetPositionsZoomFactor();
+}
+
+int CParamViewerConfig::GetNaturalPositionsCount() const
+{
+    if (IsTwoState(info->GetType()))
+        return 2;
+
+    const double count = info->GetMax() - info->GetMin() + 1;
+    const bool countable = count > -1 && count <= std::numeric_limits<int>::max();
+    if (info->GetType() != Objects::EParamType::Integer || !countable)
+        return continuousPositions;
+    return std::max(Core::SaturateToInt(count), 1);
+}
+
+double CParamViewerConfig::GetPositionsZoomFactor() const
+{
+    if (!positionsZoomEnabled)
+        return 1;
+
+    // The quotient of two logarithms falls just short at exact powers, such as 1000 to the base 10.
+    constexpr double tolerance = 1e-9;
+    double factor = std::floor(zoom);
+    if (positionsZoomBase > 1)
+        factor = std::pow(positionsZoomBase, std::floor(std::log(zoom) / std::log(positionsZoomBase) + tolerance));
+    if (maxPositionsZoom != unlimitedZoom)
+        factor = std::min<double>(factor, maxPositionsZoom);
+    return std::max(factor, 1.0);
+}
+
+double CParamViewerConfig::NormalizeValue(double value) const
+{
+    if (logScale)
+        return range.minimum != 0 ? std::log(value / range.minimum) * range.inverseLogRatio : 0;
+    if (useParameterCurve)
+        return info->GetPositionMapper().ValueToPosition(value);
+    return (value - range.minimum) * range.inverseSpan;
+}
+
+double CParamViewerConfig::DenormalizeValue(double normalized) const
+{
+    if (logScale)
+        return range.minimum * std::pow(range.ratio, normalized);
+    if (useParameterCurve)
+        return info->GetPositionMapper().PositionToValue(normalized);
+    return range.minimum + normalized * (range.maximum - range.minimum);
+}
+
+double CParamViewerConfig::SnapToSteps(double position) const
+{
+    if (positionsCount == continuousPositions)
+        return position;
+
+    const int steps = GetEffectivePositionsCount() - 1;
+    return steps > 0 ? std::trunc(steps * position + 0.5) / steps : 0;
+}
+
+} // namespace Nuvrel::DataModel::Controls

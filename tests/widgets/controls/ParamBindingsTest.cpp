@@ -1,0 +1,192 @@
+#include "datamodel/capture/CaptureParam.h"
+#include "support/datamodel/CaptureRecorder.h"
+#include "support/datamodel/ParamInfos.h"
+#include "support/foundation/EventCounter.h"
+#include "widgets/controls/ParamControl.h"
+#include "widgets/controls/ParamTextControl.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace Nuvrel::DataModel::Controls
+{
+namespace
+{
+
+using namespace Objects;
+using namespace Testing;
+
+CParamInfo IntegerInfo(double maximum, double defaultValue = 0)
+{
+    return {EParamType::Integer, 0, maximum, defaultValue};
+}
+
+TEST(Axis, MapsBothWaysThroughEachOption)
+{
+    const struct
+    {
+        const char* name;
+        void (*configure)(IParamViewerConfig&);
+        double value, position;
+    } cases[] = {
+        {"linear", [](auto&) {}, 5015, 0.25},
+        {"own scale", [](auto& axis) { axis.SetUseParameterCurve(false); }, 5015, 0.25},
+        {"log", [](auto& axis) { axis.SetLogScale(true); }, 200, 1.0 / 3},
+        {"reverse", [](auto& axis) { axis.SetReverse(true); }, 5015, 0.75},
+        {"curve", [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::SquareRoot); }, 5015, 0.0625},
+        {"zoom", [](auto& axis) { axis.SetZoom(2), axis.SetOffset(0.5); }, 20, -0.5},
+    };
+    const CParamInfo info = RealInfo(20, 20000);
+    for (const auto& [name, configure, value, position] : cases)
+    {
+        CParamViewerConfig axis(info);
+        configure(axis);
+        EXPECT_NEAR(axis.ValueToPosition(value, false), position, 1e-12) << name;
+        EXPECT_NEAR(axis.PositionToValue(position), value, 1e-9) << name;
+    }
+}
+
+TEST(Axis, ALogarithmicAxisSurvivesNegativeValuesAndAMinimumOfZero)
+{
+    CParamInfo info = RealInfo(1, 10);
+    CParamViewerConfig axis(info);
+    axis.SetLogScale(true);
+    EXPECT_EQ(axis.ValueToPosition(-1, true), 0);
+    info.SetMin(0);
+    EXPECT_EQ(axis.ValueToPosition(5, false), 0);
+    EXPECT_EQ(axis.PositionToValue(0.5), 0);
+}
+
+TEST(Axis, HasNoMorePositionsThanItsParameterHasValues)
+{
+    CParamInfo info = IntegerInfo(10);
+    CParamViewerConfig axis(info);
+    axis.SetPositionsCount(20);
+    EXPECT_EQ(axis.GetPositionsCount(), 11);
+    info.SetMax(4);
+    info.SetType(EParamType::Real);
+    EXPECT_EQ(axis.GetPositionsCount(), 5);
+    EXPECT_EQ(axis.ValueToPosition(1.4, true), 0.25);
+
+    axis.SetPositionsCount(0);
+    EXPECT_EQ(axis.PositionToValue(0.9), 0);
+    EXPECT_EQ(CParamViewerConfig(IntegerInfo(INT_MAX)).GetPositionsCount(), continuousPositions);
+}
+
+TEST(Axis, ZoomSubdividesStepsButNotAContinuum)
+{
+    const CParamInfo info = RealInfo();
+    CParamViewerConfig axis(info);
+    axis.EnablePositionsZoom(true);
+    axis.SetZoom(1000);
+    EXPECT_EQ(axis.GetEffectivePositionsCount(), continuousPositions);
+
+    axis.SetPositionsCount(11);
+    axis.SetPositionsZoomBaseFactor(10);
+    EXPECT_EQ(axis.GetEffectivePositionsCount(), 10001);
+    EXPECT_EQ(axis.GetVisiblePositionsCount(), 11);
+    axis.SetMaxPositionsZoom(4);
+    EXPECT_EQ(axis.GetEffectivePositionsCount(), 41);
+}
+
+TEST(ParamControl, WritesClampedPositionsUnlessDisabledAndAnnouncesOnlyMoves)
+{
+    CCaptureParam param(IntegerInfo(10, 5));
+    CParamControl control(param);
+    CEventCounter moves(control.GetPositionChangedEventProvider());
+    control.SetNormalizedValue(1.7);
+    EXPECT_EQ(param.GetValue(), 10);
+    control.SetNormalizedValue(0.34);
+    EXPECT_EQ(param.GetValue(), 3);
+    param.SetValue(3.2);
+    EXPECT_EQ(moves.TakeCount(), 2);
+
+    control.SetEnabled(false);
+    control.SetNormalizedValue(1);
+    control.ResetToDefault();
+    EXPECT_EQ(control.GetNormalizedValue(), 0.3);
+    control.SetEnabled(true);
+    control.ResetToDefault();
+    EXPECT_EQ(param.GetValue(), 5);
+}
+
+TEST(ParamControl, FineModeAlwaysGivesTheCountBack)
+{
+    CCaptureParam real(RealInfo());
+    CParamControl control(real);
+    control.SetPositionsCount(11);
+    control.EnablePositionsZoom(true);
+    control.SetZoom(4);
+    control.SetFineMode(true);
+    EXPECT_EQ(control.GetPositionsCount(), 101);
+    control.SetFineFactor(3);
+    EXPECT_EQ(control.GetPositionsCount(), 31);
+    control.SetFineMode(false);
+    EXPECT_EQ(control.GetPositionsCount(), 11);
+
+    CCaptureParam coarse(IntegerInfo(20));
+    control.Connect(coarse);
+    control.SetFineMode(true);
+    EXPECT_FALSE(control.IsFineMode());
+    EXPECT_EQ(control.GetPositionsCount(), 11);
+}
+
+TEST(ParamControl, AGestureEndsEvenWhenTheControlIsReboundOrDestroyed)
+{
+    CCaptureParam first(RealInfo());
+    CCaptureParam second(RealInfo());
+    CCaptureRecorder events(first);
+    const CParamViewer bystander(first);
+    {
+        CParamControl control(first);
+        control.BeginCapture();
+        control.BeginCapture();
+        EXPECT_TRUE(bystander.GetParamCapture().IsCaptured());
+        EXPECT_FALSE(bystander.IsCaptured());
+
+        control.Connect(second);
+        control.BeginCapture();
+        EXPECT_TRUE(second.IsCaptured());
+    }
+    EXPECT_EQ(events.Take(), "begin end");
+    EXPECT_FALSE(second.IsCaptured());
+}
+
+TEST(ParamTextControl, WritesOnlyWhatWasReallyTyped)
+{
+    const struct
+    {
+        const char* typed;
+        double value;
+        const char* shown;
+    } cases[] = {{"0.5", 0.5, "0.50 ms"},
+                 {"7", 1, "1.00 ms"},
+                 {"0.13 ms", 0.126, "0.13 ms"},
+                 {"nan", 0.126, "0.13 ms"},
+                 {"loud", 0.126, "0.13 ms"}};
+    for (const auto& [typed, value, shown] : cases)
+    {
+        CCaptureParam param(CParamInfo(EParamType::Real, 0, 1, 0.126, "Delay", "ms"));
+        CParamTextControl control(param);
+        control.SetValue(typed);
+        EXPECT_EQ(param.GetValue(), value) << typed;
+        EXPECT_STREQ(control.GetValue(), shown) << typed;
+    }
+}
+
+TEST(ParamTextViewer, FollowsTheValueTheDescriptorTheTemplateAndTheCapture)
+{
+    CCaptureParam param(EnumInfo("Flow;Loop;Trigger"));
+    CParamTextViewer viewer(param);
+    CCaptureRecorder events(viewer);
+    viewer.GetConverter().SetTextTemplate("{text_value} ({value}{unit})");
+    param.BeginCapture();
+    param.SetValue(2);
+    param.GetInfo().SetUnit("x");
+    EXPECT_STREQ(viewer.GetValue(), "Trigger (2x)");
+    EXPECT_EQ(events.Take(), "value begin value value");
+}
+
+} // namespace
+} // namespace Nuvrel::DataModel::Controls
