@@ -45,6 +45,6 @@ inline constexpr int MaxCollectionCount = 4096;
 /// Items that one load, or one change of a count, may build in all collections together.
 inline constexpr int MaxBuiltItems = 4 * MaxCollectionCount;
 
-/// Messages that the report of a load lists.
+/// Messages of each level that the report of a load lists.
 inline constexpr int MaxReportedMessages = 1000;
 } // namespace Nuvrel::AppEngine::Limits

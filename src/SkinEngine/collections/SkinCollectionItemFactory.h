@@ -13,7 +13,7 @@ public:
     virtual void BeginResize(int delta) = 0;
     virtual void EndResize(int delta) = 0;
 
-    /// Fills an empty slot. The parameters are what `$name$` stands for in the item's content.
+    /// Fills an empty slot, even if the item fails. The parameters are what `$name$` stands for in its content.
     virtual void CreateItem(int index, const Containers::IConstNamedAttributes& parameters) = 0;
 
     /// Empties a slot whose item, if it has one, is disconnected.

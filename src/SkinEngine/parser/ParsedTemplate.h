@@ -32,4 +32,11 @@ public:
     /// How many calls of `Instantiate` are in progress.
     [[nodiscard]] virtual int GetRunningCount() const = 0;
 };
+
+/// The children of an element that a builder had the parser record.
+struct CRecordedContent
+{
+    std::unique_ptr<IParsedTemplate> content; ///< Null if nothing was being recorded.
+    Containers::CNamedAttributes attributes;  ///< Those that the builder gave when the recording began.
+};
 } // namespace Nuvrel::AppEngine

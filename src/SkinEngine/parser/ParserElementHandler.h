@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/commands/AnyCommand.h"
 #include "foundation/containers/NamedAttributes.h"
 
 namespace Nuvrel::AppEngine
@@ -14,4 +15,8 @@ public:
     virtual bool StartElement(const char* name, Containers::INamedAttributes& attributes) = 0;
     virtual bool EndElement(const char* name) = 0;
 };
+
+/// What a builder does at the start and at the end of one kind of element. The attributes last for the call only.
+using ElementStartHandler = Core::TAnyCommand<Core::TIArgReturnCommand<bool, const Containers::IConstNamedAttributes&>>;
+using ElementEndHandler = Core::TAnyCommand<Core::TIReturnCommand<bool>>;
 } // namespace Nuvrel::AppEngine

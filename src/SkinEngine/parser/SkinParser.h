@@ -2,11 +2,12 @@
 
 #include "SkinEngine/parser/ParsedTemplate.h"
 #include "SkinEngine/parser/SkinFileLocator.h"
-#include "foundation/commands/AnyCommand.h"
+#include "SkinEngine/parser/xml/XmlReader.h"
 #include "foundation/commands/MemberCommand.h"
 #include "foundation/log/MessageLog.h"
 
 #include <memory>
+#include <set>
 
 namespace Nuvrel::AppEngine
 {
@@ -29,19 +30,13 @@ class CElementDispatcher;
 class CSkinParser final : public CSkinFileLocator, public IParserElementHandler
 {
 public:
-    /// A lambda, or an owned or borrowed command. The attributes last for the call only.
-    using StartHandler = Core::TAnyCommand<Core::TIArgReturnCommand<bool, const Attributes&>>;
-    using EndHandler = Core::TAnyCommand<Core::TIReturnCommand<bool>>;
-
-    /// What `EndRecordedContent` hands over.
-    struct RecordedContent
-    {
-        std::unique_ptr<IParsedTemplate> content; ///< Null if nothing was being recorded.
-        Containers::CNamedAttributes attributes;  ///< Those given to `BeginRecordedContent`.
-    };
+    /// A lambda, or an owned or borrowed command.
+    using StartHandler = ElementStartHandler;
+    using EndHandler = ElementEndHandler;
+    using RecordedContent = CRecordedContent;
 
     /// The log must outlive the parser.
-    explicit CSkinParser(Core::IMessageLog& log);
+    explicit CSkinParser(Core::IMessageLog& messageLog);
     ~CSkinParser() override;
 
     /// The name that the first element must have, and no other may. An empty name allows anything.
@@ -100,7 +95,7 @@ public:
     // For handlers
 
     /// The element last read from a file, which replayed ones do not change. Messages begin with it.
-    [[nodiscard]] const char* GetCurrentElementName() const;
+    [[nodiscard]] const char* GetCurrentElementName() const { return position.elementName.GetCString(); }
 
     /// From a start handler: records the element's children in place of handling them, and keeps a copy of
     /// `attributes` for the end handler. False, and no change, if a recording is already open.
@@ -112,6 +107,16 @@ public:
     [[nodiscard]] RecordedContent EndRecordedContent();
 
 private:
+    void BeginParse();
+    bool EndParse();
+    void ReadDocument(const Core::CFilePath& path);
+    void ReadText(std::string_view text);
+    bool Include(const Attributes& attributes);
+    bool IncludeOnce(const Attributes& attributes);
+
+    Core::IMessageLog& log;
+    CXmlPosition position;
+    std::set<Core::CCharString> includedOnce;
     const std::unique_ptr<CElementDispatcher> dispatcher;
 };
 } // namespace Nuvrel::AppEngine

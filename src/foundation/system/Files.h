@@ -2,6 +2,7 @@
 
 #include "foundation/system/FilePath.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ namespace Nuvrel::System
 bool FileExists(Core::CTextView path);
 
 bool IsDirectory(Core::CTextView path);
+
+/// In bytes, without opening the file. 0 for whatever is not an ordinary file, such as a folder or a device.
+std::int64_t GetFileLength(Core::CTextView path);
 
 /// Creates a folder with its missing parents, and tells whether it is there now. A relative path is refused.
 bool CreateFolderPath(Core::CTextView path);

@@ -27,6 +27,13 @@ bool IsDirectory(Core::CTextView path)
     return std::filesystem::is_directory(ToNativePath(path), ignored);
 }
 
+std::int64_t GetFileLength(Core::CTextView path)
+{
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(ToNativePath(path), error);
+    return error ? 0 : static_cast<std::int64_t>(length);
+}
+
 bool RemoveFile(Core::CTextView path)
 {
     return unlink(ToNativePath(path).c_str()) == 0;

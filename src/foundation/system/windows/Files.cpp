@@ -22,6 +22,17 @@ bool IsDirectory(Core::CTextView path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::int64_t GetFileLength(Core::CTextView path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    if (!GetFileAttributesExA(ToNativePath(path).c_str(), GetFileExInfoStandard, &file) ||
+        (file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    {
+        return 0;
+    }
+    return std::int64_t{file.nFileSizeHigh} << 32 | file.nFileSizeLow;
+}
+
 bool RemoveFile(Core::CTextView path)
 {
     return DeleteFileA(ToNativePath(path).c_str()) != FALSE;

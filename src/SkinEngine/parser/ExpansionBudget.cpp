@@ -1,0 +1,98 @@
+#include "SkinEngine/parser/ExpansionBudget.h"
+
+#include "SkinEngine/SkinLimits.h"
+#include "foundation/containers/NamedAttributes.h"
+
+#include <array>
+#include <cstring>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+struct Allowance
+{
+    std::int64_t limit;
+    const char* failure;
+};
+
+/// In the order of the resources.
+constexpr std::array Allowances{
+    Allowance{Limits::MaxNestingDepth, "Parsing stopped: elements, definitions or files are nested too deeply."},
+    Allowance{Limits::MaxElements, "Parsing stopped: the document expands to too many elements."},
+    Allowance{Limits::MaxExpandedText, "Parsing stopped: the document expands to too much text."},
+    Allowance{Limits::MaxReaderMemory, "Parsing stopped: reading the XML takes too much memory."},
+    Allowance{Limits::MaxReaderAllocations, "Parsing stopped: too many files are included or entities expanded."},
+    Allowance{Limits::MaxBuiltItems, "Parsing stopped: the collections have too many items."},
+};
+
+/// What an attribute costs beyond its characters, so that a swarm of tiny ones is not free.
+constexpr std::int64_t AttributeOverhead = 16;
+
+constexpr std::size_t IndexOf(CExpansionBudget::Resource resource)
+{
+    return static_cast<std::size_t>(resource);
+}
+} // namespace
+
+struct CExpansionBudget::Account
+{
+    std::array<std::int64_t, Allowances.size()> spent{};
+    const char* failure = nullptr;
+    int holders = 0;
+};
+
+CExpansionBudget::Account& CExpansionBudget::GetAccountOfThread()
+{
+    // It has no destructor, so a host's thread may outlive the library.
+    static thread_local constinit Account account;
+    return account;
+}
+
+CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
+{
+    ++account.holders;
+    Spend(Resource::Nesting, heldLevels);
+}
+
+CExpansionBudget::~CExpansionBudget()
+{
+    Refund(Resource::Nesting, heldLevels);
+    if (--account.holders == 0)
+        account = Account();
+}
+
+bool CExpansionBudget::Spend(Resource resource, std::int64_t amount)
+{
+    std::int64_t& spent = account.spent[IndexOf(resource)];
+    spent += amount;
+    if (spent > Allowances[IndexOf(resource)].limit)
+        Exhaust(resource);
+    return !IsExhausted();
+}
+
+bool CExpansionBudget::SpendOn(const Containers::IConstNamedAttributes& attributes)
+{
+    std::int64_t cost = 0;
+    ForEachAttribute(attributes, [&cost](const char* name, const char* value) {
+        cost += AttributeOverhead + static_cast<std::int64_t>(std::strlen(name) + std::strlen(value));
+    });
+    return Spend(Resource::Text, cost);
+}
+
+void CExpansionBudget::Refund(Resource resource, std::int64_t amount)
+{
+    account.spent[IndexOf(resource)] -= amount;
+}
+
+void CExpansionBudget::Exhaust(Resource resource)
+{
+    if (!account.failure)
+        account.failure = Allowances[IndexOf(resource)].failure;
+}
+
+const char* CExpansionBudget::GetFailure() const
+{
+    return account.failure;
+}
+} // namespace Nuvrel::AppEngine
