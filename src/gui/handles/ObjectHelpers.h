@@ -25,7 +25,10 @@ enum class EZOrder : UINT
     Below = GW_HWNDNEXT
 };
 
-/// Invalidates an area of the screen in the shown, transparent widgets on one side of a window.
+/// Invalidates an area of the screen in the widget of a window, provided that it is shown and transparent.
+void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque);
+
+/// The same for all siblings on one side of a window.
 void InvalidateTransparentSiblings(HWND window, EZOrder side, const C2DRectangle& screenArea);
 
 /// Invalidates the transparent siblings that lie below this part of the widget.

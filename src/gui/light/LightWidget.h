@@ -98,6 +98,10 @@ private:
     class CRecursiveGraphics;
     using ChildList = std::list<Core::TOwnership<ILightWidget>>;
 
+    /// Gives an event to a control and then to the listeners. Tells whether the widget still exists.
+    template <class Control, class Event>
+    bool Deliver(Control& control, void (Control::*handler)(const Event&), const Event& event);
+
     ChildList::iterator FindChild(const ILightWidget& child);
     void LeaveTree();
     void UpdateState();

@@ -8,8 +8,8 @@ namespace Nuvrel::GUI
 
 /// The native widget that hosts a tree of window-less widgets: it paints them and passes them their input.
 ///
-/// It keeps the same size and enabled state as its root, whichever of the two is changed, and paints through a 32-bit
-/// offscreen unless told otherwise. Where no widget takes the mouse, the mouse falls through the host.
+/// Its window keeps the same size and enabled state as the root, whichever of the two is changed. It paints through a
+/// 32-bit offscreen unless told otherwise. Where no widget takes the mouse, the mouse falls through the host.
 class CLightWidgetAdapter : public CWidget, public CWidgetEventsTarget
 {
 public:

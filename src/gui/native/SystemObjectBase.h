@@ -44,11 +44,11 @@ protected:
     /// The object's own answer to a message.
     virtual void HandleNativeEvent(INativeEvent& event) = 0;
 
-    /// Runs after every message, stopped or not. This one starts the timers after WM_CREATE and fires the destroy,
-    /// size or focus event, and then the one of GetEvents.
+    /// Runs after every message, stopped or not. This one fires the destroy, size or focus event, and then
+    /// the one of GetEvents.
     virtual void NotifyEventProviders(INativeEvent& event);
 
-    /// Makes the window this object's: puts the procedure in front of its own, and binds the invoker to it.
+    /// Makes the window this object's: puts the procedure in front of its own, binds the invoker, starts the timers.
     void Subclass(HWND window, WNDPROC procedure);
 
     /// Undoes Subclass, if it was done: the window goes on as before, without the timers and the pending commands.

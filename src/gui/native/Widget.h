@@ -73,8 +73,10 @@ private:
     bool HandlePaintMessage(INativeEvent& event);
     bool HandleKeyboardMessage(INativeEvent& event);
     bool HandleMouseMessage(INativeEvent& event);
+    bool HandleButtonMessage(const IMouseEvent& event);
 
     void HandleSize(INativeEvent& event);
+    void ForgetWindowState();
     void InvalidateMovedArea(bool resized);
     void Paint();
     void EraseBackground(Graphics::I2DGraphics& graphics, HDC context);
@@ -85,6 +87,9 @@ private:
     void HandlePress(const IMouseEvent& event, WPARAM button, MouseHandler onDown);
     void HandleRelease(const IMouseEvent& event, WPARAM button, MouseHandler onUp, MouseHandler onClick);
     bool HasOwnMouseTarget() { return &GetMouseTarget() != &nativeMouseTarget; }
+
+    /// Calls the handler, unless it is null, and tells whether this widget still exists.
+    bool TellMouseTarget(MouseHandler handler, const IMouseEvent& event);
 
     CNativeWidgetEventsHandler nativeEventsHandler{*this};
     CNativeMouseTarget nativeMouseTarget{*this};

@@ -58,6 +58,7 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    C2DRectangle ToScreen(const C2DRectangle& area) const;
     bool ApplyCursor(INativeEvent& event) const;
     void TrackMouse();
     void ApplyVisible();

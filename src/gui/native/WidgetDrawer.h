@@ -21,7 +21,7 @@ public:
 
 private:
     void Print(Graphics::IDrawSurface& surface) const;
-    void Blend(Graphics::IDrawSurface& surface, int alpha);
+    void Blend(Graphics::IDrawSurface& surface, const C2DRectangle& area, int alpha);
     void OnOpacityChanged();
 
     const IWidget& widget;

@@ -1,0 +1,135 @@
+#include "gui/native/PaintBuffer.h"
+
+#include "graphics/gdi/Conversions.h"
+
+#include <vector>
+
+namespace Nuvrel::GUI
+{
+
+using namespace Graphics;
+
+namespace
+{
+
+/// The rectangles that a region is made of.
+std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region)
+{
+    const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);
+    std::vector<std::byte> storage(byteCount);
+    auto* const data = reinterpret_cast<RGNDATA*>(storage.data());
+    if (byteCount == 0 || GetRegionData(region.GetHandle(), byteCount, data) == 0)
+    {
+        return {};
+    }
+
+    std::vector<C2DRectangle> rectangles;
+    for (const RECT& area : std::span(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount))
+    {
+        rectangles.push_back(FromNativeRect(area));
+    }
+    return rectangles;
+}
+
+/// The mode is one of CombineRgn.
+void Combine(ISimple2DRegion& region, const ISimple2DRegion& other, int mode)
+{
+    CombineRgn(region.GetHandle(), region.GetHandle(), other.GetHandle(), mode);
+}
+
+void RenderClipped(IDrawSurface& surface, const ISimple2DRegion& region, const CPaintBuffer::Renderer& render)
+{
+    if (!region.IsEmpty())
+    {
+        const CScopedSurfaceState state(surface);
+        ClipToRegion(surface, region);
+        render(surface, region);
+    }
+}
+
+} // namespace
+
+void CPaintBuffer::SetType(EOffscreenType newType)
+{
+    if (std::exchange(type, newType) != newType)
+    {
+        Release();
+    }
+}
+
+void CPaintBuffer::Invalidate(const C2DRectangle& area)
+{
+    if (pending)
+    {
+        Combine(*pending, CSimple2DRegion(C2DRectangle::Intersection(area, {C2DPoint(), bufferSize})), RGN_OR);
+    }
+}
+
+void CPaintBuffer::Release()
+{
+    dib.reset();
+    deviceBitmap.reset();
+    pending.reset();
+}
+
+void CPaintBuffer::Paint(IDrawSurface& window, const C2DSize& clientSize, const ISimple2DRegion& region,
+                         const Renderer& render)
+{
+    const auto offscreen = OpenOffscreen(window, clientSize);
+    if (!offscreen)
+    {
+        RenderClipped(window, region, render);
+        return;
+    }
+
+    // Settled before rendering, so that what is invalidated meanwhile stays out of date.
+    const auto outOfDate = region.Clone();
+    Combine(*outOfDate, *pending, RGN_AND);
+    Combine(*pending, region, RGN_DIFF);
+    RenderClipped(*offscreen, *outOfDate, render);
+
+    for (const C2DRectangle& area : GetRectangles(region))
+    {
+        window.DrawSurface(*offscreen, area.GetOrigin(), area.GetOrigin(), area.GetSize());
+    }
+}
+
+std::unique_ptr<IDrawSurface> CPaintBuffer::OpenOffscreen(const IDrawSurface& window, const C2DSize& size)
+{
+    EnsureOffscreen(window, size);
+    if (dib)
+    {
+        return dib->CreateDrawSurface(&window);
+    }
+    return deviceBitmap ? deviceBitmap->CreateDrawSurface(&window) : nullptr;
+}
+
+void CPaintBuffer::EnsureOffscreen(const IDrawSurface& window, const C2DSize& size)
+{
+    if (pending && bufferSize == size)
+    {
+        return;
+    }
+    switch (type)
+    {
+    case EOffscreenType::DeviceBitmap:
+        deviceBitmap.emplace(size, &window);
+        break;
+    case EOffscreenType::DIB:
+        dib.emplace(size);
+        break;
+    default:
+        return;
+    }
+    bufferSize = size;
+    pending.emplace(C2DRectangle(C2DPoint(), size));
+}
+
+void ClipToRegion(IDrawSurface& surface, const ISimple2DRegion& region)
+{
+    const auto onDevice = region.Clone();
+    onDevice->Offset(surface.GetOrigin());
+    ExtSelectClipRgn(surface.GetHDC(), onDevice->GetHandle(), RGN_AND);
+}
+
+} // namespace Nuvrel::GUI
