@@ -43,9 +43,7 @@ CWin32NativeEvent::CWin32NativeEvent(const INativeEvent& other)
 {
 }
 
-CWin32NativeEvent::CWin32NativeEvent(const CWin32NativeEvent& other) : CWin32NativeEvent(other.GetNativeEvent())
-{
-}
+CWin32NativeEvent::CWin32NativeEvent(const CWin32NativeEvent& other) : CWin32NativeEvent(other.GetNativeEvent()) {}
 
 C2DPoint CWin32PositionEvent::GetPosition() const
 {

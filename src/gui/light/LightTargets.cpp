@@ -152,7 +152,8 @@ void CLightWidget::CLightKeyboardTarget::OnKillFocus(const IEvent& event)
     ChangeFocus(&IKeyboardTarget::OnKillFocus, event);
 }
 
-void CLightWidget::CLightKeyboardTarget::ChangeFocus(void (IKeyboardTarget::*handler)(const IEvent&), const IEvent& event)
+void CLightWidget::CLightKeyboardTarget::ChangeFocus(void (IKeyboardTarget::*handler)(const IEvent&),
+                                                     const IEvent& event)
 {
     const auto self = widget.WatchLifetime();
     widget.UpdateState();

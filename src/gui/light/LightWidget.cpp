@@ -4,6 +4,7 @@
 #include "gui/light/LightTargets.h"
 #include "gui/light/LightWidgetGeometry.h"
 #include "gui/light/RecursiveGraphics.h"
+#include "gui/resources/Cursors.h"
 
 #include <algorithm>
 

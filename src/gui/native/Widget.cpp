@@ -5,6 +5,7 @@
 #include "gui/native/WidgetAdapter.h"
 #include "gui/objects/LightWidget.h"
 #include "gui/objects/Window.h"
+#include "gui/resources/Cursors.h"
 #include "gui/services/WindowClassManager.h"
 
 namespace Nuvrel::GUI

@@ -4,6 +4,7 @@
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/handles/ObjectHelpers.h"
+#include "gui/resources/CursorHandles.h"
 
 namespace Nuvrel::GUI
 {
@@ -42,9 +43,7 @@ bool Reflect(INativeEvent& event)
 
 } // namespace
 
-CWidgetBase::CWidgetBase() : drawer(*this, false)
-{
-}
+CWidgetBase::CWidgetBase() : drawer(*this, false) {}
 
 CWidgetBase::~CWidgetBase()
 {
