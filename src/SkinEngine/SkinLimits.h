@@ -39,6 +39,11 @@ inline constexpr int MaxEntityExpansions = 10'000;
 inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
 inline constexpr std::int64_t MaxReaderAllocations = 8192 * Megabyte;
 
+/// The size of a formula with copies of the curves and surfaces that it names, as the records that it would store:
+/// two for each operation. A formula that names itself, however indirectly, grows with every change.
+inline constexpr int MaxFunctionRecords = 100'000;
+inline constexpr int MaxFunctionDepth = 768;
+
 /// Items in one collection.
 inline constexpr int MaxCollectionCount = 4096;
 

@@ -1,6 +1,8 @@
 #include "SkinEngine/connections/ParametrizedCaptureObject.h"
 
 #include "SkinEngine/connections/ConnectCommand.h"
+#include "SkinEngine/connections/FunctionGauge.h"
+#include "math/composite/Parts.h"
 
 namespace Nuvrel::DataModel::Objects
 {
@@ -63,17 +65,29 @@ void TParametrizedCaptureObject<Function, Base, Wrapper>::Disconnect()
 template <class Function, class Base, class Wrapper>
 template <class T>
 void TParametrizedCaptureObject<Function, Base, Wrapper>::Bind(CBindings& bindings, const char* name,
-                                                               const TIConstCaptureObject<T>& source,
-                                                               bool (IFormula::*set)(Core::CTextView, T))
+                                                               const TIConstCaptureObject<T>& source, TSetter<T> set)
 {
-    const auto update = [this, &source, set, variable = Core::CCharString(name)] {
-        if (std::invoke(set, *formula, variable, source.GetValue()))
-            this->NotifyValueChanged();
-    };
+    const auto update = [this, &source, set, variable = Core::CCharString(name)] { Update(variable, source, set); };
     bindings[name] = {source.GetCaptureBeginEventProvider().Subscribe([this] { OnCaptureBegan(); }),
                       source.GetCaptureEndEventProvider().Subscribe([this] { OnCaptureEnded(); }),
                       source.GetValueChangedEventProvider().Subscribe(update)};
     update();
+}
+
+template <class Function, class Base, class Wrapper>
+template <class T>
+void TParametrizedCaptureObject<Function, Base, Wrapper>::Update(Core::CTextView name,
+                                                                 const TIConstCaptureObject<T>& source, TSetter<T> set)
+{
+    if (!std::invoke(set, *formula, name, source.GetValue()))
+        return;
+
+    if constexpr (!std::is_same_v<T, ParamValue>)
+    {
+        if (!AppEngine::IsWithinFunctionLimits(formula->GetFunction()))
+            std::invoke(set, *formula, name, *Math::GetDefaultPart<std::remove_cvref_t<T>>());
+    }
+    this->NotifyValueChanged();
 }
 
 template <class Function, class Base, class Wrapper>

@@ -14,6 +14,9 @@ namespace Nuvrel::DataModel::Objects
 /// Each change of a bound object is written into the formula and announced as a change of this object. Its capture
 /// events bracket the time during which any bound object is captured, although `IsCaptured` stays false.
 /// It belongs to one thread.
+///
+/// The formula keeps copies of its curves and surfaces. One that would take it beyond the `Limits` counts as unbound
+/// until it changes again.
 template <class Function, class Base, class Wrapper>
 class TParametrizedCaptureObject final : public Base, public virtual Wrapper
 {
@@ -48,8 +51,13 @@ private:
     using CBindings = Containers::TNameMap<CBinding>;
 
     template <class T>
-    void Bind(CBindings& bindings, const char* name, const TIConstCaptureObject<T>& source,
-              bool (IFormula::*set)(Core::CTextView, T));
+    using TSetter = bool (IFormula::*)(Core::CTextView, T);
+
+    template <class T>
+    void Bind(CBindings& bindings, const char* name, const TIConstCaptureObject<T>& source, TSetter<T> set);
+
+    template <class T>
+    void Update(Core::CTextView name, const TIConstCaptureObject<T>& source, TSetter<T> set);
 
     void OnCaptureBegan();
     void OnCaptureEnded();

@@ -20,7 +20,7 @@ TEST(ConstantFunction, IsCreatedByItsStoredIdentifierForItsOwnInterfaceOnly)
     const auto curve = Runtime::CreateObject<IFunction>(curveId);
     const auto surface = Runtime::CreateObject<IBinaryFunction>("{D21815E0-885C-4996-B493-90E08E953055}");
     ASSERT_TRUE(curve && surface);
-    EXPECT_TRUE(Testing::FromXml(R"(<Stored value="2.5"/>)", *curve));
+    EXPECT_TRUE(Testing::FromXml(R"(<R value="2.5"/>)", *curve));
     EXPECT_TRUE(Testing::FromXml(Testing::ToXml(CConstantBinaryFunction(-4)), *surface));
     EXPECT_EQ(curve->Clone()->GetValue(std::nan("")), 2.5);
     EXPECT_EQ(surface->Clone()->GetValue(1, 2), -4);
@@ -31,7 +31,7 @@ TEST(ConstantFunction, AMissingValueIsLostUnlessTheStreamIsADifference)
     CConstantFunction constant(2.5);
     EXPECT_TRUE(constant.DeSerialize(Serialization::CIncrementalMemDataObject(nullptr, true)));
     EXPECT_EQ(constant.GetValue(), 2.5);
-    EXPECT_FALSE(Testing::FromXml("<Stored/>", constant));
+    EXPECT_FALSE(Testing::FromXml("<R/>", constant));
     EXPECT_EQ(constant.GetValue(), 0);
 }
 

@@ -123,7 +123,7 @@ TEST(FunctionsAggregate, ADamagedDocumentLeavesNoSlots)
     const std::string xml = ToXml(Combine({1, 2}));
     for (const std::string& damaged :
          {Replaced(xml, "{72E2E475", "{00000000"), Replaced(xml, R"(itemCount="2")", R"(itemCount="3")"),
-          Replaced(xml, R"(itemCount="2")", R"(itemCount="-1")"), std::string("<Stored/>")})
+          Replaced(xml, R"(itemCount="2")", R"(itemCount="-1")"), std::string("<R/>")})
     {
         CSum sum = Combine({5});
         EXPECT_FALSE(FromXml(damaged, sum)) << damaged;

@@ -104,11 +104,11 @@ TEST(SweptValues, ReadsItsStoredFormat)
 {
     const auto history = Runtime::CreateObject<IFunction>("{852FDB81-5DDA-4440-9598-AF98A8CFBC3D}");
     ASSERT_TRUE(history);
-    EXPECT_TRUE(FromXml(R"(<Stored version="1" currentIndex="0" mask="1" pointsCount="2" duration="3"
+    EXPECT_TRUE(FromXml(R"(<R version="1" currentIndex="0" mask="1" pointsCount="2" duration="3"
                                    pointsPerSecond="2" defaultValue="-7">
                                <values valueCount="2" value0="30" value1="20"/>
                                <times timeCount="2" time0="1" time1="0.5"/>
-                           </Stored>)",
+                           </R>)",
                         *history));
 
     CSweptValues expected = Record(2, {{0, 10}, {0.5, 20}, {1, 30}});
