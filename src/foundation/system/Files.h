@@ -15,6 +15,9 @@ bool FileExists(Core::CTextView path);
 
 bool IsDirectory(Core::CTextView path);
 
+/// Whether two paths lead to one file or folder, through whatever links. False if the file system cannot tell.
+bool IsSameFile(Core::CTextView first, Core::CTextView second);
+
 /// In bytes, without opening the file. 0 for whatever is not an ordinary file, such as a folder or a device.
 std::int64_t GetFileLength(Core::CTextView path);
 

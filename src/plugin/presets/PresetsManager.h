@@ -10,6 +10,9 @@ namespace Nuvrel::Audio::Plugin
 /// The extension of a preset file. Only this spelling is listed.
 inline constexpr const char* PresetExtension = ".preset";
 
+/// The root element of the state as XML, in a preset file and in the host's project alike. Readers accept any.
+inline constexpr const char* StateRootName = "Preset";
+
 /// The presets of one plug-in instance: those of the factory, followed by those of the user.
 ///
 /// Any thread may call it, except the audio thread. None of its operations records an undo step.

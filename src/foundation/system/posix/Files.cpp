@@ -27,6 +27,12 @@ bool IsDirectory(Core::CTextView path)
     return std::filesystem::is_directory(ToNativePath(path), ignored);
 }
 
+bool IsSameFile(Core::CTextView first, Core::CTextView second)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(ToNativePath(first), ToNativePath(second), ignored);
+}
+
 std::int64_t GetFileLength(Core::CTextView path)
 {
     std::error_code error;

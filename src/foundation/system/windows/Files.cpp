@@ -1,15 +1,34 @@
 #include "foundation/system/Files.h"
 
 #include "foundation/system/Native.h"
-#include "foundation/system/windows/Win32.h"
+#include "foundation/system/windows/Handle.h"
 
 #include <algorithm>
+#include <array>
 
 #include <io.h>
 #include <shlobj.h>
 
 namespace Nuvrel::System
 {
+namespace
+{
+
+/// The volume of a file or folder and its number there. Some network drives number nothing.
+std::optional<std::array<DWORD, 3>> Identify(Core::CTextView path)
+{
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const CHandle file(CreateFileA(ToNativePath(path).c_str(), 0, shareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || !GetFileInformationByHandle(file.Get(), &info) || (info.nFileIndexHigh | info.nFileIndexLow) == 0)
+    {
+        return std::nullopt;
+    }
+    return std::array{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+} // namespace
 
 bool FileExists(Core::CTextView path)
 {
@@ -20,6 +39,12 @@ bool IsDirectory(Core::CTextView path)
 {
     const DWORD attributes = GetFileAttributesA(ToNativePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsSameFile(Core::CTextView first, Core::CTextView second)
+{
+    const auto identity = Identify(first);
+    return identity && identity == Identify(second);
 }
 
 std::int64_t GetFileLength(Core::CTextView path)
