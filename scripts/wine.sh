@@ -41,4 +41,11 @@ if [[ ! -f $WINEPREFIX/ready ]]; then
     touch "$WINEPREFIX/ready"
 fi
 
+# The private display has no window manager, for which Wine would wait two seconds each time that a window closes.
+[[ $WINE_DISPLAY == private ]] && managed=N || managed=Y
+if ! grep -qs "^\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg"; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 9>&-
+    wineserver -w
+fi
+
 ${WINE_WRAP:-} wine "$@" 9>&-

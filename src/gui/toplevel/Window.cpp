@@ -67,7 +67,6 @@ bool CWindow::CreateWithClass(DWORD extendedStyle, const char* className, const 
     }
     WriteWindowText(window, GetTitle());
     Attach(window);
-    timerProvider.ArmAll();
     return true;
 }
 

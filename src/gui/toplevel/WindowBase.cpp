@@ -35,10 +35,11 @@ void CWindowBase::SetContentWidget(Core::TOwnership<IWidget> content)
 
 void CWindowBase::Attach(HWND window)
 {
-    // The widget subclasses the window first, so that it receives what this object leaves to default processing.
+    // The widget must subclass the window first. If it came later, detaching would cut it off from its messages.
+    IWidget* const ownWidget = GetOrCreateWidgetByHandle(window);
     if (!GetContentWidget())
     {
-        HoldContent({GetOrCreateWidgetByHandle(window), false});
+        HoldContent({ownWidget, false});
     }
     SetWindowObjectOfHandle(window, this);
     Subclass(window, WindowProc);
