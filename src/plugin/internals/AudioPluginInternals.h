@@ -14,8 +14,9 @@
 
 namespace Nuvrel::Audio::MIDI
 {
-class IMIDIEvent;
-}
+class CMIDIEvent;
+class IConstMIDIEvent;
+} // namespace Nuvrel::Audio::MIDI
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -109,10 +110,10 @@ public:
 
     /// Applies a control change to every input parameter that listens to it, and notes it in `lastMessage`.
     /// False for any other event, and while no host is connected.
-    bool ProcessMIDIInput(const MIDI::IMIDIEvent& event, CMIDICCMessage& lastMessage);
+    bool ProcessMIDIInput(const MIDI::IConstMIDIEvent& event, CMIDICCMessage& lastMessage);
 
     /// Fills `event` with the control change of an output parameter. False if there is nothing new to send.
-    bool SendMIDIOutput(int outputIndex, MIDI::IMIDIEvent& event);
+    bool SendMIDIOutput(int outputIndex, MIDI::CMIDIEvent& event);
 
     /// Between the values of a controller, 0 to 127, and those of a parameter, through that parameter's setting.
     double ControlToParamValue(int inputIndex, int controlValue) const;
