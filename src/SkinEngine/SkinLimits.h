@@ -16,8 +16,8 @@ inline constexpr std::int64_t Megabyte = 1 << 20;
 inline constexpr int MaxTemplateRecursion = 256;
 
 /// How deep elements, definitions, templates, repeats, files and collection items may nest.
-/// It keeps a load within the host's stack, which is usually one megabyte.
-inline constexpr int MaxNestingDepth = 1024;
+/// The parser then takes less than half of the host's stack, which is usually one megabyte.
+inline constexpr int MaxNestingDepth = 850;
 
 /// How many levels an included file or a collection counts for, since either takes far more stack than a template.
 inline constexpr int HeavyNestingLevels = 16;
@@ -37,7 +37,7 @@ inline constexpr int MaxEntityExpansions = 10'000;
 /// What the XML readers of one load may hold at a time, and what they may allocate in all.
 /// Every file and every expansion of an entity allocates, so the second limit bounds their number too.
 inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
-inline constexpr std::int64_t MaxReaderAllocations = 8192 * Megabyte;
+inline constexpr std::int64_t MaxReaderAllocations = 4096 * Megabyte;
 
 /// The size of a formula with copies of the curves and surfaces that it names, as the records that it would store:
 /// two for each operation. A formula that names itself, however indirectly, grows with every change.

@@ -109,12 +109,12 @@ bool CElementDispatcher::Dispatch(const char* name, INamedAttributes& attributes
     {
     case Section::Template:
     case Section::Repeat:
-        openElements.push_back({Role::InMacroBody, name});
+        Open(Role::InMacroBody, name);
         GetBodyRecorder().RecordStartElement(name, attributes);
         return true;
     case Section::Define:
     case Section::Undefine:
-        openElements.push_back({Role::Declaration, name});
+        Open(Role::Declaration, name);
         return Declare(name, attributes);
     case Section::None:
         break;
@@ -145,7 +145,7 @@ bool CElementDispatcher::Expand(const char* name, INamedAttributes& attributes, 
     {
         if (!CheckAgainstRoot(name))
         {
-            OpenHandledElement(name);
+            Open(Role::Handled, name);
             return false;
         }
         const char* baseType = definitions.ApplyDefinition(name, attributes);
@@ -166,7 +166,7 @@ bool CElementDispatcher::Expand(const char* name, INamedAttributes& attributes, 
     if (!recording)
         return RunStartHandler(name, attributes);
 
-    openElements.push_back({Role::InRecordedContent, name});
+    Open(Role::InRecordedContent, name);
     recording->recorder.RecordStartElement(name, attributes);
     return true;
 }
@@ -189,22 +189,24 @@ bool CElementDispatcher::CheckAgainstRoot(const char* name)
 
 bool CElementDispatcher::StartInstance(const char* name, IParsedTemplate& definition, const Attributes& parameters)
 {
-    // The name may be the text of a definition that the template's body removes.
-    OpenElement element{Role::Instance, name};
-    const bool allowed = definition.GetRunningCount() < Limits::MaxTemplateRecursion;
-    if (allowed)
-    {
-        element.pausedInstance = Replay(definition, parameters);
-    }
-    else if (progress.overrunTemplates.insert(&definition).second)
+    if (definition.GetRunningCount() >= Limits::MaxTemplateRecursion)
+        return RefuseInstance(name, definition);
+
+    // The instance's own element ends before those that the paused body has opened, so it goes on top of them.
+    auto pausedInstance = Replay(definition, parameters);
+    Open(Role::Instance, nullptr).pausedInstance = std::move(pausedInstance);
+    return true;
+}
+
+bool CElementDispatcher::RefuseInstance(const char* name, const IParsedTemplate& definition)
+{
+    Open(Role::Instance, nullptr);
+    if (progress.overrunTemplates.insert(&definition).second)
     {
         messages.Warning("Recursion detected: '", name, " has been recursively instantiated more than ",
                          Core::IntToString(Limits::MaxTemplateRecursion), " times.");
     }
-
-    // Only now, above what the paused body has opened: that ends after the instance's own element does.
-    openElements.push_back(std::move(element));
-    return allowed;
+    return false;
 }
 
 std::unique_ptr<IParsedTemplateInstance> CElementDispatcher::Replay(IParsedTemplate& body, const Attributes& parameters)
@@ -217,7 +219,7 @@ std::unique_ptr<IParsedTemplateInstance> CElementDispatcher::Replay(IParsedTempl
 
 bool CElementDispatcher::RunStartHandler(const char* name, const Attributes& attributes)
 {
-    OpenHandledElement(name);
+    Open(Role::Handled, name);
     const auto handler = startHandlers.find(name);
     if (handler == startHandlers.end())
     {
@@ -228,10 +230,11 @@ bool CElementDispatcher::RunStartHandler(const char* name, const Attributes& att
     return !budget.IsExhausted() && handler->second->Execute(attributes);
 }
 
-void CElementDispatcher::OpenHandledElement(const char* name)
+CElementDispatcher::OpenElement& CElementDispatcher::Open(Role role, const char* name)
 {
-    openElements.push_back({Role::Handled, name});
-    variables.EnterScope();
+    if (role == Role::Handled)
+        variables.EnterScope();
+    return openElements.emplace_back(OpenElement{role, name, nullptr});
 }
 
 // The end of an element

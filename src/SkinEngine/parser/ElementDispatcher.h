@@ -82,8 +82,8 @@ private:
     struct OpenElement
     {
         Role role;
-        Core::CCharString name; ///< With its definitions resolved.
-        std::unique_ptr<IParsedTemplateInstance> pausedInstance = nullptr;
+        Core::CCharString name; ///< With its definitions resolved. An instance needs none.
+        std::unique_ptr<IParsedTemplateInstance> pausedInstance;
     };
 
     struct Progress
@@ -104,12 +104,15 @@ private:
     bool Dispatch(const char* name, Containers::INamedAttributes& attributes, CExpansionBudget& budget);
     bool Declare(const char* name, Containers::INamedAttributes& attributes);
     bool Expand(const char* name, Containers::INamedAttributes& attributes, CExpansionBudget& budget);
-    bool CheckAgainstRoot(const char* name);
     bool StartInstance(const char* name, IParsedTemplate& definition, const Attributes& parameters);
     bool RunStartHandler(const char* name, const Attributes& attributes);
-    void OpenHandledElement(const char* name);
     bool Close(const OpenElement& element);
     bool RunEndHandler(const Core::CCharString& name);
+
+    // Inlined, these would add their locals to the stack at every level of nesting.
+    [[gnu::noinline]] bool CheckAgainstRoot(const char* name);
+    [[gnu::noinline]] bool RefuseInstance(const char* name, const IParsedTemplate& definition);
+    [[gnu::noinline]] OpenElement& Open(Role role, const char* name);
 
     std::unique_ptr<IParsedTemplateInstance> Replay(IParsedTemplate& body, const Attributes& parameters);
     CTemplateParser& GetBodyRecorder() { return progress.section == Section::Repeat ? repeatBody : templates; }

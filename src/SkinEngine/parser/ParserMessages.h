@@ -3,6 +3,8 @@
 #include "foundation/log/MessageLog.h"
 #include "foundation/text/CharString.h"
 
+#include <initializer_list>
+
 namespace Nuvrel::AppEngine
 {
 /// Where the parts of the parser send their messages: a borrowed log, or nowhere.
@@ -16,13 +18,11 @@ public:
     void Warning(const auto&... texts) const { Log(Core::MessageLevel::Warning, texts...); }
     void Info(const auto&... texts) const { Log(Core::MessageLevel::Info, texts...); }
 
-    void Log(Core::MessageLevel level, const auto&... texts) const
-    {
-        if (log)
-            log->Log(level, (Core::CCharString() + ... + texts).GetCString());
-    }
+    void Log(Core::MessageLevel level, const auto&... texts) const { Send(level, {Core::CTextView(texts)...}); }
 
 private:
+    void Send(Core::MessageLevel level, std::initializer_list<Core::CTextView> texts) const;
+
     Core::IMessageLog* log;
 };
 } // namespace Nuvrel::AppEngine
