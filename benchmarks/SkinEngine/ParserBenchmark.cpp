@@ -18,8 +18,9 @@ bool Accept(const Containers::IConstNamedAttributes&)
 }
 
 /// Sends an element and, by way of `children`, what is inside it.
-void Send(CSkinParser& parser, const std::string& name, const char* attribute, const std::string& value,
-          const std::function<void()>& children = [] {})
+void Send(
+    CSkinParser& parser, const std::string& name, const char* attribute, const std::string& value,
+    const std::function<void()>& children = [] {})
 {
     CNamedAttributes attributes;
     attributes.SetAttribute(attribute, value.c_str());

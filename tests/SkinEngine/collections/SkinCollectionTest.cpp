@@ -1,9 +1,9 @@
 #include "SkinEngine/collections/SkinCollection.h"
 
-#include "support/SkinEngine/TracingParser.h"
 #include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/collections/ForEachSkinCollection.h"
 #include "SkinEngine/collections/RecordedItemFactory.h"
+#include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/ManualInvoker.h"
 #include "support/foundation/TempFolder.h"
 

@@ -1,6 +1,6 @@
+#include "support/SkinEngine/Attributes.h"
 #include "SkinEngine/parser/SkinFileLocator.h"
 #include "foundation/system/Files.h"
-#include "support/SkinEngine/Attributes.h"
 #include "support/foundation/StoredStates.h"
 #include "support/foundation/TempFolder.h"
 
@@ -37,8 +37,10 @@ TEST(AttributeReadersTest, ColoursNeedANumberSign)
 {
     const CRGBColor fallback{1, 2, 3};
     const std::pair<const char*, CRGBColor> cases[] = {
-        {"#FF8000", {255, 128, 0}}, {"#f0", {0, 0, 240}},   {"#FF102030", {16, 32, 48}}, {"#100000000", {255, 255, 255}},
-        {"x12#", {0, 0, 18}},       {"#nothing", {0, 0, 0}}, {"FF8000", fallback},        {"", fallback},
+        {"#FF8000", {255, 128, 0}},  {"#f0", {0, 0, 240}},
+        {"#FF102030", {16, 32, 48}}, {"#100000000", {255, 255, 255}},
+        {"x12#", {0, 0, 18}},        {"#nothing", {0, 0, 0}},
+        {"FF8000", fallback},        {"", fallback},
     };
     for (const auto& [text, color] : cases)
         EXPECT_EQ(GetColorAttribute(MakeAttributes({{"c", text}}), "c", fallback), color) << text;

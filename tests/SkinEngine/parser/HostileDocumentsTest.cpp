@@ -1,6 +1,6 @@
 #include "SkinEngine/SkinLimits.h"
-#include "support/SkinEngine/TracingParser.h"
 #include "foundation/system/Files.h"
+#include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -49,7 +49,8 @@ std::vector<Attack> ListAttacks()
     return {
         {"IncludeCycle", "<A><INCLUDE file='self.xml'/><INCLUDE file='self.xml'/></A>", tooDeep},
         {"DefinitionCycle", "<A><DEFINE><D base_type='E'/><E base_type='D'/></DEFINE><D/></A>", tooDeep},
-        {"TemplateAfterItsInnerContent", "<A><TEMPLATE id='T'><TEMPLATE_INNER_CONTENT/><T/></TEMPLATE><T/></A>", tooDeep},
+        {"TemplateAfterItsInnerContent", "<A><TEMPLATE id='T'><TEMPLATE_INNER_CONTENT/><T/></TEMPLATE><T/></A>",
+         tooDeep},
         {"DeepElements", Repeated("<A>", 100'000), tooDeep},
         {"DeepBody", "<TEMPLATE id='T'>" + Repeated("<A>", 100'000), tooDeep},
         {"TemplateTwiceInItself", "<A><TEMPLATE id='T'><T/><T/></TEMPLATE><T/></A>", tooManyElements},
@@ -64,7 +65,8 @@ std::vector<Attack> ListAttacks()
         {"LongTextOften", "<REPEAT count='9999'><X x='" + std::string(500'000, 'x') + "'/></REPEAT>", tooMuchText},
         {"EntityBomb", "<!DOCTYPE A [" + laughs + "]><A x='&e9;'/>", "entity expansions"},
         {"EntityBombInADefault", "<!DOCTYPE A [" + laughs + "<!ATTLIST A x CDATA '&e9;'>]><A/>", tooManyEntities},
-        {"ParameterEntityBomb", "<!DOCTYPE A [" + DeclareEntityBomb("% ", "&#37;", " ") + "%e9;]><A/>", tooManyEntities},
+        {"ParameterEntityBomb", "<!DOCTYPE A [" + DeclareEntityBomb("% ", "&#37;", " ") + "%e9;]><A/>",
+         tooManyEntities},
         {"LongEntityOften",
          "<!DOCTYPE A [<!ENTITY e '" + std::string(100'000, 'x') + "'>]><A x='" + Repeated("&e;", 9000) + "'/>",
          "too much memory"},
@@ -99,7 +101,8 @@ TEST_F(HostileDocumentsTest, ATemplateMayRecurseExactlyToItsLimit)
     const auto recurse = [&](int depth) {
         return ParseBody("<TEMPLATE id='T'><VARIABLE id='left' formula='$n$-1' override='true'/>"
                          "<A><REPEAT count='$left$ > 0'><T n='$left$'/></REPEAT></A></TEMPLATE>"
-                         "<T n='" + std::to_string(depth) + "'/><B/>");
+                         "<T n='" +
+                         std::to_string(depth) + "'/><B/>");
     };
     const std::string fullDepth = Repeated("(A", 256) + Repeated(")", 256) + "(B)";
     EXPECT_TRUE(recurse(256));
@@ -126,7 +129,8 @@ TEST_F(HostileDocumentsTest, TheDeepestNestingLeavesHalfOfAHostsStackToTheHandle
              "<PROBE/><INCLUDE file='self.xml'/>",
              "<TEMPLATE id='T'><TEMPLATE_INNER_CONTENT/><PROBE/><T/></TEMPLATE><T/>",
              "<TEMPLATE id='T'><PROBE/><REPEAT count='1'><REPEAT count='1'><T/></REPEAT></REPEAT></TEMPLATE><T/>",
-             "<REPEAT index_list='T;U;V;W;X'><TEMPLATE id='$index$'><PROBE/><X/><W/><V/><U/><T/></TEMPLATE></REPEAT><T/>",
+             "<REPEAT index_list='T;U;V;W;X'><TEMPLATE "
+             "id='$index$'><PROBE/><X/><W/><V/><U/><T/></TEMPLATE></REPEAT><T/>",
          })
     {
         deepest = top;
@@ -150,7 +154,8 @@ TEST_F(HostileDocumentsTest, OpensNothingThatADocumentRefersTo)
     EXPECT_FALSE(parser.ParseMemory("<!DOCTYPE A [<!ENTITY % e SYSTEM '" + types + "'>%e;]><A/>"));
     EXPECT_TRUE(parser.ParseMemory("<!DOCTYPE A SYSTEM '" + types + "'><A/>"));
     EXPECT_TRUE(parser.ParseMemory("<X xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
-                                   "xsi:noNamespaceSchemaLocation='" + schema + "'/>"));
+                                   "xsi:noNamespaceSchemaLocation='" +
+                                   schema + "'/>"));
     EXPECT_EQ(trace, "(A(A)");
 }
 

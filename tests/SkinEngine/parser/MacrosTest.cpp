@@ -2,8 +2,8 @@
 #include "SkinEngine/parser/macros/SkinVariables.h"
 #include "SkinEngine/parser/macros/Substitution.h"
 #include "SkinEngine/parser/macros/TemplateParser.h"
-#include "support/SkinEngine/TracingParser.h"
 #include "support/SkinEngine/Attributes.h"
+#include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/StoredStates.h"
 
 #include <gmock/gmock.h>
@@ -50,7 +50,8 @@ TEST(MacrosTest, DefinitionsSupplyDefaultsNearestFirst)
         {"<DEFINE><D base_type='A'/></DEFINE><D><UNDEFINE><D/><B/></UNDEFINE></D><D/>",
          "(A base_type=A)",
          {"Info: Skipping 'D': unknown tag"}},
-        {"<TEMPLATE id='T'><UNDEFINE><D/></UNDEFINE><A x='$p$'/></TEMPLATE><DEFINE><D base_type='T' p='1'/></DEFINE><D/>",
+        {"<TEMPLATE id='T'><UNDEFINE><D/></UNDEFINE><A x='$p$'/></TEMPLATE><DEFINE><D base_type='T' "
+         "p='1'/></DEFINE><D/>",
          "(A x=1)"},
     });
 }
@@ -72,7 +73,8 @@ TEST(MacrosTest, FaultyDefinitionsAreReported)
 TEST(MacrosTest, TemplatesReplayTheirBodyAroundTheInnerContent)
 {
     ExpectExpansions({
-        {"<VARIABLE id='v' value='3'/><TEMPLATE id='T' p='0' q='2'><A x='$p$ $q$ $v$ $id$'/></TEMPLATE><T p='1'><B/></T>",
+        {"<VARIABLE id='v' value='3'/><TEMPLATE id='T' p='0' q='2'><A x='$p$ $q$ $v$ $id$'/></TEMPLATE><T "
+         "p='1'><B/></T>",
          "(A x=1 2 3 $id$)(B)"},
         {"<TEMPLATE id='T'><A><TEMPLATE_INNER_CONTENT/><B x='$p$'/></A></TEMPLATE><T p='1'><T p='2'><B/></T></T>",
          "(A(A(B)(B x=2))(B x=1))"},
@@ -81,7 +83,8 @@ TEST(MacrosTest, TemplatesReplayTheirBodyAroundTheInnerContent)
          "(A(B(A x=in)))"},
         {"<TEMPLATE id='T'><REPEAT count='2'><A><TEMPLATE_INNER_CONTENT/></A></REPEAT></TEMPLATE><T><B/></T>",
          "(A(B))(A(B))"},
-        {"<TEMPLATE id='T'><TEMPLATE id='$n$'><A><TEMPLATE_INNER_CONTENT/></A></TEMPLATE></TEMPLATE><T n='U'/><U><B/></U>",
+        {"<TEMPLATE id='T'><TEMPLATE id='$n$'><A><TEMPLATE_INNER_CONTENT/></A></TEMPLATE></TEMPLATE><T "
+         "n='U'/><U><B/></U>",
          "(A(B))"},
         {"<TEMPLATE id='T'><TEMPLATE_INNER_CONTENT/><A/><TEMPLATE_INNER_CONTENT/></TEMPLATE><T><B/></T>",
          "(B)(A)",

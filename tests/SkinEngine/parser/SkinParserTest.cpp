@@ -1,5 +1,5 @@
-#include "support/SkinEngine/TracingParser.h"
 #include "support/SkinEngine/Attributes.h"
+#include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -149,8 +149,14 @@ TEST(SkinParserThreadsTest, ParsersOnSeveralThreadsShareTheXmlLibrarySafely)
 
 struct IncludeTest : SkinParserTest
 {
-    bool ParseRoot(const std::string& body) { return parser.ParseFile(folder.Write("root.xml", "<R>" + body + "</R>")); }
-    std::string Missing(const char* name) { return ("Error: " + std::string(folder.GetPath(name))) + ": file does not exist"; }
+    bool ParseRoot(const std::string& body)
+    {
+        return parser.ParseFile(folder.Write("root.xml", "<R>" + body + "</R>"));
+    }
+    std::string Missing(const char* name)
+    {
+        return ("Error: " + std::string(folder.GetPath(name))) + ": file does not exist";
+    }
 
     Testing::CTempFolder folder;
 };
@@ -190,8 +196,9 @@ TEST_F(IncludeTest, BrokenXmlEndsOnlyItsOwnFile)
 
     EXPECT_FALSE(ParseRoot("<INCLUDE file='sub/a.xml'/><INCLUDE file='sub'/><B/>"));
     EXPECT_EQ(trace, "(A)(B)");
-    EXPECT_THAT(GetMessages(), ElementsAre(AllOf(StartsWith("Error: Fatal error line 3: "), EndsWith(R"( (sub\a.xml))")),
-                                           EndsWith(" (sub)")));
+    EXPECT_THAT(
+        GetMessages(),
+        ElementsAre(AllOf(StartsWith("Error: Fatal error line 3: "), EndsWith(R"( (sub\a.xml))")), EndsWith(" (sub)")));
 }
 
 TEST_F(IncludeTest, WorksInContentReplayedAfterTheParse)
