@@ -1,0 +1,149 @@
+#include "support/graphics/Canvas.h"
+#include "support/gui/MessagePump.h"
+#include "support/gui/Probes.h"
+#include "support/gui/TestWindow.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::GUI
+{
+
+namespace
+{
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr ARGB red = 0xFF0000;
+constexpr ARGB green = 0x00FF00;
+constexpr ARGB blue = 0x0000FF;
+
+class NativePainting : public testing::Test
+{
+protected:
+    CTestWindow window;
+    CNativeProbe panel{window.GetWidget(), {0, 0, 200, 100}, red};
+};
+
+class OffscreenPainting : public NativePainting, public testing::WithParamInterface<EOffscreenType>
+{
+protected:
+    OffscreenPainting()
+    {
+        panel.SetOffscreenType(GetParam());
+        PumpMessages();
+        panel.graphics.TakeDraws();
+    }
+
+    /// As when another window is moved away.
+    void Expose() { InvalidateRect(panel.GetHandle(), nullptr, TRUE); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, OffscreenPainting, testing::Values(EOffscreenType::DeviceBitmap, EOffscreenType::DIB));
+
+TEST_P(OffscreenPainting, RendersOnlyWhatWasInvalidatedAndCopiesWhatWasExposed)
+{
+    panel.graphics.color = blue;
+    panel.InvalidateRect({10, 20, 5, 6});
+    Expose();
+    const CPicture picture = window.Capture();
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
+    EXPECT_EQ(picture.FindColor(blue), C2DRectangle(10, 20, 5, 6));
+    EXPECT_EQ(picture.CountColor(red), 200 * 100 - 5 * 6);
+
+    Expose();
+    EXPECT_EQ(window.Capture(), picture);
+    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+}
+
+TEST_P(OffscreenPainting, ANewBufferIsRenderedCompletely)
+{
+    panel.SetOffscreenType(GetParam() == EOffscreenType::DIB ? EOffscreenType::DeviceBitmap : EOffscreenType::DIB);
+    Expose();
+    EXPECT_EQ(window.Capture().CountColor(red), 200 * 100);
+
+    panel.SetSize({220, 110});
+    EXPECT_EQ(window.Capture().CountColor(red), 220 * 110);
+}
+
+TEST_P(OffscreenPainting, AChangeMadeWhileTheWindowWasHiddenAppearsWithIt)
+{
+    CNativeProbe clear(panel, {10, 10, 20, 20}, std::nullopt);
+    clear.SetOffscreenType(GetParam());
+    PumpMessages();
+
+    ShowWindow(window.GetHandle(), SW_HIDE);
+    panel.graphics.color = blue;
+    panel.Invalidate();
+    ShowWindow(window.GetHandle(), SW_SHOW);
+    EXPECT_EQ(window.Capture().CountColor(blue), 200 * 100);
+}
+
+TEST_F(NativePainting, ATransparentChildShowsItsParentAndTheSiblingsBelowIt)
+{
+    CNativeProbe below(panel, {100, 50, 20, 20}, green);
+    CNativeProbe clear(panel, {110, 60, 30, 30}, std::nullopt);
+    clear.SetOffscreenType(EOffscreenType::DIB);
+    CPicture picture = window.Capture();
+    EXPECT_EQ(picture.CountColor(green), 20 * 20);
+    EXPECT_EQ(picture.CountColor(red), 200 * 100 - 20 * 20);
+
+    below.graphics.color = blue;
+    below.Invalidate();
+    EXPECT_EQ(window.Capture().CountColor(blue), 20 * 20);
+
+    below.SetPosition({125, 55});
+    picture = window.Capture();
+    EXPECT_EQ(picture.FindColor(blue), C2DRectangle(125, 55, 20, 20));
+    EXPECT_EQ(picture.CountColor(blue), 20 * 20);
+
+    below.SetVisible(false);
+    EXPECT_EQ(window.Capture().CountColor(red), 200 * 100);
+}
+
+TEST_F(NativePainting, OpacityScalesWhatAChildAddsToItsParent)
+{
+    CNativeProbe child(panel, {50, 50, 20, 20}, blue);
+    child.SetOpacity(0.5f);
+    EXPECT_EQ(window.Capture().FindColor(0xFF0080), C2DRectangle(50, 50, 20, 20));
+
+    child.SetOpacity(1.0f);
+    EXPECT_EQ(window.Capture().FindColor(blue), C2DRectangle(50, 50, 20, 20));
+}
+
+TEST_F(NativePainting, ErasingPaintsOnlyOnRequest)
+{
+    CCanvas canvas({10, 10});
+    const auto erase = [&] {
+        return SendMessageA(panel.GetHandle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas->GetHDC()), 0);
+    };
+    EXPECT_EQ(erase(), TRUE);
+    EXPECT_EQ(canvas.GetPicture().CountColor(red), 0);
+
+    panel.SetEraseBackground(true);
+    EXPECT_EQ(erase(), TRUE);
+    EXPECT_EQ(canvas.GetPicture().CountColor(red), 10 * 10);
+}
+
+TEST_F(NativePainting, AutomaticUpdateQueuesOneRepaintForManyRequests)
+{
+    PumpMessages();
+    panel.graphics.TakeDraws();
+    panel.SetAutoUpdate(true);
+    panel.InvalidateRect({0, 0, 5, 5});
+    panel.InvalidateRect({5, 0, 5, 5});
+
+    int commands = 0;
+    constexpr UINT number = CWin32ThreadInvokerBase::invokeMessage;
+    for (MSG message{}; PeekMessageA(&message, panel.GetHandle(), number, number, PM_REMOVE); ++commands)
+    {
+        DispatchMessageA(&message);
+    }
+    EXPECT_EQ(commands, 1);
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 10, 5)));
+}
+
+} // namespace
+
+} // namespace Nuvrel::GUI
