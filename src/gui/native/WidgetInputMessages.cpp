@@ -1,5 +1,6 @@
 #include "gui/native/Widget.h"
 
+#include "gui/events/FocusMessages.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/handles/ObjectHelpers.h"
@@ -11,12 +12,6 @@ bool CWidget::HandleKeyboardMessage(INativeEvent& event)
 {
     switch (event.GetMessage())
     {
-    case WM_SETFOCUS:
-        GetKeyboardTarget().OnSetFocus(Private::CEvent(event));
-        return true;
-    case WM_KILLFOCUS:
-        GetKeyboardTarget().OnKillFocus(Private::CEvent(event));
-        return true;
     case WM_KEYDOWN:
     case WM_CHAR:
         HandleKey(event, &IKeyboardTarget::OnKeyDown);
@@ -24,16 +19,11 @@ bool CWidget::HandleKeyboardMessage(INativeEvent& event)
     case WM_KEYUP:
         HandleKey(event, &IKeyboardTarget::OnKeyUp);
         return true;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
     case WM_HOTKEY:
-        GetKeyboardTarget().OnHotKey(CWin32HotKeyEvent(event));
-        return true;
     case WM_GETDLGCODE:
-        if (&GetKeyboardTarget() == &nativeKeyboardTarget)
-        {
-            return false;
-        }
-        event.SetResult(DLGC_WANTALLKEYS);
-        return true;
+        return DispatchFocusMessage(event, GetKeyboardTarget(), nativeKeyboardTarget);
     default:
         return false;
     }

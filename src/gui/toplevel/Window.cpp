@@ -1,5 +1,6 @@
 #include "gui/toplevel/Window.h"
 
+#include "gui/events/FocusMessages.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/objects/LightWidget.h"
@@ -162,12 +163,6 @@ bool CWindow::HandleKeyboardMessage(INativeEvent& event)
 {
     switch (event.GetMessage())
     {
-    case WM_SETFOCUS:
-        GetKeyboardTarget().OnSetFocus(Private::CEvent(event));
-        return true;
-    case WM_KILLFOCUS:
-        GetKeyboardTarget().OnKillFocus(Private::CEvent(event));
-        return true;
     case WM_KEYDOWN:
     case WM_CHAR:
         if (CWin32KeyEvent(event).GetKeyCode() == EKeyCode::Tab)
@@ -178,16 +173,11 @@ bool CWindow::HandleKeyboardMessage(INativeEvent& event)
         return OfferKey(CWin32KeyEvent(event), &IKeyboardTarget::OnKeyDown);
     case WM_KEYUP:
         return OfferKey(CWin32KeyEvent(event), &IKeyboardTarget::OnKeyUp);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
     case WM_HOTKEY:
-        GetKeyboardTarget().OnHotKey(CWin32HotKeyEvent(event));
-        return true;
     case WM_GETDLGCODE:
-        if (&GetKeyboardTarget() == &nativeKeyboardTarget)
-        {
-            return false;
-        }
-        event.SetResult(DLGC_WANTALLKEYS);
-        return true;
+        return DispatchFocusMessage(event, GetKeyboardTarget(), nativeKeyboardTarget);
     default:
         return false;
     }
