@@ -15,6 +15,7 @@ using namespace Nuvrel::Audio::DSP;
 constexpr double RefreshRate = 50;
 constexpr int StereoModeParam = 0;
 constexpr int FirstScopeParam = 1;
+constexpr double TriggerView = 2;
 
 /// The filter of the product behind its bypass manager, refreshed as the plug-in does it.
 class CStack
@@ -94,11 +95,20 @@ void StackInMidSide(benchmark::State& state)
 }
 BENCHMARK(StackInMidSide)->Apply(RatesAndBlocks);
 
+void StackWithDelayAndTrigger(benchmark::State& state)
+{
+    Compare(state, [](CStack& stack) {
+        stack.SetParam(FirstScopeParam + OscilloscopeInfo::ViewMode, TriggerView);
+        stack.SetParam(FirstScopeParam + OscilloscopeInfo::Delay, 100);
+    });
+}
+BENCHMARK(StackWithDelayAndTrigger)->ArgNames({"rate", "block"})->Args({44100, 512});
+
 /// The worst case of a refresh: a level that is never crossed has each one search both captures to the end.
 void StackWithTriggerThatNeverFires(benchmark::State& state)
 {
     Compare(state, [](CStack& stack) {
-        stack.SetParam(FirstScopeParam + OscilloscopeInfo::ViewMode, 2);
+        stack.SetParam(FirstScopeParam + OscilloscopeInfo::ViewMode, TriggerView);
         stack.SetParam(FirstScopeParam + OscilloscopeInfo::TriggerValue, 1);
     });
 }

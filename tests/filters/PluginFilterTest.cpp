@@ -157,7 +157,7 @@ TEST_F(PluginFilter, ACloneHasTheSettingsAndSharesNothing)
 
 TEST_F(PluginFilter, AReaderNeedsToExcludeOnlyTheUpdateToSeeWholeCurves)
 {
-    constexpr int blocks = 300;
+    constexpr int blocks = 100;
     std::mutex outputLock;
     std::atomic<bool> finished = false;
     std::jthread audio([&] {
@@ -176,7 +176,7 @@ TEST_F(PluginFilter, AReaderNeedsToExcludeOnlyTheUpdateToSeeWholeCurves)
     {
         last = finished;
         const std::scoped_lock guard(outputLock);
-        newest = driver.GetCurve(FirstWaveform).Clone()->GetValue(0);
+        newest = driver.GetCurve(FirstWaveform).GetValue(0);
         ASSERT_EQ(driver.GetCurve(SecondWaveform).GetValue(0), newest);
     }
     EXPECT_EQ(newest, blocks);

@@ -26,6 +26,21 @@ bool IsOn(double switchValue)
 {
     return switchValue > 0.5;
 }
+
+/// As many samples from `first` on as `room` holds, side by side: where they are if they lie so, or else in `room`.
+std::span<const float> Gather(DSP::TSamples<const float> input, int first, std::span<float> room)
+{
+    if (input.stride == 1)
+    {
+        return {&input[first], room.size()};
+    }
+#pragma GCC unroll 4
+    for (float& sample : room)
+    {
+        sample = input[first++];
+    }
+    return room;
+}
 } // namespace
 
 COscilloscope::CPublished::CPublished() : curves(CurveCount), changes(CurveCount)
@@ -75,9 +90,9 @@ void COscilloscope::OnInitialize(const DSP::FilterSetup& /*setup*/)
     histogram.SetWindowSize(windowLength);
     histogram.length = windowLength;
 
-    // The line holds the newest sample as well as those that the longest delay reaches back over.
+    // The line holds the newest chunk as well as the samples that the longest delay reaches back over.
     const int longestDelay = Core::RoundToInt(MaxDelayMilliseconds * GetSampleRate() * SecondsPerMillisecond);
-    delayLine.SetCount(longestDelay + 1);
+    delayLine.SetCount(longestDelay + ChunkSize);
     UpdateDelay();
 
     outputSync.SetSampleRate(GetSampleRate());
@@ -148,15 +163,17 @@ void COscilloscope::Record(DSP::TSamples<const float> input, int count)
     std::array<float, ChunkSize> chunk;
     for (int done = 0; done < count; done += ChunkSize)
     {
-        const std::span delayed = std::span(chunk).first(std::min(count - done, ChunkSize));
-        int index = done;
-        for (float& sample : delayed)
+        const int size = std::min(count - done, ChunkSize);
+        const std::span room = std::span(chunk).first(size);
+        std::span samples = Gather(input, done, room);
+        delayLine.Push(samples);
+        if (delaySamples > 0)
         {
-            delayLine.Push(input[index++]);
-            sample = delayLine.GetDelayed(delaySamples);
+            delayLine.CopyDelayed(delaySamples + size - 1, room);
+            samples = room;
         }
-        capture.Write(delayed);
-        histogram.AddValues(delayed);
+        capture.Write(samples);
+        histogram.AddValues(samples);
     }
 }
 

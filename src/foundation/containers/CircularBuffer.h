@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 #include <vector>
 
 namespace Nuvrel::Core
@@ -42,6 +43,16 @@ public:
         elements[position] = value;
     }
 
+    /// As one `Push` for each value, but much faster. There must be no more of them than the ring holds.
+    void Push(std::span<const T> values)
+    {
+        const unsigned start = (position + 1) & mask;
+        const std::size_t beforeWrap = std::min(values.size(), elements.size() - start);
+        std::ranges::copy(values.first(beforeWrap), elements.begin() + start);
+        std::ranges::copy(values.subspan(beforeWrap), elements.begin());
+        position = (position + static_cast<unsigned>(values.size())) & mask;
+    }
+
     void PushZeros(int count)
     {
         for (int pushed = 0; pushed < count; ++pushed)
@@ -50,6 +61,16 @@ public:
 
     /// The value pushed `age` pushes before the newest one. An age beyond the size wraps around.
     [[nodiscard]] T GetDelayed(int age) const { return elements[(position - static_cast<unsigned>(age)) & mask]; }
+
+    /// Fills `values`, which must be no longer than the ring, with `GetDelayed(age)` and those that were pushed after
+    /// it.
+    void CopyDelayed(int age, std::span<T> values) const
+    {
+        const unsigned start = (position - static_cast<unsigned>(age)) & mask;
+        const std::size_t beforeWrap = std::min(values.size(), elements.size() - start);
+        std::copy_n(elements.begin() + start, beforeWrap, values.begin());
+        std::copy_n(elements.begin(), values.size() - beforeWrap, values.begin() + beforeWrap);
+    }
 
     /// Where the newest value is.
     [[nodiscard]] int GetPosition() const { return static_cast<int>(position & mask); }

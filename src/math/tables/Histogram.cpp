@@ -4,9 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace Nuvrel::Math
 {
+namespace
+{
+/// In a loop of a fixed length, the compiler finds the bins of several values at once.
+constexpr std::size_t GroupSize = 16;
+constexpr int MaxBatchSize = 256;
+} // namespace
+
 template <class Table>
 THistogram<Table>::THistogram()
 {
@@ -38,19 +46,12 @@ void THistogram<Table>::Clear()
 template <class Table>
 void THistogram<Table>::AddValues(std::span<const Value> values)
 {
-    // Finding the bins apart from counting, in batches of a fixed size, lets the compiler find several at once.
-    constexpr std::size_t batchSize = 16;
-    for (; values.size() >= batchSize; values = values.subspan(batchSize))
+    // A batch must not outrun the window, or some of its own values would have to expire.
+    const auto longestBatch = static_cast<std::size_t>(std::clamp(length, 0, MaxBatchSize));
+    while (const std::size_t size = std::min(values.size(), longestBatch) / GroupSize * GroupSize)
     {
-        std::array<int, batchSize> bins;
-        for (std::size_t index = 0; index < batchSize; ++index)
-        {
-            bins[index] = FindBin(values[index]);
-        }
-        for (const int bin : bins)
-        {
-            AddIndex(bin);
-        }
+        AddBatch(values.first(size));
+        values = values.subspan(size);
     }
     for (const Value value : values)
     {
@@ -58,14 +59,35 @@ void THistogram<Table>::AddValues(std::span<const Value> values)
     }
 }
 
+/// Takes whole groups of values through one step after the other, which leaves only the counting to be done singly.
+template <class Table>
+void THistogram<Table>::AddBatch(std::span<const Value> values)
+{
+    const std::size_t size = values.size();
+    std::array<int, MaxBatchSize> bins;
+    for (std::size_t group = 0; group < size; group += GroupSize)
+    {
+        for (std::size_t member = 0; member < GroupSize; ++member)
+        {
+            bins[group + member] = FindBin(values[group + member]);
+        }
+    }
+
+    std::array<int, MaxBatchSize> expired;
+    window.CopyDelayed(length, std::span(expired).first(size));
+    window.Push(std::span(bins).first(size));
+#pragma GCC unroll 4
+    for (std::size_t index = 0; index < size; ++index)
+    {
+        Exchange(expired[index], bins[index]);
+    }
+}
+
 template <class Table>
 void THistogram<Table>::UpdateScale()
 {
-    Value fullest = 0;
-    for (const Value bin : scaled.bins.table.GetSamples())
-    {
-        fullest = std::max(fullest, bin);
-    }
+    const auto bins = scaled.bins.table.GetSamples();
+    const Value fullest = std::reduce(bins.begin(), bins.end(), Value{0}, std::ranges::max);
     scaled.scale.SetValue(fullest > 0 ? 1 / fullest : 0);
 }
 

@@ -47,19 +47,8 @@ public:
         {
             return;
         }
-        Table& bins = scaled.bins.table;
-        const int expired = window.GetDelayed(length);
+        Exchange(window.GetDelayed(length), bin);
         window.Push(bin);
-
-        // A quiet signal stays in one bin. Reading both counts before writing either makes a sample wait for that bin
-        // once, not twice. The table avoids a branch on the two bins being one, which noise would defeat.
-        static constexpr Value gain[] = {0, 1};
-        const Value newCount = bins[bin] + gain[bin != expired];
-        if (expired != NoBin)
-        {
-            bins[expired] -= 1;
-        }
-        bins[bin] = newCount;
     }
 
     /// Scales the curve so that the fullest bin reads 1. While nothing is counted, it reads 0.
@@ -83,6 +72,22 @@ private:
         return Core::TNearestInterpolator<Value>::GetIndex(bins.GetPosition(value), bins.GetCount());
     }
 
+    /// Moves one count from a bin, which may be `NoBin`, to another.
+    void Exchange(int expired, int bin)
+    {
+        // A quiet signal stays in one bin. Reading both counts before writing either makes a sample wait for that bin
+        // once, not twice. The table avoids a branch on the two bins being one, which noise would defeat.
+        static constexpr Value gain[] = {0, 1};
+        Table& bins = scaled.bins.table;
+        const Value newCount = bins[bin] + gain[bin != expired];
+        if (expired != NoBin)
+        {
+            bins[expired] -= 1;
+        }
+        bins[bin] = newCount;
+    }
+
+    void AddBatch(std::span<const Value> values);
     void ClearWindow();
 };
 } // namespace Nuvrel::Math

@@ -29,6 +29,21 @@ TEST(CircularBuffer, KeepsTheNewestValues)
     EXPECT_EQ(ring.GetDelayed(3), 5);
 }
 
+TEST(CircularBuffer, BlocksGoInAndComeOutAcrossTheWrap)
+{
+    TCircularBuffer<int> ring(4);
+    for (int first = 0; first < 12; first += 3)
+    {
+        const int block[] = {first + 1, first + 2, first + 3};
+        ring.Push(block);
+
+        std::vector<int> all(4);
+        ring.CopyDelayed(3, all);
+        EXPECT_EQ(all, (std::vector{first, first + 1, first + 2, first + 3}));
+        EXPECT_EQ(ring.GetDelayed(0), first + 3);
+    }
+}
+
 TEST(CircularBuffer, OnlyANewSizeDropsTheContents)
 {
     TCircularBuffer<int> ring(8);
