@@ -77,6 +77,14 @@ void CScrollablePane::HandleNativeEvent(INativeEvent& event)
     }
 }
 
+void CScrollablePane::SwitchBar(CBar& bar, bool show)
+{
+    // This resizes the client area, and setting the bar's range then would undo the switch.
+    bar.switching = true;
+    ShowScrollBar(GetHandle(), bar.id, show);
+    bar.switching = false;
+}
+
 SCROLLINFO CScrollablePane::ReadBar(const CBar& bar) const
 {
     SCROLLINFO state{};
@@ -95,7 +103,7 @@ void CScrollablePane::SetRanges()
 
 void CScrollablePane::SetRange(CBar& bar, int contentLength, int visibleLength)
 {
-    if (!IsCreated())
+    if (!IsCreated() || bar.switching)
         return;
 
     SCROLLINFO state{};

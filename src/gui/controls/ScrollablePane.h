@@ -28,8 +28,8 @@ public:
     void SetVerticalLineStep(int pixels) { vertical.lineStep = pixels; }
 
     /// These need a window. The system also shows and hides a bar by itself when the range or the pane's size changes.
-    void SetHorizontalScrollBar(bool show) { ShowScrollBar(GetHandle(), SB_HORZ, show); }
-    void SetVerticalScrollBar(bool show) { ShowScrollBar(GetHandle(), SB_VERT, show); }
+    void SetHorizontalScrollBar(bool show) { SwitchBar(horizontal, show); }
+    void SetVerticalScrollBar(bool show) { SwitchBar(vertical, show); }
     bool HasHorizontalScrollBar() const;
     bool HasVerticalScrollBar() const;
 
@@ -75,8 +75,10 @@ private:
         int id; // SB_HORZ or SB_VERT.
         int lineStep = 1;
         int scrolled = 0; // How far the pixels and the child windows have been moved.
+        bool switching = false;
     };
 
+    void SwitchBar(CBar& bar, bool show);
     SCROLLINFO ReadBar(const CBar& bar) const;
     void SetRanges();
     void SetRange(CBar& bar, int contentLength, int visibleLength);

@@ -13,12 +13,20 @@ namespace Nuvrel::Testing
 class CCaptureRecorder
 {
 public:
+    CCaptureRecorder() = default;
+
     template <class Object>
     explicit CCaptureRecorder(const Object& object)
     {
-        Watch(object.GetCaptureBeginEventProvider(), "begin");
+        WatchCapture(object);
         Watch(object.GetValueChangedEventProvider(), "value");
-        Watch(object.GetCaptureEndEventProvider(), "end");
+    }
+
+    /// Writes down the two ends of a capture that has no value.
+    void WatchCapture(const Core::IConstCapture& capture)
+    {
+        Watch(capture.GetCaptureBeginEventProvider(), "begin");
+        Watch(capture.GetCaptureEndEventProvider(), "end");
     }
 
     /// Writes down one more event, under the given word.
