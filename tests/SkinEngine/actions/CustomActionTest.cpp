@@ -1,5 +1,6 @@
 #include "SkinEngine/actions/CustomActionHandler.h"
 
+#include "support/SkinEngine/IncrementAction.h"
 #include "support/SkinEngine/SkinModelFixture.h"
 
 namespace Nuvrel::AppEngine
@@ -10,45 +11,6 @@ using namespace DataModel::Objects;
 using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Adds 1 to a parameter.
-class CIncrementAction final : public CBaseCustomAction
-{
-public:
-    explicit CIncrementAction(const char* paramId) : paramId(paramId) {}
-
-    bool Connect(IAppModelConnect& connection) override
-    {
-        param = LookUpObject<ICaptureParam>(connection, paramId.GetCString(), messageLog, "writable parameter");
-        return param != nullptr;
-    }
-
-    void Disconnect() override { param = nullptr; }
-
-    void Execute() override
-    {
-        EXPECT_EQ(messageLog, nullptr) << "The log of the load must not outlast it";
-        if (param)
-            param->SetValue(param->GetValue() + 1);
-    }
-
-private:
-    Core::CCharString paramId;
-    ICaptureParam* param = nullptr;
-};
-
-class CIncrementActionFactory final : public CBaseCustomActionFactory
-{
-public:
-    std::unique_ptr<ICustomAction> Create(const Containers::IConstNamedAttributes& attributes) const override
-    {
-        if (const char* const paramId = attributes.GetAttribute("param_id"))
-            return std::make_unique<CIncrementAction>(paramId);
-
-        messageLog->Log(Core::MessageLevel::Error, "no parameter");
-        return nullptr;
-    }
-};
 
 class CustomAction : public CSkinModelFixture
 {

@@ -35,15 +35,22 @@ protected:
                                                                                   RealInfo(0, 10, defaultValue));
     }
 
+    /// The texts that have been logged at one level.
+    std::vector<std::string> GetMessages(Core::MessageLevel level) const
+    {
+        std::vector<std::string> messages;
+        for (const auto& entry : log.GetEntries())
+        {
+            if (entry.level == level)
+                messages.emplace_back(entry.text.GetView());
+        }
+        return messages;
+    }
+
     /// The errors that were logged since the last call.
     std::vector<std::string> TakeErrors()
     {
-        std::vector<std::string> errors;
-        for (const auto& entry : log.GetEntries())
-        {
-            if (entry.level == Core::MessageLevel::Error)
-                errors.emplace_back(entry.text.GetView());
-        }
+        std::vector<std::string> errors = GetMessages(Core::MessageLevel::Error);
         log.Clear();
         return errors;
     }
