@@ -2,7 +2,7 @@
 
 #include "graphics/gdi/Conversions.h"
 #include "gui/handles/NativeHandles.h"
-#include "gui/resources/CursorHandles.h"
+#include "gui/resources/Cursors.h"
 #include "gui/resources/SystemColors.h"
 
 #include <string>
@@ -16,8 +16,7 @@ CTextEditBoxBase::CTextEditBoxBase(DataModel::ICaptureText& value)
       textBackgroundColor(GetSystemColor(ESystemColor::TextBackground)),
       subscription(value.GetValueChangedEventProvider().Subscribe([this] { Invalidate(); }))
 {
-    const CCursor iBeam(GetSystemCursorHandle(ECursorKind::IBeam), Graphics::EHandleOwnership::Borrowed);
-    SetCursor(&iBeam);
+    SetCursor(CreateSystemCursor(ECursorKind::IBeam).get());
     SetSize({75, 23});
 }
 
