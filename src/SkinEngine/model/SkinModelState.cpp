@@ -1,6 +1,7 @@
 #include "SkinEngine/model/SkinModelState.h"
 
 #include "SkinEngine/model/ForEachObject.h"
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "foundation/serialization/SerializerFunction.h"
 #include "foundation/serialization/StdContainerSerializer.h"
 
@@ -150,6 +151,9 @@ void CSkinModelState::Sort()
 
 void CSkinModelState::ApplyCounts(const ISkinDynamicObjectsDictionary& objects) const
 {
+    // All the counts draw on one budget, or a preset could fill every nested collection to its ceiling.
+    const CExpansionBudget budget;
+
     // New items may bring collections that were passed over, so the walk starts again after each change.
     // It ends because a count that has met its collection is struck off.
     TValues<int> pending = collectionCounts;

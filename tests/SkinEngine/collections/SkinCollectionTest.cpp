@@ -3,8 +3,10 @@
 #include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/collections/ForEachSkinCollection.h"
 #include "SkinEngine/collections/RecordedItemFactory.h"
+#include "SkinEngine/model/SkinModel.h"
 #include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/ManualInvoker.h"
+#include "support/foundation/ManualTimerProvider.h"
 #include "support/foundation/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +106,24 @@ TEST_F(SkinCollectionTest, LimitsTheCount)
     EXPECT_EQ(c->GetCount(), Limits::MaxCollectionCount);
     c->SetCount(-1);
     EXPECT_EQ(c->GetCount(), 0);
+}
+
+TEST_F(SkinCollectionTest, TheCountsOfOneStateShareTheLimitOnItems)
+{
+    Testing::CManualTimerProvider timers;
+    CSkinModel model(timers, invoker);
+    CSkinModel::CState state;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+    {
+        model.AddCollection(name, Make(name));
+        model.MakePersistent(name, false);
+        state.collectionCounts.emplace_back(Core::CCharString(name) + ".count", INT_MAX);
+    }
+
+    int built = 0;
+    whileBuilding = [&](const Attributes&) { ++built; };
+    model.SetState(state, false);
+    EXPECT_THAT(built, AllOf(Gt(Limits::MaxCollectionCount), Le(Limits::MaxBuiltItems)));
 }
 
 TEST_F(SkinCollectionTest, DeletesARemovedItemOnlyLaterAndOnceItIsUnused)
