@@ -73,7 +73,8 @@ void ExposeList(const CObjectExposer& exposer, const char* prefix, Containers::I
     for (int index = 0; index < count; ++index)
     {
         Object& object = *list->GetItem(index);
-        if (const Proxy* const proxy = ExposeObject<Proxy>(exposer, CCharString::Formatted("%s%d", prefix, index), object))
+        if (const Proxy* const proxy =
+                ExposeObject<Proxy>(exposer, CCharString::Formatted("%s%d", prefix, index), object))
         {
             exposer.Attach(*proxy, {listeners.changed, IsMomentary(object) ? nullptr : listeners.trackedChanged});
         }
@@ -103,7 +104,8 @@ void ExposePluginObjects(const IPluginGUIConnections& connections, AppEngine::IS
     ExposeList<CConstCaptureParamTimerProxy>(exposer, "dsp.private_output", connections.GetPrivateOutputParams());
 
     ExposeKind<CurveValue>(exposer, "curve", connections.GetInputCurves(), connections.GetOutputCurves(), listeners);
-    ExposeKind<StringValue>(exposer, "string", connections.GetInputStrings(), connections.GetOutputStrings(), listeners);
+    ExposeKind<StringValue>(exposer, "string", connections.GetInputStrings(), connections.GetOutputStrings(),
+                            listeners);
     ExposeKind<SurfaceValue>(exposer, "surface", connections.GetInputSurfaces(), connections.GetOutputSurfaces(),
                              listeners);
     ExposeKind<CustomPropertyValue>(exposer, "property", connections.GetInputCustomProperties(),

@@ -30,7 +30,8 @@ struct ExposureListeners
     Core::INotify* midiOutputChanged = nullptr;
 };
 
-/// Puts the objects of a plug-in into a model, under the names by which skins and model files know them. N counts from 0.
+/// Puts the objects of a plug-in into a model, under the names by which skins and model files know them. N counts from
+/// 0.
 ///
 ///     dsp.sample_rate
 ///     dsp.inputN           dsp.outputN            dsp.private_outputN

@@ -3,7 +3,6 @@
 #include "foundation/system/Files.h"
 #include "plugin/model/SkinModelFile.h"
 #include "plugin/settings/DataPath.h"
-#include "plugin/state/StateSections.h"
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -164,7 +163,7 @@ bool CAudioPluginModel::DeSerialize(const Serialization::IReadDataStream& stream
 {
     if (instanceModel)
     {
-        GetHost().Invoke([&] { ReadSection(stream, GetStateKey(), *instanceModel); });
+        GetHost().Invoke([&] { stream.ReadObject(GetStateKey(), *instanceModel); });
     }
     return true;
 }
