@@ -108,7 +108,8 @@ public:
     /// The filter's own if it has one, else the one that `AddProcessedSamples` advances.
     DSP::IOutputDataSync& GetOutputDataSync();
 
-    /// Applies a control change to every input parameter that listens to it, and notes it in `lastMessage`.
+    /// Applies a control change to every input parameter that listens to it, and notes it, field by field, in a
+    /// `lastMessage` of the caller's own.
     /// False for any other event, and while no host is connected.
     bool ProcessMIDIInput(const MIDI::IConstMIDIEvent& event, CMIDICCMessage& lastMessage);
 
@@ -138,8 +139,7 @@ public:
     void ResetInputObjectsToDefaults() { inputs.ResetObjects(); }
 
 private:
-    void FollowPreferences(double defaultRefreshRate);
-    void ApplyRefreshRate();
+    void FollowRefreshRate();
     void FindPresets();
     PluginObjects CollectObjects(IOutputParams& outputParams);
 
@@ -165,7 +165,7 @@ private:
     const std::unique_ptr<CAudioPluginModel> model;
     const std::unique_ptr<IPluginGUI> editor;
     std::vector<Core::CCallbackHelper> inputSubscriptions;
-    Core::CCallbackHelper refreshRateSubscription;
+    Core::CCallbackHelper refreshRateSubscription; // Another instance may change the preferences at any time.
 };
 
 /// The internals of a product, which shares its preferences and its folders with all its instances in the process.

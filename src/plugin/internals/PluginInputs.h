@@ -34,6 +34,12 @@ public:
         return std::get<TMTRefCountCaptureObjectFactories<T>>(objects);
     }
 
+    template <class T>
+    const TMTRefCountCaptureObjectFactories<T>& GetObjects() const
+    {
+        return std::get<TMTRefCountCaptureObjectFactories<T>>(objects);
+    }
+
     /// Makes a listener hear of each change of an object, for as long as the result lives. Parameters are left out.
     [[nodiscard]] std::vector<Core::CCallbackHelper> SubscribeToObjects(Core::INotify& listener);
 

@@ -85,12 +85,10 @@ Core::TValueCopy<T> ReadTypedObject(const IReadDataStream& stream, const char* k
         return nullptr;
     }
 
+    // A copy that is being updated survives a failed read, as its class may only have missed the unchanged keys.
     Core::TValueCopy<T> value = record.IsPartial() ? input.CreateValue() : nullptr;
-    if (!ReadRuntimeObject(stream, key, value, EStoredNull::Fail))
-    {
-        return TObjectKind<T>::GetDefault(input.GetInfo()).Clone();
-    }
-    return value;
+    ReadRuntimeObject(stream, key, value, EStoredNull::Fail);
+    return value ? std::move(value) : TObjectKind<T>::GetDefault(input.GetInfo()).Clone();
 }
 
 } // namespace

@@ -24,6 +24,16 @@ std::vector<std::string> Walk(CDirectoryWalker& walker)
     return names;
 }
 
+TEST(Files, AFolderIsKnownAgainByAnotherPath)
+{
+    const Testing::CTempFolder folder;
+    folder.Write("Sub/a.preset", "");
+
+    EXPECT_TRUE(IsSameFile(folder.GetPath(), folder.GetPath("Sub") / ".."));
+    EXPECT_FALSE(IsSameFile(folder.GetPath(), folder.GetPath("Sub")));
+    EXPECT_FALSE(IsSameFile(folder.GetPath("Missing"), folder.GetPath("Missing")));
+}
+
 TEST(Files, SavingReplacesTheFileByteForByteAndLeavesNothingElse)
 {
     const Testing::CTempFolder folder;

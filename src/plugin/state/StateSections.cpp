@@ -1,0 +1,73 @@
+#include "plugin/state/StateSections.h"
+
+#include "foundation/serialization/MemDataObject.h"
+#include "foundation/serialization/SerializerFunction.h"
+#include "plugin/internals/PluginInputs.h"
+#include "plugin/state/InputSerializers.h"
+
+namespace Nuvrel::Audio::Plugin
+{
+using namespace DataModel;
+using namespace Serialization;
+
+namespace
+{
+
+template <class T>
+constexpr const char* sectionKey = "inputParams";
+template <>
+constexpr const char* sectionKey<StringValue> = "inputStrings";
+template <>
+constexpr const char* sectionKey<CurveValue> = "inputCurves";
+template <>
+constexpr const char* sectionKey<SurfaceValue> = "inputSurfaces";
+template <>
+constexpr const char* sectionKey<CustomPropertyValue> = "inputCustomProperties";
+
+} // namespace
+
+void ReadSection(const IReadDataStream& stream, const char* key, IDeSerialize& section)
+{
+    const bool found = ReadObject(stream, key, TDeSerializerFunction([&](const IReadDataStream& record) {
+                                      section.DeSerialize(record);
+                                      return true;
+                                  }));
+    if (!found && !stream.IsIncremental())
+    {
+        section.DeSerialize(CMemDataObject());
+    }
+}
+
+bool WriteInputSections(IWriteDataStream& stream, const CPluginInputs& inputs)
+{
+    bool written = true;
+    if (IInputParams* const params = inputs.GetParams())
+    {
+        written = stream.WriteObject(sectionKey<ParamValue>, CInputParamsSerializer(*params));
+    }
+    ForEachObjectKind([&]<class T>() {
+        written &= stream.WriteObject(sectionKey<T>, TInputObjectsSerializer<T>(inputs.GetObjects<T>()));
+    });
+    return written;
+}
+
+void ReadInputSections(const IReadDataStream& stream, int version, CPluginInputs& inputs, double sampleRate)
+{
+    if (IInputParams* const params = inputs.GetParams())
+    {
+        CInputParamsSerializer reader(*params);
+        ReadSection(stream, sectionKey<ParamValue>, reader);
+    }
+
+    if (version < StateVersion && !stream.IsIncremental())
+    {
+        inputs.ResetObjects();
+        return;
+    }
+    ForEachObjectKind([&]<class T>() {
+        TInputObjectsDeSerializer<T> reader(inputs.GetObjects<T>(), sampleRate);
+        ReadSection(stream, sectionKey<T>, reader);
+    });
+}
+
+} // namespace Nuvrel::Audio::Plugin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/serialization/Serializable.h"
+
+namespace Nuvrel::Audio::Plugin
+{
+
+class CPluginInputs;
+
+/// The format of the state that is written. Only from this version on do the input objects of a document count.
+inline constexpr int StateVersion = 3;
+
+/// Lets `section` read the record under `key`. If a complete document has none it reads an empty record instead, and
+/// so takes its defaults. A record that is there but damaged keeps whatever could be read of it.
+void ReadSection(const Serialization::IReadDataStream& stream, const char* key, Serialization::IDeSerialize& section);
+
+/// The five sections that hold the inputs, from "inputParams" to "inputCustomProperties".
+bool WriteInputSections(Serialization::IWriteDataStream& stream, const CPluginInputs& inputs);
+
+/// `sampleRate` is that of the stream, or 0 before the first one.
+void ReadInputSections(const Serialization::IReadDataStream& stream, int version, CPluginInputs& inputs,
+                       double sampleRate);
+
+} // namespace Nuvrel::Audio::Plugin
