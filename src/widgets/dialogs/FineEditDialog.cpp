@@ -1,0 +1,85 @@
+#include "widgets/dialogs/FineEditDialog.h"
+
+#include "gui/layout/WidgetLayoutCell.h"
+
+namespace Nuvrel::DataModel::GUIWidgets
+{
+
+CFineEditDialog::CFineEditDialog(Core::ICapture& source, std::unique_ptr<GUI::Widgets::CTextEditBoxBase> box)
+    : CWidgetEventsTarget(CWindow::GetEventsTarget()), capture(source), editBox(std::move(box))
+{
+}
+
+CFineEditDialog::~CFineEditDialog()
+{
+    // Here, unlike in the base class, OnDestroy still runs.
+    CFineEditDialog::Destroy();
+}
+
+void CFineEditDialog::Destroy()
+{
+    StopWatching();
+    if (!IsCreated())
+        return;
+
+    // The box writes its text as it loses the focus, so it goes back to showing the value first.
+    editBox->Invalidate();
+    CWindow::Destroy();
+}
+
+bool CFineEditDialog::OnCreate(const GUI::IWindowCreateEvent& event)
+{
+    SetDestroyOnEscape(true);
+    CWidgetEventsTarget::OnCreate(event);
+    SetTitle(GetEditedName());
+    GUI::IWidget* const content = GetContentWidget();
+    if (!content)
+        return false;
+
+    capture.BeginCapture();
+    editBox->CreateInWidget(*content);
+    editBox->SelectAll();
+    LayOut(*content);
+    editBox->SetFocus(true);
+    WatchForClosing();
+    return true;
+}
+
+void CFineEditDialog::OnDestroy(const GUI::IEvent&)
+{
+    StopWatching();
+    capture.EndCapture();
+}
+
+void CFineEditDialog::LayOut(GUI::IWidget& content)
+{
+    GUI::CWidgetLayoutCell boxCell(*editBox);
+    GUI::CWidgetLayoutCell contentCell(content);
+    contentCell.SetFitToContent(true);
+    boxCell.UpdateSize();
+    contentCell.AddCell(boxCell);
+    contentCell.Relayout();
+}
+
+void CFineEditDialog::WatchForClosing()
+{
+    boxFocusSubscription = editBox->GetFocusEvents().Subscribe([this] { DestroyNow(); });
+    enterSubscription = editBox->GetReturnEvents().Subscribe([this] { DestroyNow(); });
+    windowFocusSubscription = GetFocusEvents().Subscribe([this] { DestroyIfNotFocused(); });
+}
+
+void CFineEditDialog::StopWatching()
+{
+    boxFocusSubscription.Disconnect();
+    enterSubscription.Disconnect();
+    windowFocusSubscription.Disconnect();
+}
+
+void CFineEditDialog::DestroyIfNotFocused()
+{
+    // Not before the system has finished moving the focus.
+    if (!HasFocus())
+        GetThreadInvoker().InvokeAsync([this] { Destroy(); });
+}
+
+} // namespace Nuvrel::DataModel::GUIWidgets
