@@ -1,0 +1,17 @@
+#include "skinui/factory/FontElements.h"
+#include "skinui/factory/SkinElement.h"
+
+namespace Nuvrel::AppEngine
+{
+
+std::span<const SkinElementFamily> GetSkinElementFamilies()
+{
+    // clang-format off
+    static const SkinElementFamily families[] = {
+        GetFontElements(),
+    };
+    // clang-format on
+    return families;
+}
+
+} // namespace Nuvrel::AppEngine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "skinui/factory/SkinUIElementsHandler.h"
+#include "skinui/window/SkinWindow.h"
+
+namespace Nuvrel::AppEngine
+{
+
+/// Builds a skin file into a skin window, in two passes.
+///
+/// The first creates nothing: it notes the names that the skin uses, so that only those objects and properties need to
+/// exist. The second builds the model and the widgets. A pass reports every faulty element, and what it has built stays
+/// with the window. Some faults are only logged, so a loader also looks for errors in the log.
+class CSkinUIFactory
+{
+public:
+    /// All four are borrowed.
+    CSkinUIFactory(Core::IMessageLog& log, CSkinParser& skinParser, ISkinWindow& skinWindow,
+                   GUI::CResourcesManager& resources);
+
+    /// What `$name$` stands for at the start of each pass.
+    Containers::CNamedAttributes& GetDefines() { return GetModelFactory().defines; }
+    /// False if the type is known; the first factory stays.
+    bool RegisterCustomActionFactory(const char* typeName, Core::TOwnership<ICustomActionFactory> factory);
+    void RegisterCustomWidgetFactory(const char* elementName, Core::TOwnership<const ICustomWidgetFactory> factory);
+
+    /// The first pass alone.
+    bool PreParse(Core::CTextView path);
+    /// The second pass; preceded by the first, unless that has just succeeded.
+    bool Parse(Core::CTextView path);
+    /// Forgets what a pass has left behind.
+    void Reset();
+
+private:
+    using Attributes = Containers::IConstNamedAttributes;
+
+    CSkinModelFactory& GetModelFactory() { return handler.GetContext().GetModelFactory(); }
+    void BeginPass(const char* message);
+    bool RunSecondPass(Core::CTextView path);
+    bool StartSkin(const Attributes& attributes);
+    bool EndSkin();
+
+    CSkinParser& parser;
+    ISkinWindow& window;
+    CSkinUIElementsHandler handler;
+    bool preParsed = false;
+};
+
+} // namespace Nuvrel::AppEngine

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "SkinEngine/parser/SkinParser.h"
+#include "foundation/commands/MemberCommand.h"
+#include "foundation/log/MemMessageLog.h"
+#include "foundation/serialization/Serializable.h"
+#include "foundation/serialization/history/HistoryManager.h"
+#include "foundation/threads/ThreadInvokerSerializer.h"
+#include "foundation/threads/ThreadedTimer.h"
+#include "foundation/threads/TimerSerializer.h"
+#include "gui/native/CustomWidget.h"
+#include "skinui/factory/SkinUIFactory.h"
+#include "skinui/window/GUISkinData.h"
+#include "skinui/window/SkinWindow.h"
+
+#include <atomic>
+
+namespace Nuvrel::AppEngine
+{
+
+/// Shows a skin. The skin is built whenever the native window is created, and unloaded whenever that is destroyed.
+///
+///     window.Destroy();
+///     if (ISkinModelExposure* const usedNames = window.PreParse(path))
+///     {
+///         AddOwnObjects(window.GetSkinUI().GetSkinModel(), *usedNames);
+///         window.Load(&parent, path, true);
+///     }
+///
+/// Unloading empties the model, the owner's objects included, and a load that fails unloads at once. The settings, the
+/// defines, the registered factories and the values of the skin's persistent objects stay for the next load. Those
+/// values are also what the window serializes.
+///
+/// For the GUI thread, apart from the two model listeners.
+class CGUISkinWindow : public GUI::CCustomWidget,
+                       public virtual ISkinWindow,
+                       public virtual Serialization::ISerializable,
+                       public GUI::CWidgetEventsTarget,
+                       private GUI::CMouseTarget
+{
+public:
+    using IReportEventProvider = Core::TIArgEventProvider<const CoreUtilities::CMemMessageLog&>;
+
+    CGUISkinWindow();
+    ~CGUISkinWindow() override;
+
+    // Loading
+
+    /// Reads a skin only to learn which names it uses, in addition to those of earlier skins. Null after an error.
+    ISkinModelExposure* PreParse(const char* path);
+    /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error.
+    bool Load(GUI::IWidget* parent, const char* path, bool visible);
+
+    /// What `$name$` stands for in the skins that are read from now on.
+    Containers::CNamedAttributes& GetDefines() { return uiFactory.GetDefines(); }
+    /// Makes a "type" of ACTION known to those skins. False if it is known; the first factory stays.
+    bool RegisterCustomActionFactory(const char* typeName, Core::TOwnership<ICustomActionFactory> factory);
+    /// Makes an element known to them, in place of any other of that name.
+    void RegisterCustomWidgetFactory(const char* elementName, Core::TOwnership<const ICustomWidgetFactory> factory);
+
+    /// Whether a message box reports the faults of a skin, as it does at first.
+    void SetShowReport(bool show) { showReport = show; }
+    /// Fired with the messages of each `PreParse` and each build, whether or not they are shown.
+    IReportEventProvider& GetReportEvents() const { return reportEvents; }
+
+    // What the last skin said of itself
+
+    const char* GetAuthor() const { return skinAuthor.GetCString(); }
+    const char* GetComment() const { return skinComment.GetCString(); }
+    const char* GetName() const { return skinName.GetCString(); }
+    const char* GetLanguageVersion() const { return languageVersion.GetCString(); }
+    const char* GetEngineVersion() const { return engineVersion.GetCString(); }
+
+    // Changes
+
+    /// Fired on the GUI thread, some time after a persistent value has changed for whatever reason.
+    Core::IEventProvider& GetModelChangedEvents() const { return modelChangedEvents; }
+    /// Fired at the end of a gesture that changed a persistent value.
+    Core::IEventProvider& GetStateChangedEvents() const { return stateChangedEvents; }
+    /// Is asked for one entry after each such gesture. Borrowed, and may be null.
+    void SetHistoryManager(Serialization::IHistoryManager* history) { historyManager = history; }
+
+    /// What listens to the model's persistent-changed and tracked-changed events. Add them to those of another model,
+    /// on any thread, to have its changes count as the skin's; take them off before the window is deleted.
+    Core::ICommand& GetModelChangeListener() { return modelChangeListener; }
+    Core::ICommand& GetModificationListener() { return modificationListener; }
+
+    /// Both always succeed. A state that cannot be read stands for the defaults.
+    bool Serialize(Serialization::IWriteDataStream& stream) const override;
+    bool DeSerialize(const Serialization::IReadDataStream& stream) override;
+
+    /// What a right click runs while the skin has no action of its own. Borrowed, and may be null.
+    void SetDefaultRightClickAction(IConstAction* action) { defaultRightClickAction = action; }
+    /// For after the window has moved into another top-level window.
+    void ReapplyOpacity() { SetWindowOpacity(requestedOpacity); }
+
+    // ISkinWindow
+
+    void SetAuthor(const char* author) override { skinAuthor = author; }
+    void SetComment(const char* comment) override { skinComment = comment; }
+    void SetName(const char* name) override { skinName = name; }
+    void SetLanguageVersion(const char* version) override { languageVersion = version; }
+    void SetEngineVersion(const char* version) override { engineVersion = version; }
+    void SetShowInfo(bool show) override { showInfo = show; }
+    void SetShowWarnings(bool show) override { showWarnings = show; }
+    ISkinUI& GetSkinUI() final { return skinData; }
+    const ISkinUI& GetSkinUI() const final { return skinData; }
+    void SetRefreshPriority(ERefreshPriority priority) override;
+    bool IsLoaded() const override { return skinLoaded; }
+    Core::IEventProvider& GetLoadedEvents() const override { return loadedEvents; }
+    void SetBackground(std::unique_ptr<Graphics::I2DGraphics> background) override;
+    void SetWindowOpacity(double opacity) override;
+    double GetWindowOpacity() const override;
+    Core::IEventProvider& GetWindowOpacityEvents() const override { return windowOpacityEvents; }
+    void SetRightClickAction(IConstAction* action) override { rightClickAction = action; }
+
+    // CWidget
+
+    Graphics::I2DGraphics* GetGraphics() override { return backgroundDrawer.get(); }
+    GUI::IWidgetEventsTarget& GetEventsTarget() override { return *this; }
+    GUI::IMouseTarget& GetMouseTarget() override { return *this; }
+
+    bool OnCreate(const GUI::IWindowCreateEvent& event) override;
+    void OnDestroy(const GUI::IEvent& event) override;
+    void OnRefresh(const GUI::IEvent& event) override;
+
+private:
+    void OnLeftClick(const GUI::IMouseEvent& event) override;
+    void OnRightClick(const GUI::IMouseEvent& event) override;
+
+    bool BuildSkin();
+    bool ConcludePass(bool parsed);
+    void StartSkin();
+    void Unload();
+    void RestoreLayeredStyle();
+    void SaveState() const;
+    void WatchModifications();
+
+    void PostModelChanged();
+    void NoteModification() { modifiedDuringCapture = true; }
+    void EndGesture();
+
+    CoreUtilities::CMemMessageLog messageLog;
+    std::unique_ptr<Graphics::I2DGraphics> backgroundDrawer;
+    Core::TCommand<CGUISkinWindow> modelChangeListener{this, &CGUISkinWindow::PostModelChanged};
+    Core::TCommand<CGUISkinWindow> modificationListener{this, &CGUISkinWindow::NoteModification};
+    std::atomic<bool> modifiedDuringCapture{false};
+
+    Core::CCharString skinAuthor;
+    Core::CCharString skinName;
+    Core::CCharString skinComment;
+    Core::CCharString languageVersion;
+    Core::CCharString engineVersion;
+    Core::CCharString skinPath;
+    bool showWarnings = true;
+    bool showInfo = false;
+    bool showReport = true;
+    bool skinLoaded = false;
+    double requestedOpacity = 1;
+    bool layeredBefore = false;
+    Serialization::IHistoryManager* historyManager = nullptr;
+    IConstAction* rightClickAction = nullptr;
+    IConstAction* defaultRightClickAction = nullptr;
+    mutable CSkinModel::CState skinState; // While a skin is loaded its model is the truth, and this only a copy.
+
+    mutable Core::CEventProvider loadedEvents;
+    mutable Core::CEventProvider modelChangedEvents;
+    mutable Core::CEventProvider stateChangedEvents;
+    mutable Core::CEventProvider windowOpacityEvents;
+    mutable Core::TArgEventProvider<const CoreUtilities::CMemMessageLog&> reportEvents;
+
+    System::CThreadedTimer threadedTimer;
+    System::CTimerSerializer timerSerializer;
+    System::CThreadInvokerSerializer invokerSerializer;
+    CGUISkinData skinData;
+    CSkinParser skinParser;
+    CSkinUIFactory uiFactory;
+
+    Core::CCallbackHelper captureBeginSubscription;
+    Core::CCallbackHelper captureEndSubscription;
+    Core::CCallbackHelper modelChangeSubscription;
+    Core::CCallbackHelper modificationSubscription;
+};
+
+} // namespace Nuvrel::AppEngine
