@@ -1,0 +1,99 @@
+#pragma once
+
+#include "graphics/surfaces/DrawSurface.h"
+#include "widgets/plots/PlotGeometry.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace Nuvrel::DataModel::GUIWidgets
+{
+
+/// A place on a plot in pixels, which may still be huge, infinite or NaN.
+struct CPlotPoint
+{
+    double x = 0;
+    double y = 0;
+};
+
+/// Collects the points of a graph, and hands them to a surface in as few calls as it can.
+///
+/// The points come from audio. One that is NaN is left out and breaks the line; the others are kept within what any
+/// surface can draw. `Point` is C2DPoint for whole pixels, or C2DFloatPoint for anti-aliased drawing.
+template <class Point>
+class TPlotPath
+{
+public:
+    static constexpr bool antiAliased = std::is_same_v<Point, Core::C2DFloatPoint>;
+
+    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) : size(plotSize) { points.reserve(expectedPoints); }
+
+    /// Rounds a coordinate, unless the path is anti-aliased.
+    static double Snap(double coordinate) { return antiAliased ? coordinate : RoundToPixel(coordinate); }
+
+    /// The coordinate of a position that runs from 0 to 1 rightwards, or upwards.
+    double GetColumn(double position) const { return Snap(position * (size.width - 1)); }
+    double GetRow(double position) const { return size.height - 1 - Snap(position * (size.height - 1)); }
+
+    void Add(const CPlotPoint& point)
+    {
+        if (IsDefined(point))
+            points.push_back(Limit(point));
+        else
+            Break();
+    }
+
+    /// Adds a line that stands alone, unless it has no length.
+    void AddBar(const CPlotPoint& base, const CPlotPoint& tip)
+    {
+        if (!IsDefined(base) || !IsDefined(tip) || Limit(base) == Limit(tip))
+            return;
+
+        Add(base);
+        Add(tip);
+        Break();
+    }
+
+    void DrawLines(Graphics::IDrawSurface& surface) const
+    {
+        const std::span<const Point> all(points);
+        std::size_t start = 0;
+        for (const std::size_t end : breaks)
+        {
+            surface.DrawPolyline(all.subspan(start, end - start));
+            start = end;
+        }
+        surface.DrawPolyline(all.subspan(start));
+    }
+
+    void DrawDots(Graphics::IDrawSurface& surface) const { surface.DrawPoints(std::span<const Point>(points)); }
+
+private:
+    using Coordinate = decltype(Point::x);
+
+    static constexpr double maxCoordinate = 16000;
+
+    static bool IsDefined(const CPlotPoint& point) { return !std::isnan(point.x) && !std::isnan(point.y); }
+
+    static Point Limit(const CPlotPoint& point)
+    {
+        return {static_cast<Coordinate>(std::clamp(point.x, -maxCoordinate, maxCoordinate)),
+                static_cast<Coordinate>(std::clamp(point.y, -maxCoordinate, maxCoordinate))};
+    }
+
+    void Break()
+    {
+        // A surface skips the lines to and from a point that is not finite, which saves a call for each bar.
+        if constexpr (antiAliased)
+            points.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.0f);
+        else if (breaks.empty() || breaks.back() != points.size())
+            breaks.push_back(points.size());
+    }
+
+    Core::C2DSize size;
+    std::vector<Point> points;
+    std::vector<std::size_t> breaks; ///< Where each further polyline starts.
+};
+
+} // namespace Nuvrel::DataModel::GUIWidgets

@@ -1,0 +1,70 @@
+#include "widgets/plots/scales/GridGraphics.h"
+
+#include "widgets/plots/AxisSteps.h"
+
+namespace Nuvrel::DataModel::GUIWidgets
+{
+
+using namespace Graphics;
+
+CGridGraphics::CGridGraphics(const Controls::IParamViewerConfig& xAxis, const Controls::IParamViewerConfig& yAxis)
+    : CZoomablePlotGraphics(xAxis, yAxis)
+{
+    for (const Controls::IParamViewerConfig* const axis : {&xAxis, &yAxis})
+    {
+        RedrawOn(axis->GetChangedEventProvider());
+        NotifyExtraPixelsOn(axis->GetZoomChangedEventProvider());
+    }
+}
+
+void CGridGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion*)
+{
+    const C2DSize size = GetSize();
+    if (size.IsEmpty())
+        return;
+
+    std::vector<EGridLine> columns;
+    std::vector<EGridLine> rows;
+    if (xVisible)
+        columns = LayOutGridLines(horizontalAxis, size.width, xSubdivisions);
+    if (yVisible && CountVisiblePositions(verticalAxis, size.height) > 1)
+        rows = LayOutGridLines(verticalAxis, size.height, ySubdivisions);
+
+    // The origins come last of their axes, so that no other line crosses over them.
+    using enum EGridLine;
+    const CScopedSurfaceState state(surface);
+    surface.SetTransparent(true);
+    DrawLines(surface, columns, EDirection::Vertical, {Subdivision, Major});
+    DrawLines(surface, rows, EDirection::Horizontal, {Subdivision, Major, Origin});
+    DrawLines(surface, columns, EDirection::Vertical, {Origin});
+}
+
+const CGridGraphics::CLinePen& CGridGraphics::GetPen(EGridLine kind) const
+{
+    if (kind == EGridLine::Origin)
+        return originPen;
+    return kind == EGridLine::Major ? majorPen : subdivisionPen;
+}
+
+void CGridGraphics::DrawLines(IDrawSurface& surface, const std::vector<EGridLine>& lines, EDirection direction,
+                              std::initializer_list<EGridLine> kinds) const
+{
+    const auto [width, height] = GetSize();
+    for (const EGridLine kind : kinds)
+    {
+        surface.SetColor(GetPen(kind).color);
+        surface.SetPenStyle(GetPen(kind).style);
+        for (int pixel = 0; pixel < std::ssize(lines); ++pixel)
+        {
+            if (lines[pixel] != kind)
+                continue;
+
+            if (direction == EDirection::Vertical)
+                surface.DrawLine(C2DPoint(pixel, 0), C2DPoint(pixel, height));
+            else
+                surface.DrawLine(C2DPoint(0, height - 1 - pixel), C2DPoint(width, height - 1 - pixel));
+        }
+    }
+}
+
+} // namespace Nuvrel::DataModel::GUIWidgets
