@@ -1,8 +1,10 @@
 #include "plugin/model/AudioPluginModel.h"
 
+#include "foundation/serialization/xml/XmlScreening.h"
 #include "foundation/system/Files.h"
 #include "plugin/model/SkinModelFile.h"
 #include "plugin/settings/DataPath.h"
+#include "plugin/state/StateSections.h"
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -146,8 +148,9 @@ void CAudioPluginModel::SetEnabled(bool enable)
 
 const char* CAudioPluginModel::GetStateKey() const
 {
+    // Under a name that no element can have, such as one with a blank, the state would never reach a file.
     const char* const name = instanceModel->GetName();
-    return *name ? name : namelessModelKey;
+    return Serialization::IsXmlName(name) ? name : namelessModelKey;
 }
 
 bool CAudioPluginModel::Serialize(Serialization::IWriteDataStream& stream) const
@@ -163,7 +166,7 @@ bool CAudioPluginModel::DeSerialize(const Serialization::IReadDataStream& stream
 {
     if (instanceModel)
     {
-        GetHost().Invoke([&] { stream.ReadObject(GetStateKey(), *instanceModel); });
+        GetHost().Invoke([&] { ReadSection(stream, GetStateKey(), *instanceModel); });
     }
     return true;
 }
