@@ -1,6 +1,6 @@
+#include "plugin/exposure/PluginExposure.h"
 #include "math/functions/ConstantFunction.h"
 #include "plugin/exposure/PluginDefines.h"
-#include "plugin/exposure/PluginExposure.h"
 #include "support/SkinEngine/SkinModelFixture.h"
 #include "support/foundation/FakeEnvironment.h"
 #include "support/plugin/LoosePlugin.h"

@@ -27,7 +27,14 @@ CMIDICCSetting MakeSetting(double minimum, double maximum, EParamValueCurve curv
 
 CParamInfo FrequencyInfo()
 {
-    return {EParamType::Real, 10, 10000, 10, "", "", "", nullptr,
+    return {EParamType::Real,
+            10,
+            10000,
+            10,
+            "",
+            "",
+            "",
+            nullptr,
             std::make_unique<CLogPositionMapper>(EParamType::Real, 10, 10000)};
 }
 

@@ -1,6 +1,6 @@
+#include "plugin/model/AudioPluginModel.h"
 #include "foundation/system/Event.h"
 #include "math/functions/ConstantFunction.h"
-#include "plugin/model/AudioPluginModel.h"
 #include "plugin/model/SkinModelFile.h"
 #include "plugin/settings/DataPath.h"
 #include "support/SkinEngine/SkinModelFixture.h"

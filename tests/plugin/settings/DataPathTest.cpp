@@ -1,6 +1,6 @@
+#include "plugin/settings/DataPath.h"
 #include "foundation/system/Files.h"
 #include "plugin/internals/PackageInfo.h"
-#include "plugin/settings/DataPath.h"
 #include "support/foundation/FakeEnvironment.h"
 
 #include <gmock/gmock.h>

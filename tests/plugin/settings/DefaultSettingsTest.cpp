@@ -154,7 +154,8 @@ TEST_F(DefaultSettings, WhatAFileLacksOrSpoilsTakesItsFactoryValue)
         {"<GlobalSettings version='2' outputRefreshRate='30'/>", 1, productRate},
         {"<GlobalSettings version='3' outputRefreshRate='fast'/>", 1, productRate},
         {"<Other version='3' outputRefreshRate='30'/>", 1, 30},
-        {"<G><inputCCSettings itemCount='2000000000'><item1 number='9'/><item7/></inputCCSettings></G>", 9, productRate},
+        {"<G><inputCCSettings itemCount='2000000000'><item1 number='9'/><item7/></inputCCSettings></G>", 9,
+         productRate},
     };
     Process process;
     for (const auto& [file, number, rate] : cases)
