@@ -1,6 +1,7 @@
 #include "math/functions/ConstantFunction.h"
 #include "plugin/midi/MIDIController.h"
 #include "plugin/midi/MIDIEvent.h"
+#include "plugin/model/AudioPluginModel.h"
 #include "support/foundation/StoredStates.h"
 #include "support/plugin/TestInstance.h"
 
@@ -70,8 +71,10 @@ TEST(PluginThreads, ValuesCrossTheAudioThreadWholeAndInOrder)
 TEST(PluginThreads, HostEditorAudioAndOtherInstancesWorkAtOnce)
 {
     CPluginSandbox sandbox;
-    sandbox.Write(sandbox.GetPaths().GetModelFile(), R"(<MODEL><PARAM id="own" persistent="true"/></MODEL>)");
+    sandbox.Write(sandbox.GetPaths().GetModelFile(), "<MODEL><PARAM id='own' persistent='true'/><PARAM id='peak'/>"
+                                                     "<PARAM_LINK from='dsp.output0' to='peak'/></MODEL>");
     CTestInstance plugin(sandbox, MakeTestDefinition({.recording = false}));
+    ASSERT_NE(plugin.GetBag().GetModel()->GetModel(), nullptr);
     plugin.GetBag().GetMIDIInputDefault()->SetValue(false);
     plugin.internals.GetMIDIController().GetInputSettings().GetItem(Gain)->SetMIDIEnabled(true);
     ASSERT_TRUE(plugin.internals.SaveAsDefaultPreset());

@@ -2,6 +2,7 @@
 #include "math/functions/ConstantBinaryFunction.h"
 #include "math/functions/ConstantFunction.h"
 #include "plugin/midi/MIDIController.h"
+#include "plugin/model/AudioPluginModel.h"
 #include "support/datamodel/CaptureRecorder.h"
 #include "support/math/Storage.h"
 #include "support/plugin/ResampledValue.h"
@@ -145,6 +146,27 @@ TEST_F(StateDocument, ALoadedPropertyTakesTheRateOfTheRunningStream)
     plugin.Start();
     FromXml(xml, plugin.internals);
     EXPECT_EQ(CResampledValue::RateOf(*plugin.GetExtra().CreateValue()), CTestInstance::SampleRate);
+}
+
+TEST_F(StateDocument, TheModelTravelsWithTheStateAndRestsWhileItLoads)
+{
+    sandbox.Write(sandbox.GetPaths().GetModelFile(),
+                  "<MODEL><PARAM id='own' max='1000' default='123' persistent='true'/></MODEL>");
+    CTestInstance modelled(sandbox);
+    const IAudioPluginModel& model = *modelled.GetBag().GetModel();
+    const std::string initial = ToXml(modelled.internals);
+    const std::string changed = Replaced(initial, R"("123")", R"("456")");
+
+    std::vector<bool> enabled;
+    const auto subscription =
+        modelled.params[Gain].GetCaptureBeginEventProvider().Subscribe([&] { enabled.push_back(model.IsEnabled()); });
+    FromXml(changed, modelled.internals);
+    enabled.push_back(model.IsEnabled());
+    EXPECT_EQ(enabled, (std::vector{false, true}));
+    EXPECT_EQ(ToXml(modelled.internals), changed);
+
+    FromXml("<Preset progName='Default Settings'/>", modelled.internals);
+    EXPECT_EQ(ToXml(modelled.internals), initial);
 }
 
 TEST_F(StateDocument, AProductThatSavesNoStateStillReadsOne)
