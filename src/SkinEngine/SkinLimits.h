@@ -7,6 +7,7 @@
 ///
 /// Skins come from strangers and load inside a host that holds unsaved work. Each limit is far above what an honest
 /// file needs, and low enough for a hostile one to fail in seconds. `CExpansionBudget` keeps the accounts.
+/// What the links of a loaded model may do is bounded by the data model itself, in `LinkLimits.h`.
 
 namespace Nuvrel::AppEngine::Limits
 {
@@ -39,10 +40,11 @@ inline constexpr int MaxEntityExpansions = 10'000;
 inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
 inline constexpr std::int64_t MaxReaderAllocations = 4096 * Megabyte;
 
-/// The size of a formula with copies of the curves and surfaces that it names, as the records that it would store:
-/// two for each operation. A formula that names itself, however indirectly, grows with every change.
-inline constexpr int MaxFunctionRecords = 100'000;
-inline constexpr int MaxFunctionDepth = 768;
+/// Named objects that one load may create, not counting their companions. A parameter takes kilobytes with those.
+inline constexpr int MaxObjects = 65'536;
+
+/// Samples that the histories of one load could hold together at their shortest period.
+inline constexpr int MaxHistorySamples = 16 << 20;
 
 /// Items in one collection.
 inline constexpr int MaxCollectionCount = 4096;

@@ -1,7 +1,7 @@
 #include "SkinEngine/connections/ParametrizedCaptureObject.h"
 
 #include "SkinEngine/connections/ConnectCommand.h"
-#include "SkinEngine/connections/FunctionGauge.h"
+#include "datamodel/links/FunctionGauge.h"
 #include "math/composite/Parts.h"
 
 namespace Nuvrel::DataModel::Objects
@@ -68,9 +68,7 @@ void TParametrizedCaptureObject<Function, Base, Wrapper>::Bind(CBindings& bindin
                                                                const TIConstCaptureObject<T>& source, TSetter<T> set)
 {
     const auto update = [this, &source, set, variable = Core::CCharString(name)] { Update(variable, source, set); };
-    bindings[name] = {source.GetCaptureBeginEventProvider().Subscribe([this] { OnCaptureBegan(); }),
-                      source.GetCaptureEndEventProvider().Subscribe([this] { OnCaptureEnded(); }),
-                      source.GetValueChangedEventProvider().Subscribe(update)};
+    bindings[name] = {source, update, [this] { OnCaptureBegan(); }, [this] { OnCaptureEnded(); }};
     update();
 }
 
@@ -84,7 +82,7 @@ void TParametrizedCaptureObject<Function, Base, Wrapper>::Update(Core::CTextView
 
     if constexpr (!std::is_same_v<T, ParamValue>)
     {
-        if (!AppEngine::IsWithinFunctionLimits(formula->GetFunction()))
+        if (!IsWithinFunctionLimits(formula->GetFunction()))
             std::invoke(set, *formula, name, *Math::GetDefaultPart<std::remove_cvref_t<T>>());
     }
     this->NotifyValueChanged();

@@ -4,6 +4,7 @@
 #include "datamodel/capture/CaptureFunction.h"
 #include "datamodel/capture/CaptureObjectWrapper.h"
 #include "datamodel/capture/ConstantToCaptureParamAdapter.h"
+#include "datamodel/links/CaptureSubscription.h"
 #include "foundation/containers/NameMap.h"
 #include "math/formula/ParametrizedFunction.h"
 
@@ -15,8 +16,8 @@ namespace Nuvrel::DataModel::Objects
 /// events bracket the time during which any bound object is captured, although `IsCaptured` stays false.
 /// It belongs to one thread.
 ///
-/// The formula keeps copies of its curves and surfaces. One that would take it beyond the `Limits` counts as unbound
-/// until it changes again.
+/// The formula keeps copies of its curves and surfaces. One that would take it beyond the `LinkLimits` counts as
+/// unbound until it changes again.
 template <class Function, class Base, class Wrapper>
 class TParametrizedCaptureObject final : public Base, public virtual Wrapper
 {
@@ -42,13 +43,7 @@ public:
     void Disconnect() override;
 
 private:
-    struct CBinding
-    {
-        Core::CCallbackHelper captureBegan;
-        Core::CCallbackHelper captureEnded;
-        Core::CCallbackHelper valueChanged;
-    };
-    using CBindings = Containers::TNameMap<CBinding>;
+    using CBindings = Containers::TNameMap<CCaptureSubscription>;
 
     template <class T>
     using TSetter = bool (IFormula::*)(Core::CTextView, T);

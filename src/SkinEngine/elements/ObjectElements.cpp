@@ -6,6 +6,7 @@
 #include "SkinEngine/elements/ModelElements.h"
 #include "SkinEngine/elements/ModelVocabulary.h"
 #include "SkinEngine/model/EventConnector.h"
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "datamodel/links/animation/CaptureParamAnimation.h"
@@ -13,6 +14,8 @@
 #include "datamodel/links/derived/CaptureSurfaceFromCurveOverTime.h"
 #include "datamodel/links/derived/CurveFromParamOverTime.h"
 #include "math/formula/Formula.h"
+
+#include <algorithm>
 
 namespace Nuvrel::AppEngine
 {
@@ -212,6 +215,10 @@ bool ParseHistory(CElementContext& context, const Attributes& attributes)
         const bool timed = ReadRefreshTimeOption(context, *created, attributes);
         ReadNameAndComment(created->GetInfo(), attributes);
         created->SetPaused(GetBoolAttribute(attributes, Attribute::Paused));
+
+        // A skin can shorten the period to one millisecond at any time.
+        const int mostSamples = std::min(created->GetDuration(), History::maxPointsCount);
+        CExpansionBudget().Spend(CExpansionBudget::Resource::HistorySamples, mostSamples);
 
         History* const history = AddToModel<DataModel::TIConstCaptureObject<T>>(context, id, std::move(created), usage);
         if (!history)

@@ -1,6 +1,7 @@
 #include "SkinEngine/model/SkinModel.h"
 
 #include "SkinEngine/model/ObjectRegistrar.h"
+#include "SkinEngine/parser/ExpansionBudget.h"
 
 #include <utility>
 
@@ -170,6 +171,9 @@ bool CSkinModel::AddObject(const char* id, CAnyObject object, UsageMask usage)
 template <class Interface>
 bool CSkinModel::Enter(const char* id, TOwnership<Interface> object, UsageMask usage)
 {
+    // A load that has run out stops at the end of the present element.
+    CExpansionBudget().Spend(CExpansionBudget::Resource::Objects);
+
     Interface& entered = *object;
     const bool owned = object.IsOwned();
     Adopt(std::move(object));

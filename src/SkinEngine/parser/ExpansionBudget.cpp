@@ -24,6 +24,8 @@ constexpr std::array Allowances{
     Allowance{Limits::MaxReaderMemory, "Parsing stopped: reading the XML takes too much memory."},
     Allowance{Limits::MaxReaderAllocations, "Parsing stopped: too many files are included or entities expanded."},
     Allowance{Limits::MaxBuiltItems, "Parsing stopped: the collections have too many items."},
+    Allowance{Limits::MaxObjects, "Parsing stopped: the model has too many objects."},
+    Allowance{Limits::MaxHistorySamples, "Parsing stopped: the histories are too long."},
 };
 
 /// What an attribute costs beyond its characters, so that a swarm of tiny ones is not free.

@@ -24,7 +24,9 @@ public:
         Text,
         ReaderMemory,
         ReaderAllocations,
-        Items
+        Items,
+        Objects,
+        HistorySamples
     };
 
     /// Holds `nestingLevels` for as long as it lives, which may be what exhausts the account.

@@ -102,7 +102,7 @@ template <class Source, class Destination>
 void TBaseCaptureObjectLink<Source, Destination>::Push()
 {
     // A skin can make one of the link's own options its destination, so that each push would cause another.
-    if (!IsModifyOnly() && !pushing)
+    if (const CPropagationStep step; step.IsAllowed() && !IsModifyOnly() && !pushing)
     {
         const Core::TScopedValue guard(pushing, true);
         OnSourceValueChanged();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "datamodel/capture/CaptureObject.h"
-#include "datamodel/capture/CaptureSubscription.h"
 #include "datamodel/links/BaseLink.h"
+#include "datamodel/links/CaptureSubscription.h"
 
 namespace Nuvrel::DataModel
 {

@@ -84,7 +84,8 @@ void CCaptureParamConnection::Listen(CEnd& from, CEnd& to)
 
 void CCaptureParamConnection::Propagate(CEnd& from, CEnd& to)
 {
-    if (!IsActive() || !HasBothParams() || propagating)
+    const CPropagationStep step;
+    if (!step.IsAllowed() || !IsActive() || !HasBothParams() || propagating)
     {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/capture/CaptureSubscription.h"
 #include "datamodel/links/BaseLink.h"
+#include "datamodel/links/CaptureSubscription.h"
 #include "datamodel/links/ParamMapping.h"
 
 namespace Nuvrel::DataModel::Objects

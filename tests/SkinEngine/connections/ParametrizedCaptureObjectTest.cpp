@@ -1,7 +1,7 @@
 #include "SkinEngine/connections/ParametrizedCaptureObject.h"
 
 #include "SkinEngine/connections/FormulaNames.h"
-#include "SkinEngine/connections/FunctionGauge.h"
+#include "datamodel/links/FunctionGauge.h"
 #include "math/formula/Formula.h"
 #include "support/SkinEngine/SkinModelFixture.h"
 #include "support/datamodel/CaptureRecorder.h"
@@ -110,12 +110,12 @@ TEST_F(FormulaObject, AFormulaThatNamesItselfStaysSmall)
     for (int change = 0; change < 250; ++change)
     {
         a.SetValue(change % 2);
-        ASSERT_TRUE(IsWithinFunctionLimits(deep.GetValue()));
+        ASSERT_TRUE(DataModel::IsWithinFunctionLimits(deep.GetValue()));
     }
     for (int change = 0; change < 16; ++change)
     {
         b.SetValue(change % 2);
-        ASSERT_TRUE(IsWithinFunctionLimits(wide.GetValue()));
+        ASSERT_TRUE(DataModel::IsWithinFunctionLimits(wide.GetValue()));
     }
 }
 

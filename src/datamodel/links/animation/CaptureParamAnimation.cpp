@@ -32,9 +32,10 @@ void CCaptureParamAnimation::Connect(ICaptureParam& target)
     SetValue(target.GetValue());
     link.SetSource(this);
 
-    valueSubscription = target.GetValueChangedEventProvider().Subscribe([this] { OnTargetChanged(); });
-    infoSubscription =
-        targetInfo.GetInfoChangedEventProvider().Subscribe([this, &targetInfo] { GetInfo().CopyFrom(targetInfo); });
+    valueSubscription =
+        target.GetValueChangedEventProvider().Subscribe(AsPropagationStep([this] { OnTargetChanged(); }));
+    infoSubscription = targetInfo.GetInfoChangedEventProvider().Subscribe(
+        AsPropagationStep([this, &targetInfo] { GetInfo().CopyFrom(targetInfo); }));
 }
 
 void CCaptureParamAnimation::Disconnect()

@@ -30,7 +30,8 @@ template <class Function, std::size_t ArgumentCount>
 double TCaptureFunctionValueParam<Function, ArgumentCount>::GetValue() const
 {
     const auto isBound = [](const auto& source) { return source.object != nullptr; };
-    if (evaluating || !isBound(function) || !std::ranges::all_of(arguments, isBound))
+    const CPropagationStep step; // An argument may be such a value too.
+    if (!step.IsAllowed() || evaluating || !isBound(function) || !std::ranges::all_of(arguments, isBound))
     {
         return GetInfo().GetDefault();
     }

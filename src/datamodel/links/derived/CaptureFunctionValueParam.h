@@ -2,7 +2,7 @@
 
 #include "datamodel/capture/BaseCaptureObject.h"
 #include "datamodel/capture/CaptureObjectWrapper.h"
-#include "datamodel/capture/CaptureSubscription.h"
+#include "datamodel/links/CaptureSubscription.h"
 
 #include <array>
 #include <cstddef>

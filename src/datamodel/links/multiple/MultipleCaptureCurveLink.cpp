@@ -1,5 +1,6 @@
 #include "datamodel/links/multiple/MultipleCaptureCurveLink.h"
 
+#include "datamodel/links/FunctionGauge.h"
 #include "math/functions/FunctionsOperation.h"
 
 #include <string_view>
@@ -47,13 +48,19 @@ void CMultipleCaptureCurveLink::SetOperation(const CCurveOperation& newOperation
 
 void CMultipleCaptureCurveLink::Update(const IConstCaptureCurve* sender)
 {
-    // The operands are clones because writing a destination that is also a source deletes its curve.
     const std::unique_ptr<CCurveOperation> combined = operation->CloneAggregate();
     combined->SetCount(static_cast<int>(GetSources().size()));
     for (int index = 0; index < combined->GetCount(); ++index)
     {
-        combined->SetFunction(index, GetSources()[index]->GetValue().Clone());
+        combined->SetFunction(index, GetSources()[index]->GetValue());
     }
-    ForEachDestinationExcept(sender, [&](ICaptureCurve& destination) { destination.SetValue(*combined); });
+    if (!IsWithinFunctionLimits(*combined))
+    {
+        return;
+    }
+
+    // A copy owns its operands. It has to, because writing a destination that is also a source deletes its curve.
+    const std::unique_ptr<Math::IFunction> result = combined->Clone();
+    ForEachDestinationExcept(sender, [&](ICaptureCurve& destination) { destination.SetValue(*result); });
 }
 } // namespace Nuvrel::DataModel::Objects

@@ -15,6 +15,7 @@ using CCurveOperation = Math::TNFunctionsAggregate<Math::IFunction>;
 [[nodiscard]] std::unique_ptr<CCurveOperation> CreateCurveOperation(Core::CTextView name);
 
 /// Combines curves in their order, and writes the result into every destination but the one that changed.
+/// A result beyond the `LinkLimits` is not written.
 class CMultipleCaptureCurveLink final : public TMultipleCaptureObjectLink<IConstCaptureCurve, ICaptureCurve>
 {
 public:

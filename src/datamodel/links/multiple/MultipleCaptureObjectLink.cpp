@@ -49,7 +49,7 @@ void TMultipleCaptureObjectLink<Source, Destination>::Disconnect()
 template <class Source, class Destination>
 void TMultipleCaptureObjectLink<Source, Destination>::PushOptions()
 {
-    if (IsEnabled() && !IsModifyOnly() && !pushingOptions)
+    if (const CPropagationStep step; step.IsAllowed() && IsEnabled() && !IsModifyOnly() && !pushingOptions)
     {
         const Core::TScopedValue guard(pushingOptions, true);
         Update(nullptr);
@@ -69,7 +69,7 @@ void TMultipleCaptureObjectLink<Source, Destination>::Start()
 template <class Source, class Destination>
 void TMultipleCaptureObjectLink<Source, Destination>::Push(const Source* sender)
 {
-    if (!IsModifyOnly())
+    if (const CPropagationStep step; step.IsAllowed() && !IsModifyOnly())
     {
         OnSourceValueChanged(sender);
     }

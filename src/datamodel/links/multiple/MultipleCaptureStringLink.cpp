@@ -1,5 +1,7 @@
 #include "datamodel/links/multiple/MultipleCaptureStringLink.h"
 
+#include "datamodel/links/LinkLimits.h"
+
 #include <utility>
 
 namespace Nuvrel::DataModel::Objects
@@ -21,7 +23,13 @@ void CMultipleCaptureStringLink::Update(const IConstCaptureString* /*sender*/)
     {
         joined += std::exchange(gap, separator.GetCString());
         joined += source->GetValue();
+        if (joined.GetLength() >= LinkLimits::MaxJoinedLength)
+        {
+            joined.Truncate(LinkLimits::MaxJoinedLength);
+            break;
+        }
     }
+    CPropagationStep::Charge(joined.GetLength() / LinkLimits::CharactersPerStep);
     ForEachDestinationExcept(nullptr, [&](ICaptureString& destination) { destination.SetValue(joined.GetCString()); });
 }
 } // namespace Nuvrel::DataModel::Objects

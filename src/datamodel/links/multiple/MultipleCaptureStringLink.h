@@ -6,6 +6,7 @@
 namespace Nuvrel::DataModel::Objects
 {
 /// Joins strings in their order, and writes the result into every destination, even the one that changed.
+/// The result is cut at `LinkLimits::MaxJoinedLength`.
 class CMultipleCaptureStringLink final : public TMultipleCaptureObjectLink<IConstCaptureString, ICaptureString>
 {
 public:

@@ -1,9 +1,10 @@
-#include "SkinEngine/connections/FunctionGauge.h"
+#include "datamodel/links/FunctionGauge.h"
 
-#include "SkinEngine/SkinLimits.h"
+#include "datamodel/links/LinkLimits.h"
+#include "datamodel/links/Propagation.h"
 #include "foundation/serialization/DataStream.h"
 
-namespace Nuvrel::AppEngine
+namespace Nuvrel::DataModel
 {
 namespace
 {
@@ -12,10 +13,11 @@ class CGauge final : public Serialization::IWriteDataStream
 {
 public:
     bool IsExceeded() const { return exceeded; }
+    int GetRecordCount() const { return records; }
 
     bool WriteObject(const char* /*name*/, const Serialization::ISerialize& object) override
     {
-        exceeded = exceeded || ++records > Limits::MaxFunctionRecords || depth == Limits::MaxFunctionDepth;
+        exceeded = exceeded || ++records > LinkLimits::MaxFunctionRecords || depth == LinkLimits::MaxFunctionDepth;
         if (exceeded)
             return false;
 
@@ -43,6 +45,7 @@ bool IsWithinFunctionLimits(const Serialization::ISerialize& function)
 {
     CGauge gauge;
     function.Serialize(gauge);
+    CPropagationStep::Charge(gauge.GetRecordCount() / LinkLimits::RecordsPerStep);
     return !gauge.IsExceeded();
 }
-} // namespace Nuvrel::AppEngine
+} // namespace Nuvrel::DataModel
