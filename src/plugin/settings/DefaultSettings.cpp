@@ -64,9 +64,9 @@ void CAudioPluginDefaultSettings::Save() const
         return;
     }
 
-    // A value that cannot be written is no reason to lose the others.
+    const Core::CAutoLock guard(saveLock);
     CXmlDataObject document(rootName);
-    Serialize(document);
+    Serialize(document); // A value that cannot be written is no reason to lose the others.
     document.SaveFile(path);
 }
 

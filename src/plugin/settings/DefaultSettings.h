@@ -22,7 +22,7 @@ public:
     /// Goes back to the factory values, then takes whatever can be read of the preferences file. Fires no event.
     virtual void Load() = 0;
 
-    /// A save that fails leaves the file as it was.
+    /// A save that fails leaves the file as it was. Not for a listener of the events below.
     virtual void Save() const = 0;
 
     // The skin that the editor opens when the preset names none, as an absolute path
@@ -60,7 +60,7 @@ public:
     virtual Core::IEventProvider& GetReservedEventProvider() const = 0;
 };
 
-/// The preferences that are kept in "global.pref". No operation holds more than one of their locks.
+/// The preferences that are kept in "global.pref".
 class CAudioPluginDefaultSettings final : public IAudioPluginDefaultSettings, public Serialization::ISerializable
 {
 public:
@@ -108,6 +108,9 @@ private:
 
     const IAudioPluginDataPath& paths;
     const Core::CFilePath skinBaseFolder;
+
+    // Taken before any other lock. Of two saves at once, the older state must not be the one that lands last.
+    mutable System::CCriticalSection saveLock;
 
     CDefaultCCSettings inputs{CDefaultCCSettings::ESide::Input};
     CDefaultCCSettings outputs{CDefaultCCSettings::ESide::Output};

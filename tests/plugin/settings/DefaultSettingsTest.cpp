@@ -23,10 +23,10 @@ constexpr double productRate = 25;
 /// Parameter i runs from -i to 100 + i.
 DSP::TInfoList<DataModel::ParamValue> MakeParams(int count)
 {
-    DSP::TInfoList<DataModel::ParamValue> params;
+    DSP::TInfoList<DataModel::ParamValue> params(count);
     for (int index = 0; index < count; ++index)
     {
-        params.Append(RealInfo(-index, 100 + index));
+        params[index] = RealInfo(-index, 100 + index);
     }
     return params;
 }
