@@ -10,16 +10,16 @@ CPushableImageWidgetGraphics::CPushableImageWidgetGraphics(const Core::TIConstVa
     OnStateChanged();
 }
 
-void CPushableImageWidgetGraphics::SetImage(EStateValue frame, const Graphics::ISharedImage& image,
+void CPushableImageWidgetGraphics::SetImage(int frame, const Graphics::ISharedImage& image,
                                             const Graphics::ISharedBitmap* mask)
 {
-    GetCatalog().SetImage(ToIndex(frame), image, mask);
+    GetCatalog().SetImage(frame, image, mask);
 }
 
-void CPushableImageWidgetGraphics::SetAlphaImage(EStateValue frame, const Graphics::ISharedImage& image,
+void CPushableImageWidgetGraphics::SetAlphaImage(int frame, const Graphics::ISharedImage& image,
                                                  const Graphics::ISharedBitmap* mask, int opacity)
 {
-    GetCatalog().SetAlphaImage(ToIndex(frame), image, mask, opacity);
+    GetCatalog().SetAlphaImage(frame, image, mask, opacity);
 }
 
 void CPushableImageWidgetGraphics::OnStateChanged()

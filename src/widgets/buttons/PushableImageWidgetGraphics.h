@@ -17,11 +17,10 @@ public:
     /// The state must outlive the graphics.
     explicit CPushableImageWidgetGraphics(const Core::TIConstValue<EStateValue>& state);
 
-    /// Sets a picture that is copied, or one that is blended. Keeps clones; the hit mask may be null.
-    void SetImage(EStateValue frame, const Graphics::ISharedImage& image,
-                  const Graphics::ISharedBitmap* mask = nullptr);
-    void SetAlphaImage(EStateValue frame, const Graphics::ISharedImage& image,
-                       const Graphics::ISharedBitmap* mask = nullptr, int opacity = Graphics::maxLevel);
+    /// Sets the picture of a state, by its number, to be copied or blended. Keeps clones; the hit mask may be null.
+    void SetImage(int frame, const Graphics::ISharedImage& image, const Graphics::ISharedBitmap* mask = nullptr);
+    void SetAlphaImage(int frame, const Graphics::ISharedImage& image, const Graphics::ISharedBitmap* mask = nullptr,
+                       int opacity = Graphics::maxLevel);
 
 private:
     void OnStateChanged();

@@ -41,9 +41,11 @@ public:
     Core::IEventProvider& GetPositionChangedEventProvider() const override { return positionChanged; }
     void Update() override { UpdatePosition(); }
 
+    /// False once the parameter has been destroyed. For destructors, which may run after it has.
+    bool IsObjectAlive() const { return valueSubscription.IsConnected(); }
+
 protected:
     void Bind(const Objects::IConstCaptureParam& newParam);
-    bool IsObjectAlive() const { return valueSubscription.IsConnected(); }
     Core::ICapture& GetCaptureMirror() { return paramCapture; }
 
     virtual void UpdatePosition();
