@@ -4,6 +4,7 @@
 #include "gui/handles/NativeHandles.h"
 #include "gui/native/IsolationWidget.h"
 #include "support/gui/LightHost.h"
+#include "support/gui/ToolText.h"
 
 #include <commctrl.h>
 #include <gmock/gmock.h>
@@ -18,16 +19,6 @@ using namespace Testing;
 LRESULT Ask(const CTooltip& tip, UINT message, WPARAM parameter = 0)
 {
     return SendMessageA(tip.GetHandle(), message, parameter, 0);
-}
-
-std::string GetToolText(const CTooltip& tip)
-{
-    char text[INFOTIPSIZE]{};
-    TOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    tool.lpszText = text;
-    SendMessageA(tip.GetHandle(), TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool));
-    return text;
 }
 
 /// A tooltip on a window-less widget, with what it tells its control written down.
