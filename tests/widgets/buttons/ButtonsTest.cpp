@@ -20,7 +20,8 @@ using GUI::EModifier;
 using GUI::EMouseButton;
 using PushableWidget::EStateValue;
 
-/// A host with one place for a button, and a parameter at the second of three values, of which the first is the default.
+/// A host with one place for a button, and a parameter at the second of three values, of which the first is the
+/// default.
 class ButtonFixture : public testing::Test
 {
 protected:
@@ -69,8 +70,7 @@ TEST_F(PushableState, RanksDisabledOverPushedOverHoveredOverFocused)
     Add(button);
     CPushableWidgetState& state = button.GetPushableState();
     std::vector<EStateValue> seen;
-    const auto subscription =
-        state.GetValueChangedEventProvider().Subscribe([&] { seen.push_back(state.GetValue()); });
+    const auto subscription = state.GetValueChangedEventProvider().Subscribe([&] { seen.push_back(state.GetValue()); });
 
     button.SetFocus(true);
     mouse.MoveTo(inside);
@@ -294,7 +294,10 @@ TEST_F(ToggleSwitch, NoInterruptionLeavesItOn)
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"disabled", [&] { toggle->SetEnabled(false); }},
         {"another window focused", [&] { SetFocus(host.GetWindow().GetHandle()); }},
-        {"release missed", [&] { CMouse(host.GetHandle()).MoveTo({16, 16}); }},
+        {"release missed",
+         [&] {
+             CMouse(host.GetHandle()).MoveTo({16, 16});
+         }},
         {"removed", [&] { host.GetRoot().RemoveChild(*toggle); }},
         {"deleted", [&] { toggle.reset(); }},
     };

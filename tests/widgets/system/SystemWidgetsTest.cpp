@@ -1,7 +1,7 @@
 #include "datamodel/capture/CaptureParam.h"
+#include "datamodel/capture/CaptureString.h"
 #include "support/datamodel/CaptureRecorder.h"
 #include "support/datamodel/ParamInfos.h"
-#include "datamodel/capture/CaptureString.h"
 #include "support/gui/Keyboard.h"
 #include "support/gui/TestWindow.h"
 #include "support/gui/ToolText.h"
