@@ -1,3 +1,4 @@
+#include "skinui/elements/ContainerElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -9,6 +10,7 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
     // clang-format off
     static const SkinElementFamily families[] = {
         GetFontElements(),
+        GetContainerElements(),
     };
     // clang-format on
     return families;
