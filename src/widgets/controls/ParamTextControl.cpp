@@ -21,7 +21,10 @@ void CParamTextControl::SetValue(const char* typed)
     if (!untouched && GetConverter().TextToValue(text.GetCString(), value) && !std::isnan(value))
     {
         const Objects::IConstParamInfo& info = writable->GetInfo();
+        const auto self = lifetime.Watch();
         writable->SetValue(std::min(std::max(value, info.GetMin()), info.GetMax()));
+        if (!self.IsAlive())
+            return;
     }
 
     textChanged.Notify();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/objects/Lifetime.h"
 #include "widgets/controls/ParamTextViewer.h"
 
 namespace Nuvrel::DataModel::Controls
@@ -33,6 +34,7 @@ public:
 
 private:
     Objects::ICaptureParam* writable;
+    GUI::CLifetime lifetime; // A listener of the parameter may delete the field.
 };
 
 } // namespace Nuvrel::DataModel::Controls

@@ -14,6 +14,10 @@ CGUISysParamFineEditDialog::CGUISysParamFineEditDialog(Controls::IParamControl& 
 void CGUISysParamFineEditDialog::ReconnectParam()
 {
     static_cast<CGUISysParamTextEditBox&>(GetEditBox()).GetControl().Connect(source.GetParam());
+
+    // Rebinding has made the control let go.
+    if (IsCreated())
+        source.BeginCapture();
 }
 
 } // namespace Nuvrel::DataModel::GUIWidgets
