@@ -1,0 +1,353 @@
+#include "PlotPictures.h"
+#include "support/foundation/EventCounter.h"
+#include "support/gui/LightHost.h"
+#include "support/widgets/PlotSources.h"
+#include "widgets/plots/PlotGeometry.h"
+#include "widgets/plots/curves/GUICurveViewer.h"
+#include "widgets/plots/curves/XYCurvesViewer.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace Nuvrel::DataModel::GUIWidgets
+{
+namespace
+{
+
+using namespace Graphics;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr int hugeCount = std::numeric_limits<int>::max();
+constexpr auto bargraph = CCurveGraphics::EGraphStyle::Bargraph;
+
+auto Constant(double value)
+{
+    return [value](double) { return value; };
+}
+
+/// A red graph of 401 by 101 over the axes of a waveform, which at first shows a ramp from corner to corner.
+class CurveGraph : public testing::Test
+{
+protected:
+    CurveGraph()
+    {
+        graph.SetSize({401, 101});
+        graphics.SetColor(ToColor(red));
+    }
+
+    std::vector<double> DrawAndTakeArguments()
+    {
+        Render(graphics);
+        return curve.TakeArguments();
+    }
+
+    CTestCurve curve{[](double x) { return 2 * x + 1; }, RealInfo(-1, 0), RealInfo(-1, 1)};
+    CGUICurveViewer graph{curve};
+    CCurveGraphics& graphics = graph.GetGraphics();
+    Controls::IParamViewerConfig& xAxis = graph.GetViewer().GetXConfig();
+};
+
+TEST_F(CurveGraph, DrawsTheOldestSampleAtTheLeftAndZeroOnTheMiddleRow)
+{
+    const CPicture ramp = Render(graphics);
+    EXPECT_THAT(FindInColumn(ramp, 0, red), ElementsAre(100));
+    EXPECT_THAT(FindInColumn(ramp, 100, red), ElementsAre(75));
+    EXPECT_THAT(FindInColumn(ramp, 400, red), ElementsAre(0));
+
+    curve.SetBody(Constant(0));
+    EXPECT_EQ(Render(graphics).FindColor(red), C2DRectangle(0, 50, 401, 1));
+}
+
+TEST_F(CurveGraph, AntiAliasingSharesALineBetweenTwoRows)
+{
+    graphics.SetAntiAlias(true);
+    curve.SetBody(Constant(0.01));
+    const CPicture picture = Render(graphics);
+    EXPECT_EQ(picture.FindOtherThan(black), C2DRectangle(0, 49, 401, 2));
+    EXPECT_NEAR(picture.ColorAt(200, 49) >> 16, picture.ColorAt(200, 50) >> 16, 3);
+    EXPECT_EQ(picture.CountColor(red), 0);
+}
+
+TEST_F(CurveGraph, BarsRunFromTheDefaultToTheValue)
+{
+    graphics.SetGraphStyle(bargraph);
+    const std::pair<double, C2DRectangle> cases[] = {
+        {0.5, {0, 25, 401, 26}}, {-0.5, {0, 50, 401, 26}}, {1e30, {0, 0, 401, 51}}, {0, {}}};
+    for (const bool antiAlias : {false, true})
+    {
+        graphics.SetAntiAlias(antiAlias);
+        for (const auto& [value, filled] : cases)
+        {
+            curve.SetBody(Constant(value));
+            EXPECT_EQ(Render(graphics).FindOtherThan(black), filled) << value << ' ' << antiAlias;
+        }
+
+        // Bars that are apart are not joined.
+        xAxis.SetPositionsCount(3);
+        curve.SetBody(Constant(0.5));
+        EXPECT_THAT(FindInRow(Render(graphics), 40, red), ElementsAre(0, 200, 400));
+        xAxis.ResetPositionsCount();
+    }
+}
+
+TEST_F(CurveGraph, AVerticalGraphRunsDownwardsWithItsValuesRightwards)
+{
+    graph.GetViewer().SetVertical(true);
+    const CPicture ramp = Render(graphics);
+    EXPECT_THAT(curve.TakeArguments(), SizeIs(101));
+    EXPECT_EQ(ramp.ColorAt(0, 0), red);
+    EXPECT_EQ(ramp.ColorAt(100, 25), red);
+    EXPECT_EQ(ramp.ColorAt(400, 100), red);
+
+    graphics.SetGraphStyle(bargraph);
+    curve.SetBody(Constant(0.5));
+    EXPECT_EQ(Render(graphics).FindColor(red), C2DRectangle(200, 0, 101, 101));
+}
+
+TEST_F(CurveGraph, StepsOverrideTheSampleRateAndFollowTheZoom)
+{
+    graphics.SetSampleRate(0);
+    xAxis.SetPositionsCount(5);
+    EXPECT_THAT(DrawAndTakeArguments(), ElementsAre(-1, -0.75, -0.5, -0.25, 0));
+
+    xAxis.SetZoom(2);
+    xAxis.SetOffset(1);
+    EXPECT_THAT(DrawAndTakeArguments(), ElementsAre(-0.5, -0.25, 0));
+}
+
+TEST_F(CurveGraph, SparsePositionsAreJoinedToTheEdge)
+{
+    graph.SetSize({400, 101});
+    graphics.SetSampleRate(0.1f);
+    EXPECT_EQ(Render(graphics).ColorAt(399, 0), red);
+    const std::vector<double> arguments = curve.TakeArguments();
+    ASSERT_THAT(arguments, SizeIs(41));
+    EXPECT_EQ(arguments.back(), 0);
+}
+
+TEST_F(CurveGraph, DrawsNothingWithoutTwoPositions)
+{
+    for (const float rate : {0.0f, -1.0f, 0.002f, std::numeric_limits<float>::quiet_NaN()})
+    {
+        graphics.SetSampleRate(rate);
+        EXPECT_THAT(DrawAndTakeArguments(), IsEmpty()) << rate;
+    }
+    graphics.SetSampleRate(1);
+    xAxis.SetPositionsCount(1);
+    EXPECT_THAT(DrawAndTakeArguments(), IsEmpty());
+    xAxis.SetPositionsCount(5);
+    graph.SetSize({401, 1});
+    EXPECT_THAT(DrawAndTakeArguments(), IsEmpty());
+}
+
+TEST_F(CurveGraph, HugeCountsAreLimitedAndStillCoverTheAxis)
+{
+    const auto expectLimited = [this] {
+        const std::vector<double> arguments = DrawAndTakeArguments();
+        ASSERT_EQ(arguments.size(), maxCurvePositions);
+        EXPECT_NEAR(arguments.back(), 0, 1e-6);
+    };
+    graphics.SetSampleRate(1e30f);
+    expectLimited();
+    xAxis.SetPositionsCount(hugeCount);
+    expectLimited();
+    graphics.SetGraphStyle(bargraph);
+    graphics.SetAntiAlias(true);
+    curve.SetBody(Constant(0));
+    expectLimited();
+}
+
+TEST_F(CurveGraph, NotANumberLeavesAGap)
+{
+    curve.SetBody([](double x) { return x > -0.751 && x < -0.249 ? notANumber : 0.5; });
+    for (const auto style : {CCurveGraphics::EGraphStyle::Curve, bargraph})
+    {
+        for (const bool antiAlias : {false, true})
+        {
+            graphics.SetGraphStyle(style);
+            graphics.SetAntiAlias(antiAlias);
+            const CPicture picture = Render(graphics);
+            EXPECT_TRUE(picture.Crop({100, 0, 201, 101}).FindOtherThan(black).IsEmpty());
+            EXPECT_NE(picture.ColorAt(99, 25), black);
+            EXPECT_NE(picture.ColorAt(301, 25), black);
+        }
+    }
+}
+
+TEST_F(CurveGraph, ASpikeOfAnyHeightReachesTheEdgeAndStopsAtTheClip)
+{
+    for (const double spike : {1.5, 1e30, infinity})
+    {
+        for (const bool antiAlias : {false, true})
+        {
+            curve.SetBody([spike](double x) { return x == -0.5 ? spike : 0; });
+            graphics.SetAntiAlias(antiAlias);
+            CCanvas canvas({421, 121});
+            canvas->OffsetOrigin({10, 10});
+            canvas->IntersectClip({0, 0, 401, 101});
+            graphics.Draw(*canvas, nullptr);
+            EXPECT_EQ(canvas.GetPicture().FindOtherThan(black), C2DRectangle(10, 10, 401, 51)) << spike;
+        }
+    }
+}
+
+TEST_F(CurveGraph, LooksTheSameThroughGdiAndKeepsNothingOfTheLastPicture)
+{
+    EXPECT_EQ(RenderThroughGdi(graphics, blue), Render(graphics, blue).WithoutAlpha());
+
+    curve.SetBody(Constant(0));
+    EXPECT_EQ(RenderThroughGdi(graphics, blue), Render(graphics, blue).WithoutAlpha());
+
+    graph.SetSize({500, 201});
+    const CSimple2DRegion part({420, 90, 50, 20});
+    EXPECT_EQ(RenderThroughGdi(graphics, blue, &part).FindOtherThan(blue), C2DRectangle(420, 100, 50, 1));
+}
+
+TEST_F(CurveGraph, IsHitNearTheLineOrOnABar)
+{
+    const auto getHitRows = [this] {
+        std::vector<int> rows;
+        for (int y = 0; y < 101; ++y)
+        {
+            if (graphics.HitTest({200, y}))
+                rows.push_back(y);
+        }
+        return rows;
+    };
+    EXPECT_THAT(getHitRows(), ElementsAre(48, 49, 50, 51));
+
+    graphics.SetGraphStyle(bargraph);
+    curve.SetBody(Constant(0.06));
+    EXPECT_THAT(getHitRows(), ElementsAre(47, 48, 49));
+    curve.SetBody(Constant(-0.06));
+    EXPECT_THAT(getHitRows(), ElementsAre(50, 51, 52, 53));
+    curve.SetBody(Constant(notANumber));
+    EXPECT_THAT(getHitRows(), IsEmpty());
+}
+
+TEST_F(CurveGraph, ReportsThePixelsThatTheZoomHides)
+{
+    CEventCounter changes(graphics.GetExtraPixelsEvent());
+    xAxis.SetZoom(2);
+    graph.GetViewer().GetYConfig().SetZoom(4);
+    graph.SetSize({300, 100});
+    xAxis.SetOffset(1);
+    EXPECT_EQ(changes.GetCount(), 3);
+    EXPECT_EQ(graphics.GetXExtraPixels(), 300);
+    EXPECT_EQ(graphics.GetYExtraPixels(), 300);
+}
+
+TEST_F(CurveGraph, FollowsItsCurveInAWindow)
+{
+    CLightHost host({421, 121}, blue);
+    host.Add(graph, {10, 10});
+    EXPECT_FALSE(graph.GetMouseSensitive());
+    EXPECT_EQ(host.Capture().FindColor(red), C2DRectangle(10, 10, 401, 101));
+
+    curve.SetBody(Constant(0));
+    EXPECT_EQ(host.Capture().FindOtherThan(blue), C2DRectangle(10, 60, 401, 1));
+}
+
+TEST(WaveformGraph, AliasesUnlessThereIsAPositionForEachSample)
+{
+    const CTestWaveform waveform(Tone(1000));
+    std::vector<double> samples;
+    CTestCurve curve([&](double x) { return samples.emplace_back(waveform.GetValue().GetValue(x)); }, RealInfo(-1, 0));
+    CGUICurveViewer graph(curve);
+    graph.SetSize({800, 100});
+
+    const auto expectDrawn = [&](std::size_t points, int cycles) {
+        samples.clear();
+        Render(graph.GetGraphics());
+        int risingEdges = 0;
+        for (std::size_t index = 1; index < samples.size(); ++index)
+            risingEdges += samples[index - 1] <= 0 && samples[index] > 0;
+        EXPECT_EQ(samples.size(), points);
+        EXPECT_NEAR(risingEdges, cycles, 1);
+    };
+    expectDrawn(800, 201);
+    graph.GetGraphics().SetSampleRate(56);
+    expectDrawn(44800, 1000);
+    graph.GetViewer().GetXConfig().SetPositionsCount(CTestWaveform::sampleRate);
+    expectDrawn(44100, 1000);
+}
+
+/// A red graph of 101 by 101, whose two curves are at first the identity.
+class XYGraph : public testing::Test
+{
+protected:
+    XYGraph()
+    {
+        graph.SetSize({101, 101});
+        graphics.SetColor(ToColor(red));
+    }
+
+    CTestCurve xCurve;
+    CTestCurve yCurve;
+    CXYCurvesViewer graph{xCurve, yCurve};
+    CXYCurvesGraphics& graphics = graph.GetGraphics();
+};
+
+TEST_F(XYGraph, DrawsDotsOrJoinsThem)
+{
+    yCurve.SetBody([](double t) { return t / 2; });
+    graphics.SetPositionsCount(2);
+    const CPicture dots = Render(graphics);
+    EXPECT_EQ(dots.CountColor(red), 2);
+    EXPECT_EQ(dots.ColorAt(0, 100), red);
+    EXPECT_EQ(dots.ColorAt(100, 50), red);
+
+    graphics.SetGraphStyle(CXYCurvesGraphics::EGraphStyle::Curve);
+    EXPECT_THAT(FindInColumn(Render(graphics), 50, red), ElementsAre(75));
+}
+
+TEST_F(XYGraph, EvaluatesEachCurveOnceForEachPosition)
+{
+    const std::pair<int, int> cases[] = {{1024, 1024}, {1, 0}, {-5, 0}, {hugeCount, maxCurvePositions}};
+    for (const auto& [count, evaluations] : cases)
+    {
+        graphics.SetPositionsCount(count);
+        Render(graphics);
+        EXPECT_EQ(std::ssize(xCurve.TakeArguments()), evaluations);
+        EXPECT_EQ(std::ssize(yCurve.TakeArguments()), evaluations);
+    }
+}
+
+TEST_F(XYGraph, BlendsWithWhatLiesBehindAlsoThroughGdi)
+{
+    xCurve.SetBody([](double t) { return t < 0.5 ? 0.5 + std::sin(12 * t) / 3 : notANumber; });
+    yCurve.SetBody([](double t) { return 0.5 + std::cos(12 * t) / 3; });
+    graphics.SetAntiAlias(true);
+    for (const auto style : {CXYCurvesGraphics::EGraphStyle::Dots, CXYCurvesGraphics::EGraphStyle::Curve})
+    {
+        graphics.SetGraphStyle(style);
+        const CPicture circle = Render(graphics, blue).WithoutAlpha();
+        EXPECT_NEAR(circle.FindOtherThan(blue).width, 68, 1);
+        EXPECT_EQ(RenderThroughGdi(graphics, blue), circle);
+    }
+}
+
+TEST_F(XYGraph, FollowsBothCurvesAndTheZoomOfTheirValues)
+{
+    CEventCounter redraws(graphics.GetRedrawEvents());
+    xCurve.SetBody(Constant(0));
+    yCurve.SetBody(Constant(0));
+    EXPECT_EQ(redraws.GetCount(), 2);
+
+    CEventCounter changes(graphics.GetExtraPixelsEvent());
+    graph.GetXViewer().GetXConfig().SetZoom(9);
+    graph.GetXViewer().GetYConfig().SetZoom(2);
+    graph.GetYViewer().GetYConfig().SetZoom(3);
+    EXPECT_EQ(changes.GetCount(), 3);
+    EXPECT_EQ(graphics.GetXExtraPixels(), 101);
+    EXPECT_EQ(graphics.GetYExtraPixels(), 202);
+}
+
+} // namespace
+} // namespace Nuvrel::DataModel::GUIWidgets
