@@ -120,7 +120,10 @@ void CSkinModelFactory::RegisterHandlers()
     RegisterElements(*this, &CModelElement::parse);
 
     CSkinParser& skinParser = GetParser();
-    skinParser.RegisterElement(Element::Model, [](const Attributes&) { return true; });
+    skinParser.RegisterElement(Element::Model, [this](const Attributes& attributes) {
+        ApplyRefreshTimes(attributes);
+        return true;
+    });
     skinParser.RegisterStartHandler(Element::Collection, this, &CSkinModelFactory::StartCollectionElement);
     skinParser.RegisterEndHandler(Element::Collection, this, &CSkinModelFactory::EndCollectionElement);
     skinParser.RegisterStartHandler(Element::ForEach, this, &CSkinModelFactory::StartForEachElement);

@@ -51,7 +51,7 @@ public:
 
     // For a builder that has a root element of its own, and runs the passes itself
 
-    /// Each adds the handlers of one pass to those that the parser has. A MODEL tag then merely groups its content.
+    /// Each adds the handlers of one pass to those that the parser has. A MODEL tag then only sets refresh periods.
     void RegisterPreParseHandlers();
     void RegisterHandlers();
 

@@ -52,6 +52,11 @@ void CFileDialog::AddFilter(Core::CTextView description, Core::CTextView pattern
 
 std::optional<Core::CFilePath> CFileDialog::Show(const IObject* owner)
 {
+    return ShowOver(owner ? owner->GetOwnerHandle() : nullptr);
+}
+
+std::optional<Core::CFilePath> CFileDialog::ShowOver(HWND owner)
+{
     std::array<char, pathCapacity> path{};
     std::array<char, pathCapacity> nameWithoutFolder{};
     fileName.GetView().copy(path.data(), pathCapacity - 1);
@@ -59,7 +64,7 @@ std::optional<Core::CFilePath> CFileDialog::Show(const IObject* owner)
 
     OPENFILENAMEA request{};
     request.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
-    request.hwndOwner = owner ? owner->GetOwnerHandle() : nullptr;
+    request.hwndOwner = owner;
     request.lpstrFilter = filters.empty() ? nullptr : filterList.c_str();
     request.nFilterIndex = static_cast<DWORD>(filterIndex) + 1;
     request.lpstrFile = path.data();

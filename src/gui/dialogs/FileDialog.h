@@ -48,6 +48,8 @@ public:
     /// Runs the dialog modally over the window that owns the popups of `owner`, which may be null.
     /// Gives the full path of the chosen file, or nothing if the dialog was cancelled or failed.
     std::optional<Core::CFilePath> Show(const IObject* owner);
+    /// The same over any top-level window.
+    std::optional<Core::CFilePath> ShowOver(HWND owner);
 
 protected:
     /// Runs the system's dialog, which leaves the chosen path in the request's file buffer.

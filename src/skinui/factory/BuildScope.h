@@ -10,6 +10,7 @@
 #include "skinui/factory/FontAttributes.h"
 
 #include <memory>
+#include <vector>
 
 namespace Nuvrel::AppEngine
 {
@@ -35,6 +36,11 @@ struct CBuildScope
     GUI::OpenGL::I3DObject* object3D = nullptr;    ///< The parent of new 3D objects.
 };
 
+struct CHandlerState;
+
+/// Where each item of a collection begins, and lastly where the next one will.
+using ItemPlaces = std::vector<CHandlerState>;
+
 /// A place in a skin, at which a build can go on later: where the next item of a collection belongs.
 struct CHandlerState
 {
@@ -42,6 +48,9 @@ struct CHandlerState
     Layout::ILayoutCell* previousCell = nullptr;    ///< What the next cell follows in the scope's group.
     Layout::ITableLayoutRow* previousRow = nullptr; ///< The current row of the scope's table.
     CPlacement lastClosed{};                        ///< The widget whose element ended last.
+
+    /// The collection that the place directly follows, if any. Its end moves, and holds over the three above.
+    std::weak_ptr<const ItemPlaces> precedingItems{};
 };
 
 } // namespace Nuvrel::AppEngine

@@ -19,6 +19,7 @@ public:
     using CHandlerState = AppEngine::CHandlerState;
 
     /// All five are borrowed. With `enclosingSkin`, `target` is the data of a collection item in that skin.
+    /// The parser is given the handlers of the second pass.
     CSkinUIElementsHandler(Core::IMessageLog& log, CSkinParser& parser, ISkinUI& target,
                            GUI::CResourcesManager& resources, ISkinUI* enclosingSkin = nullptr);
 
@@ -66,6 +67,7 @@ private:
     CSkinBuildContext context;
     ISkinUI* parentSkinUI;
     bool layoutOnBuild = true;
+    CHandlerState afterCollection; // Until a cell or a row is added, the build stands behind the items of this one.
     std::shared_ptr<CSkinWidgetOpenList> ownOpenList; // A new one for each build, so that collections see that end.
     Containers::TNameMap<Core::TOwnership<const ICustomWidgetFactory>> customWidgetFactories;
 };

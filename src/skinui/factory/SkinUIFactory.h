@@ -3,6 +3,8 @@
 #include "skinui/factory/SkinUIElementsHandler.h"
 #include "skinui/window/SkinWindow.h"
 
+#include <optional>
+
 namespace Nuvrel::AppEngine
 {
 
@@ -26,7 +28,7 @@ public:
 
     /// The first pass alone.
     bool PreParse(Core::CTextView path);
-    /// The second pass; preceded by the first, unless that has just succeeded.
+    /// The second pass; preceded by the first, unless that has just succeeded for the same file.
     bool Parse(Core::CTextView path);
     /// Forgets what a pass has left behind.
     void Reset();
@@ -43,7 +45,7 @@ private:
     CSkinParser& parser;
     ISkinWindow& window;
     CSkinUIElementsHandler handler;
-    bool preParsed = false;
+    std::optional<Core::CCharString> preParsedPath;
 };
 
 } // namespace Nuvrel::AppEngine

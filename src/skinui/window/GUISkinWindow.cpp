@@ -1,0 +1,301 @@
+#include "skinui/window/GUISkinWindow.h"
+
+#include "foundation/runtime/DynamicObject.h"
+#include "foundation/serialization/DataStream.h"
+#include "gui/handles/HandleOperations.h"
+#include "gui/handles/NativeHandles.h"
+#include "skinui/window/ParsingReportBox.h"
+
+#include <utility>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+constexpr int invocationBatchPeriodMs = 50;
+/// Under this name the root element finds that period, as "model_thread_refresh_time".
+constexpr const char* invokerObjectId = "model_thread";
+constexpr Core::C2DSize sizeOfEmptySkin{20, 20};
+
+constexpr const char* versionKey = "version";
+constexpr const char* stateKey = "state";
+constexpr int stateVersion = 2;
+
+/// Maps 0..1 to the middle of the alpha levels 35..255.
+float ToTopLevelOpacity(double opacity)
+{
+    constexpr double faintestLevel = 35.5;
+    constexpr double levelRange = 220;
+    return static_cast<float>((opacity * levelRange + faintestLevel) / Graphics::maxLevel);
+}
+
+} // namespace
+
+CGUISkinWindow::CGUISkinWindow()
+    : CCustomWidget(/*doubleClick=*/false), CWidgetEventsTarget(CCustomWidget::GetEventsTarget()),
+      CMouseTarget(&CCustomWidget::GetMouseTarget()), threadedTimer(threadInvoker, /*enable=*/false),
+      timerSerializer(timerProvider), invokerSerializer(threadInvoker, timerSerializer, invocationBatchPeriodMs),
+      skinData(timerSerializer, invokerSerializer, &messageLog), skinParser(messageLog),
+      uiFactory(messageLog, skinParser, *this, GUI::CResourcesManager::Instance()),
+      captureBeginSubscription(
+          skinData.GetCaptureBeginEventProvider().Subscribe([this] { modifiedDuringCapture = false; })),
+      captureEndSubscription(skinData.GetCaptureEndEventProvider().Subscribe([this] { EndGesture(); }))
+{
+}
+
+CGUISkinWindow::~CGUISkinWindow()
+{
+    RestoreLayeredStyle();
+    Unload();
+    DetachAndDestroy();
+    GUI::CResourcesManager::Instance().Clear(/*allPictures=*/false);
+}
+
+bool CGUISkinWindow::RegisterCustomActionFactory(const char* typeName, Core::TOwnership<ICustomActionFactory> factory)
+{
+    return uiFactory.RegisterCustomActionFactory(typeName, std::move(factory));
+}
+
+void CGUISkinWindow::RegisterCustomWidgetFactory(const char* elementName,
+                                                 Core::TOwnership<const ICustomWidgetFactory> factory)
+{
+    uiFactory.RegisterCustomWidgetFactory(elementName, std::move(factory));
+}
+
+// Loading
+
+ISkinModelExposure* CGUISkinWindow::PreParse(const char* path)
+{
+    return ConcludePass(uiFactory.PreParse(path)) ? &skinData.GetSkinModel().GetExposure() : nullptr;
+}
+
+bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
+{
+    const auto self = WatchLifetime();
+    skinPath = path;
+    SetVisible(visible);
+    if (parent && CreateInWidget(*parent))
+        return true;
+
+    // The creation may have failed before the build began, with the owner's objects still in the model.
+    if (self.IsAlive() && !skinLoaded)
+        Unload();
+    return false;
+}
+
+bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
+{
+    const HWND topLevel = GetOwnerHandle();
+    layeredBefore = topLevel && !GUI::IsWindowObjectOpaque(topLevel);
+    requestedOpacity = 1;
+    SetAutoFocus(false);
+
+    const auto self = WatchLifetime();
+    if (CWidgetEventsTarget::OnCreate(event) && BuildSkin() && IsCreated())
+    {
+        StartSkin();
+        return true;
+    }
+
+    // Not every system follows a refused creation with WM_DESTROY.
+    if (self.IsAlive())
+    {
+        RestoreLayeredStyle();
+        Unload();
+    }
+    return false;
+}
+
+bool CGUISkinWindow::BuildSkin()
+{
+    auto invokerObject = std::make_unique<Runtime::CDynamicObject>();
+    Runtime::AttachRefreshTime(*invokerObject, invokerSerializer);
+    skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
+
+    const bool parsed = uiFactory.Parse(skinPath);
+    uiFactory.Reset();
+    if (GetSize().width == 0 || GetSize().height == 0)
+        SetSize(sizeOfEmptySkin);
+    return ConcludePass(parsed);
+}
+
+/// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the report.
+bool CGUISkinWindow::ConcludePass(bool parsed)
+{
+    const auto self = WatchLifetime();
+    CoreUtilities::CMemMessageLog messages = std::exchange(messageLog, {});
+    const bool succeeded = parsed && messages.GetMessagesCount(Core::MessageLevel::Error) == 0;
+    if (!succeeded)
+        uiFactory.Reset();
+
+    reportEvents.Notify(messages);
+    if (showReport)
+        ShowSkinParsingReport(messages, GetOwnerHandle(), showWarnings, showInfo);
+    return succeeded && self.IsAlive();
+}
+
+void CGUISkinWindow::StartSkin()
+{
+    GUI::CResourcesManager::Instance().Clear(/*allPictures=*/false);
+
+    CSkinModel& model = skinData.GetSkinModel();
+    model.SetState(skinState, /*incremental=*/false);
+    modelChangeSubscription = model.GetPersistentChangedEventProvider().Subscribe(modelChangeListener);
+    WatchModifications();
+
+    invokerSerializer.Start();
+    threadedTimer.SetEnabled(skinData.GetRefreshPriority() != ERefreshPriority::Low);
+    skinLoaded = true;
+    loadedEvents.Notify();
+}
+
+void CGUISkinWindow::OnDestroy(const GUI::IEvent& event)
+{
+    SaveState();
+    RestoreLayeredStyle();
+    CWidgetEventsTarget::OnDestroy(event);
+    Unload();
+}
+
+void CGUISkinWindow::Unload()
+{
+    threadedTimer.SetEnabled(false);
+    invokerSerializer.Stop();
+    invokerSerializer.Flush();
+    modelChangeSubscription.Disconnect();
+    modificationSubscription.Disconnect();
+
+    // From here on the model is no longer the skin's state, whoever asks.
+    const bool wasLoaded = std::exchange(skinLoaded, false);
+    skinData.Clear();
+    invokerSerializer.Flush();
+    backgroundDrawer.reset();
+    messageLog.Clear();
+    if (wasLoaded)
+        loadedEvents.Notify();
+}
+
+// Appearance
+
+void CGUISkinWindow::SetRefreshPriority(ERefreshPriority priority)
+{
+    if (priority == skinData.GetRefreshPriority())
+        return;
+
+    skinData.SetRefreshPriority(priority);
+    const bool threaded = priority != ERefreshPriority::Low;
+    timerSerializer.SetTimerProvider(threaded ? threadedTimer : GetTimerProvider());
+    threadedTimer.SetEnabled(threaded && skinLoaded);
+}
+
+void CGUISkinWindow::SetBackground(std::unique_ptr<Graphics::I2DGraphics> background)
+{
+    backgroundDrawer = std::move(background);
+    if (backgroundDrawer)
+        backgroundDrawer->SetSize(GetSize());
+    Invalidate();
+}
+
+void CGUISkinWindow::SetWindowOpacity(double opacity)
+{
+    const bool changed = std::exchange(requestedOpacity, opacity) != opacity;
+    const HWND topLevel = GetOwnerHandle();
+    if (!topLevel)
+        return;
+
+    GUI::SetWindowObjectOpacity(topLevel, ToTopLevelOpacity(opacity));
+    if (changed)
+        windowOpacityEvents.Notify();
+}
+
+double CGUISkinWindow::GetWindowOpacity() const
+{
+    const HWND topLevel = GetOwnerHandle();
+    return topLevel && GUI::IsWindowObjectOpaque(topLevel) ? 1 : requestedOpacity;
+}
+
+void CGUISkinWindow::OnRefresh(const GUI::IEvent& event)
+{
+    CWidgetEventsTarget::OnRefresh(event);
+    ReapplyOpacity();
+}
+
+void CGUISkinWindow::RestoreLayeredStyle()
+{
+    if (const HWND topLevel = GetOwnerHandle())
+        GUI::SetWindowExStyleBits(topLevel, WS_EX_LAYERED, layeredBefore);
+}
+
+// The mouse
+
+void CGUISkinWindow::OnLeftClick(const GUI::IMouseEvent& event)
+{
+    if (event.IsModifierDown(GUI::EModifier::Control))
+        OnRightClick(event);
+}
+
+void CGUISkinWindow::OnRightClick(const GUI::IMouseEvent&)
+{
+    if (IConstAction* const action = rightClickAction ? rightClickAction : defaultRightClickAction)
+        action->Execute();
+}
+
+// Changes and state
+
+void CGUISkinWindow::PostModelChanged()
+{
+    if (IsCreated())
+        threadInvoker.InvokeAsync([this] { modelChangedEvents.Notify(); });
+}
+
+void CGUISkinWindow::WatchModifications()
+{
+    modificationSubscription = skinData.GetSkinModel().GetTrackedChangedEventProvider().Subscribe(modificationListener);
+}
+
+void CGUISkinWindow::EndGesture()
+{
+    if (!modifiedDuringCapture.exchange(false))
+        return;
+
+    stateChangedEvents.Notify();
+    if (historyManager)
+        historyManager->Store();
+}
+
+void CGUISkinWindow::SaveState() const
+{
+    // The model of an unfinished or failed build holds defaults, which must not replace the user's values.
+    if (skinLoaded)
+        skinData.GetSkinModel().GetState(skinState);
+}
+
+bool CGUISkinWindow::Serialize(Serialization::IWriteDataStream& stream) const
+{
+    SaveState();
+    stream.WriteInt(versionKey, stateVersion);
+    stream.WriteObject(stateKey, skinState);
+    return true;
+}
+
+bool CGUISkinWindow::DeSerialize(const Serialization::IReadDataStream& stream)
+{
+    const bool incremental = stream.IsIncremental();
+    if (incremental)
+        SaveState();
+    if (!stream.ReadObject(stateKey, skinState) && !incremental)
+        skinState.Clear();
+
+    if (skinLoaded)
+    {
+        // A copy, since whoever hears of the changes may serialize the window, which overwrites the member.
+        const CSkinModel::CState state = skinState;
+        modificationSubscription.Disconnect();
+        skinData.GetSkinModel().SetState(state, incremental);
+        WatchModifications();
+    }
+    return true;
+}
+
+} // namespace Nuvrel::AppEngine
