@@ -46,6 +46,7 @@ private:
     ISkinWindow& window;
     CSkinUIElementsHandler handler;
     std::optional<Core::CCharString> preParsedPath;
+    Layout::IGroupLayoutCell* rootCell = nullptr; // Between the start and the end of SKIN.
 };
 
 } // namespace Nuvrel::AppEngine

@@ -289,8 +289,8 @@ bool CGUISkinWindow::DeSerialize(const Serialization::IReadDataStream& stream)
 
     if (skinLoaded)
     {
-        // A copy, since whoever hears of the changes may serialize the window, which overwrites the member.
-        const CSkinModel::CState state = skinState;
+        // Out of the member, which is overwritten if whoever hears of the changes serializes the window.
+        const CSkinModel::CState state = std::exchange(skinState, {});
         modificationSubscription.Disconnect();
         skinData.GetSkinModel().SetState(state, incremental);
         WatchModifications();

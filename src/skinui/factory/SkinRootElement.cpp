@@ -1,0 +1,147 @@
+#include "skinui/factory/SkinRootElement.h"
+
+#include "graphics/drawers/ColorDrawer.h"
+#include "graphics/drawers/ImageGraphics.h"
+#include "gui/controls/GraphicsLightWidget.h"
+#include "skinui/attributes/ImageAttributes.h"
+#include "skinui/attributes/WidgetAttributes.h"
+#include "skinui/elements/Placement.h"
+#include "skinui/properties/PropertyTable.h"
+#include "skinui/properties/Publisher.h"
+
+#include <optional>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+constexpr const char* rightClickAttribute = "right_click_action";
+
+constexpr TKeyword<ERefreshPriority> refreshPriorities[] = {{"normal", ERefreshPriority::Normal},
+                                                            {"high", ERefreshPriority::High}};
+
+struct CBackground
+{
+    std::unique_ptr<Graphics::I2DGraphics> graphics;
+    std::optional<Core::C2DSize> size{}; ///< That of a picture which is not tiled.
+};
+
+void ReadSettings(const CElement& element, ISkinWindow& window)
+{
+    window.SetShowInfo(element.GetBool("show_info"));
+    window.SetShowWarnings(element.GetBool("show_warnings", true));
+    window.SetName(element.GetText("name"));
+    window.SetAuthor(element.GetText("author"));
+    window.SetComment(element.GetText("comment"));
+    window.SetEngineVersion(CSkinModelFactory::GetLanguageVersion());
+    window.SetLanguageVersion(element.GetText("language_version"));
+    if (element.Has("refresh_priority"))
+        window.SetRefreshPriority(element.GetKeyword("refresh_priority", refreshPriorities, ERefreshPriority::Low));
+}
+
+/// An empty name gives the placeholder, which does nothing: so a skin can keep the click from the window's owner.
+void RecordRightClickAction(const CElement& element, ISkinWindow& window)
+{
+    window.SetRightClickAction(nullptr);
+    if (!element.Has(rightClickAttribute))
+        return;
+
+    CSkinBuildContext& context = element.GetContext();
+    if (const char* const id = element.GetText(rightClickAttribute); *id)
+        context.GetModelFactory().ConnectLater<IConstAction>(window, &ISkinWindow::SetRightClickAction, id);
+    else
+        window.SetRightClickAction(&element.GetNotFound<IConstAction>());
+    context.GetSkinUI().AddDisconnectCommand([&window] { window.SetRightClickAction(nullptr); });
+}
+
+CBackground ReadBackground(const CElement& element)
+{
+    auto picture = std::make_unique<Graphics::CImageGraphics>();
+    if (!LoadNamedImage(element, "background_image").PutInto(*picture))
+        return {std::make_unique<Graphics::CColorDrawer>(element.GetColor("background_color", {0, 0, 0}))};
+
+    const bool tiled = element.GetBool("repeat");
+    if (element.GetBool("stretch"))
+        picture->SetFillMode(Graphics::EFillMode::Stretch);
+    else if (tiled)
+        picture->SetFillMode(Graphics::EFillMode::Repeat);
+
+    const auto size = tiled ? std::nullopt : std::optional(picture->GetImageSize());
+    return {std::move(picture), size};
+}
+
+CCellSize ReadSkinSize(const CElement& element, const CBackground& background)
+{
+    return background.size ? CCellSize{ReadSize(element, *background.size)} : ReadGivenSize(element);
+}
+
+/// Every layout shows or hides the window as its cell says, which must not undo what the window's owner has chosen.
+void FollowVisibility(const CElement& element, GUI::CWidgetLayoutCell& cell, const ISkinWindow& window)
+{
+    auto subscription = window.GetVisibilityEvents().Subscribe([&cell, &window] {
+        if (cell.IsVisible())
+            cell.SetShowWidget(window.GetVisible());
+    });
+    element.GetContext().GetSkinUI().AddDisconnectCommand(
+        [subscription = std::move(subscription)]() mutable { subscription.Disconnect(); });
+}
+
+/// The window is just large enough for one window-less widget, which draws the background and has the attributes.
+GUI::CWidgetLayoutCell& BuildOverLightWidget(const CElement& element, ISkinWindow& window, CBackground background)
+{
+    const Containers::CNamedAttributes none;
+    GUI::CWidgetLayoutCell& root =
+        CreateWindowWidgetCell(CElement(element.GetContext(), none), window, {.autoWidth = true, .autoHeight = true});
+
+    const CCellSize size = ReadSkinSize(element, background);
+    PlaceLightWidget(element, std::make_unique<GUI::LightWidgets::CGraphicsLightWidget>(std::move(background.graphics)),
+                     EMouseDefault::Passive, size);
+    return root;
+}
+
+GUI::CWidgetLayoutCell& BuildOverWindow(const CElement& element, ISkinWindow& window, CBackground background)
+{
+    window.SetBackground(std::move(background.graphics));
+    ReadNativeWidgetAttributes(element, window);
+    return CreateWindowWidgetCell(element, window, ReadSkinSize(element, background));
+}
+
+void ReadWindowProperties(const CElement& element, ISkinWindow& window)
+{
+    if (const std::optional<double> opacity = ReadOpacityAttribute(element, "window.opacity"))
+        window.SetWindowOpacity(*opacity);
+
+    const CPublisher publisher(element, "window");
+    publisher.Publish(Property::WindowOpacity, window, &ISkinWindow::GetWindowOpacity, &ISkinWindow::SetWindowOpacity,
+                      window.GetWindowOpacityEvents());
+    publisher.PublishReadOnly(Property::WindowLoaded, window, &ISkinWindow::IsLoaded, window.GetLoadedEvents());
+}
+
+} // namespace
+
+void PreParseSkinRoot(const CElement& element)
+{
+    element.GetContext().GetModelFactory().RegisterUsedAttribute(element.GetAttributes(), rightClickAttribute);
+}
+
+Layout::IGroupLayoutCell& BuildSkinRoot(const CElement& element, ISkinWindow& window)
+{
+    CSkinBuildContext& context = element.GetContext();
+    element.Require(context.GetModelFactory().StartModelElement(element.GetAttributes()));
+    context.PushTextStyle(element.GetAttributes());
+    ReadSettings(element, window);
+    RecordRightClickAction(element, window);
+
+    CBuildScope& scope = context.GetScope();
+    scope.lightMode = element.GetBool("light_mode", true);
+    scope.placement = {.nativeWidget = &window};
+
+    const auto build = scope.lightMode && !element.GetBool("system_widget") ? BuildOverLightWidget : BuildOverWindow;
+    GUI::CWidgetLayoutCell& root = build(element, window, ReadBackground(element));
+    FollowVisibility(element, root, window);
+    ReadWindowProperties(element, window);
+    return root;
+}
+
+} // namespace Nuvrel::AppEngine

@@ -1,0 +1,89 @@
+#include "skinui/factory/SkinUIFactory.h"
+
+#include "skinui/factory/SkinRootElement.h"
+
+#include <utility>
+
+namespace Nuvrel::AppEngine
+{
+
+CSkinUIFactory::CSkinUIFactory(Core::IMessageLog& log, CSkinParser& skinParser, ISkinWindow& skinWindow,
+                               GUI::CResourcesManager& resources)
+    : parser(skinParser), window(skinWindow), handler(log, skinParser, skinWindow.GetSkinUI(), resources)
+{
+}
+
+bool CSkinUIFactory::RegisterCustomActionFactory(const char* typeName, Core::TOwnership<ICustomActionFactory> factory)
+{
+    return GetModelFactory().RegisterCustomActionFactory(typeName, std::move(factory));
+}
+
+void CSkinUIFactory::RegisterCustomWidgetFactory(const char* elementName,
+                                                 Core::TOwnership<const ICustomWidgetFactory> factory)
+{
+    handler.RegisterCustomWidgetFactory(elementName, std::move(factory));
+}
+
+bool CSkinUIFactory::PreParse(Core::CTextView path)
+{
+    // The author of a skin may have added or removed pictures since it was last read.
+    parser.ClearFileExistenceCache();
+
+    BeginPass("Pre-Parsing the model...");
+    handler.RegisterPreParseHandlers();
+    parser.RegisterStartHandler(SkinRootName,
+                                std::bind_front(StartElement<PreParseSkinRoot>, std::ref(handler.GetContext())));
+
+    preParsedPath.reset();
+    if (parser.ParseFile(path))
+        preParsedPath.emplace(path);
+    return preParsedPath.has_value();
+}
+
+bool CSkinUIFactory::Parse(Core::CTextView path)
+{
+    const bool preParsed = (preParsedPath && preParsedPath->IsEqual(path)) || PreParse(path);
+    preParsedPath.reset();
+    return (preParsed && RunSecondPass(path)) || handler.GetContext().Fail("Fatal error: skin parsing failed");
+}
+
+void CSkinUIFactory::Reset()
+{
+    preParsedPath.reset();
+    rootCell = nullptr;
+    handler.RestoreState({});
+    handler.Reset();
+}
+
+void CSkinUIFactory::BeginPass(const char* message)
+{
+    handler.GetContext().Log(Core::MessageLevel::Info, message);
+    parser.ResetHandlers();
+    parser.SetRootElement(SkinRootName);
+    GetModelFactory().ApplyDefines();
+}
+
+bool CSkinUIFactory::RunSecondPass(Core::CTextView path)
+{
+    BeginPass("Parsing the skin...");
+    handler.RegisterHandlers();
+    parser.RegisterStartHandler(SkinRootName, this, &CSkinUIFactory::StartSkin);
+    parser.RegisterEndHandler(SkinRootName, this, &CSkinUIFactory::EndSkin);
+    return parser.ParseFile(path);
+}
+
+bool CSkinUIFactory::StartSkin(const Attributes& attributes)
+{
+    handler.OpenScope();
+    const CElement element(handler.GetContext(), attributes);
+    rootCell = &BuildSkinRoot(element, window);
+    return element.Succeeded();
+}
+
+bool CSkinUIFactory::EndSkin()
+{
+    handler.RestoreState({.scope = {.groupCell = std::exchange(rootCell, nullptr)}});
+    return handler.BuildWidgets();
+}
+
+} // namespace Nuvrel::AppEngine
