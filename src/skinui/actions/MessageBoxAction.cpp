@@ -75,7 +75,8 @@ bool CShowMessageBoxAction::Connect(IAppModelConnect& connection)
     }
 
     if (!resultParamId.IsEmpty())
-        resultParam = LookUpObject<ICaptureParam>(connection, resultParamId.GetCString(), messageLog, "writable parameter");
+        resultParam =
+            LookUpObject<ICaptureParam>(connection, resultParamId.GetCString(), messageLog, "writable parameter");
     return connected;
 }
 

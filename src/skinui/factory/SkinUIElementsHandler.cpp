@@ -174,9 +174,9 @@ bool CSkinUIElementsHandler::EndCollection(ItemFactorySetter handOver)
 
     const CHandlerState start = SaveState();
     ISkinUI& owner = context.GetSkinUI();
-    auto itemFactory = std::make_unique<CSkinUICollectionItemFactory>(
-        parentSkinUI ? *parentSkinUI : owner, owner, std::move(content), context.GetResources(), start,
-        parser.GetPublicState());
+    auto itemFactory =
+        std::make_unique<CSkinUICollectionItemFactory>(parentSkinUI ? *parentSkinUI : owner, owner, std::move(content),
+                                                       context.GetResources(), start, parser.GetPublicState());
     itemFactory->SetOpenList(context.openList);
 
     afterCollection = start;

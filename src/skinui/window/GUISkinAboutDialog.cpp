@@ -50,7 +50,8 @@ void CGUISkinAboutDialog::DefineProductTexts()
 void CGUISkinAboutDialog::AddCloseAction()
 {
     // Posted, since closing deletes the button that runs the action.
-    auto close = std::make_unique<System::TAsyncCommand<ISystemObject>>(GetThreadInvoker(), this, &ISystemObject::Destroy);
+    auto close =
+        std::make_unique<System::TAsyncCommand<ISystemObject>>(GetThreadInvoker(), this, &ISystemObject::Destroy);
     skinWindow.GetSkinUI().GetSkinModel().AddAction("CloseWindow",
                                                     std::make_unique<DataModel::Objects::CAction>(std::move(close)));
 }

@@ -120,7 +120,8 @@ bool CGUISkinWindow::BuildSkin()
     return ConcludePass(parsed);
 }
 
-/// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the report.
+/// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the
+/// report.
 bool CGUISkinWindow::ConcludePass(bool parsed)
 {
     const auto self = WatchLifetime();
