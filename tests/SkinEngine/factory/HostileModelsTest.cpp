@@ -113,8 +113,10 @@ std::vector<Hostile> ListDoublingChains()
              "<PARAM_LINK from='n64' to='in.max'/>"},
         {"DoublingStrings", Chain("<STRING id='n0'/><PARAM_TO_STRING_LINK from='in' to='n0'/>", doublings,
                                   "<STRING id='n$next$'/><STRING_MULTI_LINK from='n$index$;n$index$' to='n$next$'/>")},
-        {"DoublingCurves", Chain("<FORMULA_CURVE id='n0' formula='in'/>", doublings,
-                                 "<CURVE id='n$next$'/><CURVE_MULTI_LINK from='n$index$;n$index$' to='n$next$'/>")},
+        {"DoublingCurves",
+         Chain("<FORMULA_CURVE id='n0' formula='in'/>", doublings,
+               "<CURVE id='n$next$'/>"
+               "<CURVE_MULTI_LINK from='n$index$;n$index$' to='n$next$' trigger_condition='modify'/>")},
     };
 }
 
