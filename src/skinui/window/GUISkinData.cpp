@@ -55,10 +55,10 @@ void CGUISkinData::Clear()
     captureCount = 0;
     Disconnect();
 
-    skinModel.ClearObjects();
     DeleteNewestFirst(rootCells);
     DeleteNewestFirst(nativeWidgets);
     DeleteNewestFirst(lightWidgets);
+    skinModel.ClearObjects();
     for (const Core::CCharString& path : std::exchange(fontFiles, {}))
         GUI::RemovePrivateFont(path);
 }

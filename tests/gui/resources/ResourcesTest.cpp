@@ -8,6 +8,7 @@
 #include "gui/resources/ResourcesManager.h"
 #include "gui/resources/SystemColors.h"
 #include "support/foundation/TempFolder.h"
+#include "support/graphics/RenamedFont.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -28,53 +29,6 @@ std::optional<Core::C2DPoint> GetHotSpot(HCURSOR cursor)
     const Graphics::TGdiObject<HBITMAP> copies[] = {Graphics::TGdiObject<HBITMAP>(info.hbmMask),
                                                     Graphics::TGdiObject<HBITMAP>(info.hbmColor)};
     return Core::C2DPoint(static_cast<int>(info.xHotspot), static_cast<int>(info.yHotspot));
-}
-
-/// A font that the system does not know: one that it does, with another first letter in its name.
-struct CRenamedFont
-{
-    CRenamedFont()
-    {
-        const Graphics::DeviceContext context(CreateCompatibleDC(nullptr));
-        const auto takeTrueType = [](const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM result) -> int {
-            *reinterpret_cast<LOGFONTA*>(result) = *font;
-            return type != TRUETYPE_FONTTYPE;
-        };
-        LOGFONTA description{};
-        EnumFontFamiliesA(context.get(), nullptr, takeTrueType, reinterpret_cast<LPARAM>(&description));
-
-        const Graphics::TGdiObject<HFONT> font(CreateFontIndirectA(&description));
-        const Graphics::CScopedSelection selection(context.get(), font.get());
-        const DWORD size = GetFontData(context.get(), 0, 0, nullptr, 0);
-        file.resize(size == GDI_ERROR ? 0 : size);
-        GetFontData(context.get(), 0, 0, file.data(), static_cast<DWORD>(file.size()));
-
-        family = description.lfFaceName;
-        std::string wideFamily;
-        for (const char letter : family)
-        {
-            wideFamily += {letter, '\0'};
-        }
-        wideFamily.pop_back();
-        for (const std::string& name : {family, wideFamily})
-        {
-            for (std::size_t found = 0; (found = file.find(name, found)) != std::string::npos;)
-            {
-                file[found++] = 'Q';
-            }
-        }
-        family[0] = 'Q';
-    }
-
-    std::string family;
-    std::string file;
-};
-
-bool HasFontFamily(const char* name)
-{
-    const Graphics::DeviceContext context(CreateCompatibleDC(nullptr));
-    const auto stop = [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM) { return 0; };
-    return EnumFontFamiliesA(context.get(), name, stop, 0) == 0;
 }
 
 TEST(ResourcesTest, CursorKindsNameTheSystemsCursors)
@@ -147,14 +101,14 @@ TEST(ResourcesTest, SystemColorsComeFromTheTheme)
 TEST(ResourcesTest, PrivateFontIsKnownUntilItIsRemoved)
 {
     const Testing::CTempFolder folder;
-    const CRenamedFont unknown;
+    const Testing::CRenamedFont unknown;
     const Core::CFilePath font = folder.Write("skin.ttf", unknown.file);
 
     EXPECT_FALSE(AddPrivateFont(folder.Write("broken.ttf", "no font")));
     EXPECT_TRUE(AddPrivateFont(font));
-    EXPECT_TRUE(HasFontFamily(unknown.family.c_str()));
+    EXPECT_TRUE(Testing::HasFontFamily(unknown.family.c_str()));
     EXPECT_TRUE(RemovePrivateFont(font));
-    EXPECT_FALSE(HasFontFamily(unknown.family.c_str()));
+    EXPECT_FALSE(Testing::HasFontFamily(unknown.family.c_str()));
     EXPECT_FALSE(RemovePrivateFont(font));
 }
 

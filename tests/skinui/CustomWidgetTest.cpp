@@ -1,0 +1,172 @@
+#include "SkinEngine/parser/AttributeReaders.h"
+#include "skinui/custom/CustomWidgetWrapper.h"
+#include "support/SkinEngine/Attributes.h"
+#include "support/graphics/GdiObjectCounter.h"
+#include "support/skinui/SkinFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using Core::C2DRectangle;
+using Core::C2DSize;
+
+constexpr ARGB white = 0xFFFFFF;
+
+/// White while its parameter is not 0. Its left half takes the mouse.
+class CLamp final : public CMessageLogUser, public ICustomWidget, private ICustomWidgetDrawing
+{
+public:
+    explicit CLamp(const Containers::IConstNamedAttributes& attributes)
+        : paramId(attributes.GetAttribute("param_id")), hasDrawing(GetBoolAttribute(attributes, "drawing", true)),
+          width(GetIntAttribute(attributes, "own_width", 10)), height(GetIntAttribute(attributes, "own_height", 6))
+    {
+    }
+
+    ~CLamp() override { EXPECT_EQ(param, nullptr) << "Deleted while it is connected"; }
+
+    bool Connect(IAppGuiConnect& connection) override
+    {
+        param = LookUpObject<IConstCaptureParam>(connection, paramId.GetCString(), messageLog, "lamp");
+        if (!param)
+            return false;
+
+        subscription = param->GetValueChangedEventProvider().Subscribe(
+            [this, notifier = connection.GetGuiNotifier()] { notifier->InvalidateRect(0, 0, width, height); });
+        return true;
+    }
+
+    void Disconnect() override
+    {
+        subscription.Disconnect();
+        param = nullptr;
+    }
+
+    ICustomWidgetDrawing* GetDrawing() override { return hasDrawing ? this : nullptr; }
+    bool IsMouseSensitiveByDefault() const override { return true; }
+
+private:
+    int GetWidth() const override { return width; }
+    int GetHeight() const override { return height; }
+    void SetWidth(int newWidth) override { width = newWidth; }
+    void SetHeight(int newHeight) override { height = newHeight; }
+    bool IsTransparent() const override { return true; }
+    bool HitTest(int x, int) const override { return x < width / 2; }
+
+    void Draw(HDC context) override
+    {
+        if (param && param->GetValue() != 0)
+            PatBlt(context, 0, 0, width, height, WHITENESS);
+    }
+
+    const Core::CCharString paramId;
+    const bool hasDrawing;
+    int width;
+    int height;
+    IConstCaptureParam* param = nullptr;
+    Core::CCallbackHelper subscription;
+};
+
+class CLampFactory final : public ICustomWidgetFactory
+{
+public:
+    std::unique_ptr<ICustomWidget> Create(const Containers::IConstNamedAttributes& attributes) const override
+    {
+        return HasAttribute(attributes, "param_id") ? std::make_unique<CLamp>(attributes) : nullptr;
+    }
+};
+
+class CustomWidgetTest : public CSkinFixture
+{
+protected:
+    CustomWidgetTest() { window.RegisterCustomWidgetFactory("LAMP", std::make_unique<CLampFactory>()); }
+
+    testing::AssertionResult LoadLamp(const std::string& attributes, const std::string& skinAttributes = "")
+    {
+        return Load("<LAMP param_id='on' " + attributes +
+                        "><CELL width='4' height='3'/></LAMP><PARAM id='on' max='1'/>",
+                    skinAttributes);
+    }
+};
+
+TEST_F(CustomWidgetTest, WidgetIsConnectedDrawnAndRepainted)
+{
+    for (const std::string mode : {"", "light_mode='false'"})
+    {
+        ASSERT_TRUE(LoadLamp("", "margin='5' " + mode));
+        EXPECT_EQ(Capture().CountColor(white), 0);
+
+        Set("on", 1);
+        EXPECT_EQ(Capture().FindColor(white), C2DRectangle({5, 5}, C2DSize(10, 6))) << mode;
+    }
+}
+
+TEST_F(CustomWidgetTest, SizeIsThatOfTheElementTheWidgetOrItsContent)
+{
+    const std::pair<const char*, C2DSize> cases[] = {{"", {10, 6}},
+                                                     {"width='30'", {30, 6}},
+                                                     {"own_width='-1' own_height='-1'", {4, 3}},
+                                                     {"own_width='-1' own_height='-1' height='9'", {4, 9}},
+                                                     {"drawing='false' width='7' height='2'", {7, 2}}};
+    for (const auto& [attributes, size] : cases)
+    {
+        ASSERT_TRUE(LoadLamp(attributes));
+        EXPECT_EQ(window.GetSize(), size) << attributes;
+    }
+}
+
+TEST_F(CustomWidgetTest, MouseFallsThroughWhereTheWidgetDoesNotWantIt)
+{
+    ASSERT_TRUE(LoadLamp(""));
+    EXPECT_NE(FindWindowAt({2, 2}), window.GetHandle());
+    EXPECT_EQ(FindWindowAt({8, 2}), window.GetHandle());
+
+    for (const char* const attributes : {"mouse_sensitive='false'", "drawing='false' width='10' height='6'"})
+    {
+        ASSERT_TRUE(LoadLamp(attributes));
+        EXPECT_EQ(FindWindowAt({2, 2}), window.GetHandle()) << attributes;
+    }
+}
+
+TEST_F(CustomWidgetTest, RefusedOrUnconnectedWidgetFailsTheSkin)
+{
+    EXPECT_FALSE(Load("<LAMP/>"));
+
+    EXPECT_FALSE(Load("<LAMP param_id='nope'/>"));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("nope: Unknown identifier (object does not exist).",
+                                                  "Fatal error: skin parsing failed"));
+}
+
+TEST_F(CustomWidgetTest, ManyLoadsLeaveNothingBehind)
+{
+    const auto loadAndUnload = [this] {
+        ASSERT_TRUE(LoadLamp("system_widget='true' font_size='14' cursor='system::hand'", "refresh_priority='high'"));
+        Unload();
+    };
+    loadAndUnload();
+    const int topLevelWindows = CountThreadWindows();
+    const CGdiObjectCounter gdiObjects;
+
+    for (int round = 0; round < 20; ++round)
+        loadAndUnload();
+
+    EXPECT_EQ(GetWindow(host.GetHandle(), GW_CHILD), nullptr);
+    EXPECT_EQ(CountThreadWindows(), topLevelWindows);
+    EXPECT_EQ(gdiObjects.GetCount(), 0);
+}
+
+TEST(CustomWidgetWrapperTest, NegativeSizeReachesTheWidgetAsZero)
+{
+    CCustomWidgetWrapper wrapper(std::make_unique<CLamp>(MakeAttributes({})));
+    wrapper.SetSize({-3, 4});
+
+    EXPECT_EQ(wrapper.GetCustomWidget().GetDrawing()->GetWidth(), 0);
+    EXPECT_EQ(wrapper.GetCustomWidget().GetDrawing()->GetHeight(), 4);
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine

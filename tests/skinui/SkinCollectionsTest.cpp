@@ -1,0 +1,155 @@
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/MessagePump.h"
+#include "support/skinui/SkinFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using Core::C2DSize;
+using testing::ElementsAre;
+
+std::string Cell(const std::string& id)
+{
+    return "<CELL id='" + id + "' width='10' height='10'/>";
+}
+
+std::string Collection(const std::string& id, int count, const std::string& content = Cell("$item_id$"))
+{
+    return "<COLLECTION id='" + id + "' count='" + std::to_string(count) + "'>" + content + "</COLLECTION>";
+}
+
+class SkinCollectionsTest : public CSkinFixture
+{
+protected:
+    SkinCollectionsTest() { Use({"*.h_position", "*.count"}); }
+
+    /// The identifiers of the cells that have one, from left to right.
+    std::string ListCells()
+    {
+        constexpr std::string_view suffix = ".h_position";
+        std::multimap<double, std::string> cells;
+        for (const std::string& name : ListNames(GetModel().GetObjects()))
+        {
+            if (name.ends_with(suffix))
+                cells.emplace(Value(name.c_str()), name.substr(0, name.size() - suffix.size()));
+        }
+
+        std::string list;
+        for (const auto& [position, id] : cells)
+            list += (list.empty() ? "" : " ") + id;
+        return list;
+    }
+
+    /// Serves the model's queue, in which removed items wait to be deleted.
+    void RunPostedCommands()
+    {
+        bool reached = false;
+        GetModel().GetThreadInvoker().InvokeAsync([&] { reached = true; });
+        ASSERT_TRUE(PumpUntil([&] { return reached; }));
+    }
+};
+
+TEST_F(SkinCollectionsTest, ItemsStayAtThePlaceOfTheirElement)
+{
+    ASSERT_TRUE(Load("<ROW>" + Cell("first") + Collection("a", 3) + Cell("last") + "</ROW>"));
+    EXPECT_EQ(ListCells(), "first a[0] a[1] a[2] last");
+    EXPECT_EQ(window.GetSize(), C2DSize(50, 10));
+
+    Set("a.count", 1);
+    EXPECT_EQ(ListCells(), "first a[0] last");
+    EXPECT_EQ(window.GetSize(), C2DSize(30, 10));
+
+    RunPostedCommands();
+    Set("a.count", 4);
+    EXPECT_EQ(ListCells(), "first a[0] a[1] a[2] a[3] last");
+    EXPECT_EQ(window.GetSize(), C2DSize(60, 10));
+}
+
+TEST_F(SkinCollectionsTest, NeighbouringCollectionsKeepTheOrderOfTheDocument)
+{
+    ASSERT_TRUE(Load("<ROW>" + Collection("a", 1) + Collection("b", 0) + "<FOREACH collection_id='a' id='c'>" +
+                     Cell("$item_id$") + "</FOREACH></ROW>"));
+    EXPECT_EQ(ListCells(), "a[0] c[0]");
+
+    Set("b.count", 1);
+    Set("a.count", 2);
+    EXPECT_EQ(ListCells(), "a[0] a[1] b[0] c[0] c[1]");
+
+    Set("a.count", 0);
+    Set("b.count", 2);
+    Set("a.count", 1);
+    EXPECT_EQ(ListCells(), "a[0] b[0] b[1] c[0]");
+}
+
+TEST_F(SkinCollectionsTest, NestedItemsStayWithTheirOuterItem)
+{
+    const std::string inner =
+        "<COLLECTION id='$item_id$.b' item_name='inner' count='1'>" + Cell("$inner$") + "</COLLECTION>";
+    ASSERT_TRUE(Load("<ROW>" + Collection("a", 1, Cell("$item_id$") + inner) + Cell("last") + "</ROW>"));
+
+    Set("a[0].b.count", 2);
+    Set("a.count", 2);
+    EXPECT_EQ(ListCells(), "a[0] a[0].b[0] a[0].b[1] a[1] a[1].b[0] last");
+
+    Set("a.count", 0);
+    RunPostedCommands();
+    EXPECT_EQ(ListCells(), "last");
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 10));
+}
+
+TEST_F(SkinCollectionsTest, LinkToARemovedItemOutlivesItsCells)
+{
+    const std::string inner = "<COLLECTION id='$item_id$.b' count='2'><CELL width='10' height='10'/></COLLECTION>";
+    ASSERT_TRUE(Load("<PARAM id='n' max='9' default='3'/><PARAM_LINK from='n' to='a[0].b.count'/>" +
+                     Collection("a", 1, "<ROW>" + inner + "</ROW>")));
+    EXPECT_EQ(window.GetSize(), C2DSize(30, 10));
+
+    Set("a.count", 0);
+    RunPostedCommands();
+    Set("n", 5);
+    EXPECT_FALSE(Has("a[0].b.count"));
+    Unload();
+}
+
+TEST_F(SkinCollectionsTest, CountsAndValuesOfItemsAreRestored)
+{
+    const std::string skin = "<COLLECTION id='a' count='1' persistent='true'>" + Cell("$item_id$") +
+                             "<PARAM id='$item_id$.gain' max='9' persistent='true'/></COLLECTION>";
+    ASSERT_TRUE(Load(skin));
+    Set("a.count", 3);
+    Set("a[2].gain", 4);
+
+    ASSERT_TRUE(Load(skin));
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 30));
+    EXPECT_EQ(Value("a[2].gain"), 4);
+}
+
+TEST_F(SkinCollectionsTest, FaultOfAnItemIsShownButDoesNotFailTheSkin)
+{
+    const CMessageBoxAnswer answer;
+    ASSERT_TRUE(Load(Collection("a", 1, Cell("$item_id$") + "<PARAM_LINK from='nope' to='a.count'/>")));
+
+    ASSERT_EQ(answer.GetSeen().size(), 1u);
+    EXPECT_THAT(answer.GetSeen()[0].text, testing::HasSubstr("nope: Unknown identifier"));
+    EXPECT_EQ(ListCells(), "a[0]");
+}
+
+TEST_F(SkinCollectionsTest, CollectionWithoutItsIdentifierFailsTheSkin)
+{
+    EXPECT_FALSE(
+        Load("<COLLECTION>" + Cell("x") + "</COLLECTION><FOREACH>" + Cell("y") + "</FOREACH>" + Collection("a", 1)));
+    EXPECT_THAT(GetErrors(), ElementsAre("Cannot create collection, id field is empty.",
+                                         R"(Cannot create "foreach" collection, collection_id field is empty.)",
+                                         "Fatal error: skin parsing failed"));
+    EXPECT_TRUE(Load("<COLLECTION id='empty' count='2'/>"));
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine

@@ -1,0 +1,390 @@
+#include "datamodel/actions/Action.h"
+#include "foundation/serialization/history/IncrementalHistoryManager.h"
+#include "support/SkinEngine/IncrementAction.h"
+#include "support/foundation/EventCounter.h"
+#include "support/foundation/StoredStates.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/Keyboard.h"
+#include "support/gui/MessagePump.h"
+#include "support/skinui/SkinFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using Core::C2DSize;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr ARGB red = 0xFF0000;
+constexpr ARGB blue = 0x0000FF;
+
+const std::string savedParam = "<PARAM id='zoom' max='10' default='1' persistent='true'/>";
+const std::string brokenLink = "<PARAM_LINK from='zoom' to='nope'/>";
+
+class SkinWindowTest : public CSkinFixture
+{
+protected:
+    void Gesture(const char* id, double value)
+    {
+        window.GetSkinUI().BeginCapture();
+        Set(id, value);
+        window.GetSkinUI().EndCapture();
+    }
+
+    /// Nothing while the host's window is not layered.
+    std::optional<int> GetHostAlpha() const
+    {
+        BYTE alpha = 0;
+        if (!(GetWindowLongA(host.GetHandle(), GWL_EXSTYLE) & WS_EX_LAYERED))
+            return std::nullopt;
+        GetLayeredWindowAttributes(host.GetHandle(), nullptr, &alpha, nullptr);
+        return alpha;
+    }
+};
+
+/// Over both ways of drawing the background: by a window-less widget, and by the window itself.
+class SkinRootTest : public SkinWindowTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    testing::AssertionResult LoadRoot(const std::string& attributes, const std::string& content = "")
+    {
+        return Load(content, attributes + " " + GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, SkinRootTest, testing::Values("", "light_mode='false'", "system_widget='true'"));
+
+TEST_P(SkinRootTest, SizeComesFromTheAttributesThePictureOrTheContent)
+{
+    WriteImage("back.png", CPicture({40, 30}, 0xFF000000));
+    const std::string cell = "<CELL width='12' height='8'/>";
+    const struct
+    {
+        const char* attributes;
+        std::string content;
+        C2DSize size;
+    } cases[] = {
+        {"width='60' height='25'", cell, {60, 25}},
+        {"", cell, {12, 8}},
+        {"height='25' margin='2'", cell, {16, 25}},
+        {"background_image='back.png'", cell, {40, 30}},
+        {"background_image='back.png' width='60'", cell, {60, 30}},
+        {"background_image='back.png' repeat='true'", cell, {12, 8}},
+        {"background_image='missing.png'", cell, {12, 8}},
+        {"", "", {20, 20}},
+        {"width='60'", "", {20, 20}},
+    };
+    for (const auto& [attributes, content, size] : cases)
+    {
+        ASSERT_TRUE(LoadRoot(attributes, content)) << attributes;
+        EXPECT_EQ(window.GetSize(), size) << attributes;
+        EXPECT_THAT(GetWarnings(), IsEmpty());
+    }
+}
+
+TEST_P(SkinRootTest, BackgroundIsAColourOrAPicture)
+{
+    WriteImage("back.png", CPicture({8, 4}, [](int x, int) { return 0xFF000000 | (x < 4 ? red : blue); }));
+    const std::string size = "width='32' height='8' ";
+
+    ASSERT_TRUE(LoadRoot(size));
+    EXPECT_EQ(Capture().CountColor(0x000000), 32 * 8);
+
+    ASSERT_TRUE(LoadRoot(size + "background_color='#0000FF'"));
+    EXPECT_EQ(Capture().CountColor(blue), 32 * 8);
+
+    ASSERT_TRUE(LoadRoot(size + "background_image='back.png' repeat='true'"));
+    EXPECT_EQ(Capture().CountColor(red), 16 * 8);
+    EXPECT_EQ(Capture().ColorAt(25, 6), red);
+
+    ASSERT_TRUE(LoadRoot(size + "background_image='back.png' repeat='true' stretch='true'"));
+    EXPECT_EQ(Capture().ColorAt(6, 6), red);
+    EXPECT_EQ(Capture().ColorAt(25, 6), blue);
+}
+
+TEST_P(SkinRootTest, RightClickRunsTheActionOfTheSkinOrElseThatOfTheOwner)
+{
+    int ownerRuns = 0;
+    DataModel::Objects::CAction ownerAction([&] { ++ownerRuns; });
+    window.SetDefaultRightClickAction(&ownerAction);
+    window.RegisterCustomActionFactory("Increment", std::make_unique<CIncrementActionFactory>());
+    const std::string model = "<PARAM id='n' max='9'/><ACTION id='count' type='Increment' param_id='n'/>";
+    const auto clickInEveryWay = [this] {
+        Click({5, 5});
+        Click({5, 5}, CMouse::EButton::Right);
+        const CHeldKeys control{GUI::EModifier::Control};
+        Click({5, 5});
+    };
+
+    ASSERT_TRUE(LoadRoot("width='20' height='20' right_click_action='count'", model));
+    clickInEveryWay();
+    EXPECT_EQ(Value("n"), 2);
+
+    ASSERT_TRUE(LoadRoot("width='20' height='20' right_click_action=''"));
+    clickInEveryWay();
+    EXPECT_EQ(ownerRuns, 0);
+
+    ASSERT_TRUE(LoadRoot("width='20' height='20'"));
+    clickInEveryWay();
+    EXPECT_EQ(ownerRuns, 2);
+}
+
+TEST_F(SkinWindowTest, SkinDescribesItselfWithTheOwnersDefines)
+{
+    window.GetDefines().SetAttribute("WHO", "Ada");
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(Load("<UNKNOWN><CELL width='7' height='5'/></UNKNOWN>",
+                         "name='Dark' author='$WHO$' comment='Plain' language_version='1.2'"));
+        EXPECT_STREQ(window.GetAuthor(), "Ada");
+    }
+
+    EXPECT_STREQ(window.GetName(), "Dark");
+    EXPECT_STREQ(window.GetComment(), "Plain");
+    EXPECT_STREQ(window.GetLanguageVersion(), "1.2");
+    EXPECT_STREQ(window.GetEngineVersion(), "1.9.1");
+    EXPECT_EQ(window.GetSize(), C2DSize(7, 5));
+    EXPECT_THAT(GetMessages(Core::MessageLevel::Info),
+                testing::IsSupersetOf({"Pre-Parsing the model...", "Parsing the skin...", "Building widgets..."}));
+}
+
+TEST_F(SkinWindowTest, ModelSectionIsLinkedOnlyAtTheEndOfTheSkin)
+{
+    ASSERT_TRUE(Load("<MODEL model_thread_refresh_time='30'><PARAM id='a' max='50'/><PARAM_LINK from='c.width' to='a'/>"
+                     "<PARAM_LINK from='alive' to='b'/><PARAM id='b' max='1'/></MODEL>"
+                     "<CELL id='c' width='12' height='8'/>"));
+
+    EXPECT_EQ(Value("a"), 12);
+    EXPECT_EQ(Value("b"), 1);
+    EXPECT_EQ(GetModel().GetObjects().Find("model_thread")->GetInterface<Core::IRefreshTime>()->GetRefreshTime(), 30);
+}
+
+TEST_F(SkinWindowTest, PreParseNamesWhatTheSkinUsesAndBuildsNothing)
+{
+    const auto path = folder.Write("a.xml", "<SKIN right_click_action='menu'><PARAM_LINK from='x' to='y.max'/></SKIN>");
+    const ISkinModelExposure* const used = window.PreParse(path.GetCString());
+
+    ASSERT_NE(used, nullptr);
+    EXPECT_TRUE(used->IsUsed("menu"));
+    EXPECT_EQ(used->GetParamUsage("y"), Usage::Max);
+    EXPECT_FALSE(used->IsUsed("zoom"));
+    EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
+
+    ASSERT_TRUE(Load(savedParam));
+    EXPECT_TRUE(Has("zoom")) << "Another file needs a first pass of its own";
+    EXPECT_EQ(window.PreParse(folder.GetPath("missing.xml").GetCString()), nullptr);
+}
+
+TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
+{
+    ASSERT_TRUE(Load(savedParam));
+    Set("zoom", 7);
+
+    EXPECT_FALSE(Load(savedParam + brokenLink));
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("nope: Unknown identifier (object does not exist).", "Fatal error: skin parsing failed"));
+    EXPECT_FALSE(window.IsLoaded());
+    EXPECT_FALSE(window.IsCreated());
+    EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
+
+    EXPECT_FALSE(LoadDocument("<SKIN>" + savedParam + "<ROW><CELL>"));
+    EXPECT_FALSE(LoadDocument("<MODEL/>"));
+    EXPECT_FALSE(Load("", "right_click_action='nope'"));
+
+    ASSERT_TRUE(Load(savedParam));
+    EXPECT_EQ(Value("zoom"), 7);
+}
+
+TEST_F(SkinWindowTest, LoadWithoutAParentDropsTheOwnersObjects)
+{
+    GetModel().AddAction("menu", std::make_unique<DataModel::Objects::CAction>());
+
+    EXPECT_FALSE(window.Load(nullptr, folder.Write("a.xml", "<SKIN/>").GetCString(), true));
+    EXPECT_FALSE(Has("menu"));
+}
+
+TEST_F(SkinWindowTest, ReportFollowsTheWorstMessageAndTheFlagsOfTheSkin)
+{
+    const std::string warning = "<PERSISTENT_OBJECTS object_ids='ghost'/>";
+    const CMessageBoxAnswer answer;
+    window.SetShowReport(true);
+
+    EXPECT_FALSE(Load(savedParam + brokenLink));
+    EXPECT_TRUE(Load(warning));
+    EXPECT_TRUE(Load(warning, "show_warnings='false'"));
+    EXPECT_TRUE(Load("", "show_info='true'"));
+
+    const auto& boxes = answer.GetSeen();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].caption, "Skin Parsing Error");
+    EXPECT_EQ(boxes[0].icon, LoadIcon(nullptr, IDI_ERROR));
+    EXPECT_EQ(boxes[0].owner, host.GetHandle());
+    EXPECT_THAT(boxes[0].text, HasSubstr("nope: Unknown identifier"));
+    EXPECT_EQ(boxes[1].caption, "Skin Parsing Warning");
+    EXPECT_EQ(boxes[1].icon, LoadIcon(nullptr, IDI_WARNING));
+    EXPECT_EQ(boxes[2].caption, "Skin Parsing Info");
+    EXPECT_EQ(boxes[2].icon, LoadIcon(nullptr, IDI_INFORMATION));
+}
+
+TEST_F(SkinWindowTest, WindowMayBeDeletedWhileItsReportIsOpen)
+{
+    auto doomed = std::make_unique<CGUISkinWindow>();
+    const CModalAnswer answer("Skin Parsing Info", [&](HWND box) {
+        doomed.reset();
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+
+    const auto path = folder.Write("a.xml", "<SKIN show_info='true'/>");
+    EXPECT_FALSE(doomed->Load(&host.GetWidget(), path.GetCString(), true));
+    EXPECT_EQ(doomed, nullptr);
+}
+
+TEST_F(SkinWindowTest, StateTravelsWithOrWithoutALoadedSkin)
+{
+    ASSERT_TRUE(Load(savedParam));
+    Set("zoom", 7);
+    const std::string stored = ToXml(window);
+    EXPECT_THAT(stored, HasSubstr(R"(version="2")"));
+
+    Unload();
+    EXPECT_EQ(ToXml(window), stored);
+
+    EXPECT_TRUE(FromXml("<R/>", window));
+    ASSERT_TRUE(Load(savedParam));
+    EXPECT_EQ(Value("zoom"), 1);
+
+    EXPECT_TRUE(FromXml(stored, window));
+    EXPECT_EQ(Value("zoom"), 7);
+
+    Set("zoom", 3);
+    Unload();
+    EXPECT_TRUE(FromXml(stored, window));
+    ASSERT_TRUE(Load(savedParam));
+    EXPECT_EQ(Value("zoom"), 7);
+}
+
+TEST_F(SkinWindowTest, OnlyAGestureThatChangesAPersistentValueIsAnUndoStep)
+{
+    Use({"passing"});
+    ASSERT_TRUE(Load(savedParam + "<PARAM id='pan' max='10' persistent='true'/><PARAM id='passing' max='10'/>"));
+    Serialization::CIncrementalHistoryManager history(&window);
+    history.Store();
+    window.SetHistoryManager(&history);
+    CEventCounter stateChanges(window.GetStateChangedEvents());
+
+    Set("zoom", 2);
+    Gesture("passing", 5);
+    window.GetSkinUI().BeginCapture();
+    FromXml("<R/>", window);
+    window.GetSkinUI().EndCapture();
+    EXPECT_EQ(stateChanges.GetCount(), 0);
+    EXPECT_FALSE(history.CanUndo());
+
+    Gesture("pan", 4);
+    Gesture("zoom", 6);
+    EXPECT_EQ(stateChanges.GetCount(), 2);
+
+    history.Undo();
+    EXPECT_EQ(Value("zoom"), 1);
+    EXPECT_EQ(Value("pan"), 4);
+
+    Unload();
+    history.Redo();
+    ASSERT_TRUE(Load(savedParam + "<PARAM id='pan' max='10' persistent='true'/>"));
+    EXPECT_EQ(Value("zoom"), 6);
+    EXPECT_EQ(Value("pan"), 4);
+}
+
+TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
+{
+    CEventCounter changes(window.GetModelChangedEvents());
+    window.GetModelChangeListener().Execute();
+    ASSERT_TRUE(Load(savedParam));
+
+    Set("zoom", 2);
+    std::jthread([this] { window.GetModelChangeListener().Execute(); }).join();
+    EXPECT_EQ(changes.GetCount(), 0);
+
+    PumpMessages();
+    EXPECT_EQ(changes.GetCount(), 2);
+}
+
+TEST_F(SkinWindowTest, TimersAndInvocationsRunOnTheWindowsThreadAtEveryPriority)
+{
+    const std::pair<const char*, ERefreshPriority> cases[] = {{"refresh_priority='high'", ERefreshPriority::High},
+                                                              {"", ERefreshPriority::High},
+                                                              {"refresh_priority='low'", ERefreshPriority::Low},
+                                                              {"refresh_priority='normal'", ERefreshPriority::Normal}};
+    bool ranAfterUnloading = false;
+    for (const auto& [attributes, priority] : cases)
+    {
+        ASSERT_TRUE(Load("", attributes));
+        EXPECT_EQ(window.GetSkinUI().GetRefreshPriority(), priority) << attributes;
+
+        std::atomic<DWORD> thread = 0;
+        GetModel().GetThreadInvoker().InvokeAsync([&] { thread = GetCurrentThreadId(); });
+        ASSERT_TRUE(PumpUntil([&] { return thread != 0; })) << attributes;
+        EXPECT_EQ(thread, GetCurrentThreadId());
+        EXPECT_FALSE(ranAfterUnloading);
+
+        GetModel().GetThreadInvoker().InvokeAsync([&] { ranAfterUnloading = true; });
+    }
+}
+
+TEST_F(SkinWindowTest, OpacityFadesTheHostsWindowForAsLongAsTheSkinIsLoaded)
+{
+    Use({"window.opacity"});
+    ASSERT_TRUE(Load("", "window.opacity='50%'"));
+    EXPECT_EQ(Value("window.opacity"), 0.5);
+    EXPECT_EQ(GetHostAlpha(), 145);
+
+    CEventCounter changes(Get<ICaptureParam>("window.opacity").GetValueChangedEventProvider());
+    Set("window.opacity", 1);
+    EXPECT_EQ(GetHostAlpha(), std::nullopt);
+    window.SetWindowOpacity(0);
+    window.ReapplyOpacity();
+    EXPECT_EQ(GetHostAlpha(), 35);
+    EXPECT_EQ(changes.GetCount(), 2);
+
+    Unload();
+    EXPECT_EQ(GetHostAlpha(), std::nullopt);
+    EXPECT_FALSE(Load(brokenLink, "window.opacity='0.2'"));
+    EXPECT_EQ(GetHostAlpha(), std::nullopt);
+}
+
+TEST_F(SkinWindowTest, LoadedIsAnnouncedToTheSkinAndTheOwner)
+{
+    CEventCounter changes(window.GetLoadedEvents());
+    ASSERT_TRUE(Load("<PARAM id='seen' max='1'/><PARAM_LINK from='window.loaded' to='seen'/>"));
+    EXPECT_EQ(Value("seen"), 1);
+    EXPECT_EQ(changes.TakeCount(), 1);
+
+    EXPECT_FALSE(Load(brokenLink));
+    EXPECT_EQ(changes.TakeCount(), 1);
+}
+
+TEST_F(SkinWindowTest, LayoutKeepsTheVisibilityThatTheOwnerHasChosen)
+{
+    Use({"c.width"});
+    const auto path = folder.Write("a.xml", "<SKIN><CELL id='c' width='12' height='8'/></SKIN>");
+    ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), false));
+    PumpMessages();
+    EXPECT_FALSE(window.IsVisible());
+
+    window.SetVisible(true);
+    Set("c.width", 30);
+    PumpMessages();
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(window.GetSize(), C2DSize(30, 8));
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine
