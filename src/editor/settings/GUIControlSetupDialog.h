@@ -35,7 +35,6 @@ private:
     void RelayCapture(const Core::IConstCapture& param);
     void OnSettingChanged();
 
-    const DataModel::Objects::IConstParamInfo& paramInfo;
     Core::ICapture& capture;
     bool isOutput;
     const std::thread::id guiThread = std::this_thread::get_id();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/settings/SettingParams.h"
 #include "editor/settings/SettingsPane.h"
 #include "plugin/midi/MIDICCMessage.h"
 #include "plugin/midi/MIDICCSetting.h"
@@ -25,8 +26,12 @@ public:
 
     bool HasSettings() const { return settings.GetCount() > 0; }
 
+    bool OnCreate(const GUI::IWindowCreateEvent& event) override;
+
 private:
     void BuildContent(CSettingsForm& form, Layout::CGroupLayoutCell& column) override;
+    CSettingParams MakeRowParams(CSettingsForm& form, IMIDICCSetting& setting,
+                                 const DataModel::Objects::IConstParamInfo& info) const;
 
     const IConstMIDICCMessage& lastMessage;
     const IConstParamList& params;

@@ -3,7 +3,7 @@
 #include "SkinEngine/model/OwnedObjects.h"
 #include "foundation/ownership/DestroyAdapter.h"
 #include "graphics/text/Font.h"
-#include "gui/layout/GroupLayoutCell.h"
+#include "gui/layout/LayoutCell.h"
 #include "gui/light/LightWidgetAdapter.h"
 
 #include <memory>

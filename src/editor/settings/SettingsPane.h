@@ -4,6 +4,7 @@
 #include "datamodel/links/multiple/MultipleCaptureParamLink.h"
 #include "editor/settings/SettingsForm.h"
 #include "gui/controls/ScrollablePane.h"
+#include "gui/layout/GroupLayoutCell.h"
 
 #include <optional>
 
@@ -33,7 +34,7 @@ protected:
     /// Adds the check box of the switch and its label, if the page has a switch.
     void AddUseGlobalRow(Layout::CGroupLayoutCell& column, const char* label);
 
-    /// Keeps a control of the form disabled while the switch is on.
+    /// Keeps a control of the form disabled while the switch is on. The row of the switch comes first.
     void DisableWhileUsingGlobal(Core::IEnable& control);
 
 private:

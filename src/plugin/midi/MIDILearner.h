@@ -17,9 +17,10 @@ public:
     /// The message and the setting must outlive the learner.
     CMIDILearner(const IConstMIDICCMessage& message, IMIDICCSetting& setting, bool startEnabled);
 
-private:
+    /// Takes the message as it stands, without waiting for a change. Does nothing while the learner is disabled.
     void Learn();
 
+private:
     const IConstMIDICCMessage& message;
     IMIDICCSetting& setting;
     Core::CCallbackHelper subscription;
