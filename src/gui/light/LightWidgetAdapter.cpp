@@ -74,6 +74,9 @@ void CLightWidgetAdapter::OnDestroy(const IEvent& event)
 
 bool CLightWidgetAdapter::CreateNativeWindow(IWidget& parent)
 {
+    // A window that is created disabled gets no message about it.
+    rootWidget->SetEnabled(IsEnabled());
+
     constexpr bool clipChildren = true;
     constexpr bool doubleClick = true;
     return CreateInParent(parent, clipChildren, doubleClick);

@@ -1,5 +1,6 @@
 #include "support/skinui/SkinFixture.h"
 
+#include "support/foundation/LoggedMessages.h"
 #include "support/graphics/PictureFiles.h"
 #include "support/gui/MessagePump.h"
 
@@ -68,13 +69,7 @@ testing::AssertionResult CSkinFixture::LoadDocument(const std::string& document)
 
 std::vector<std::string> CSkinFixture::GetMessages(Core::MessageLevel level) const
 {
-    std::vector<std::string> texts;
-    for (const auto& message : messages)
-    {
-        if (message.level == level)
-            texts.emplace_back(message.text.GetView());
-    }
-    return texts;
+    return ListMessages(messages, level);
 }
 
 CPicture CSkinFixture::Capture() const

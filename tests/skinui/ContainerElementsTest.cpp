@@ -1,0 +1,112 @@
+#include "support/foundation/EventCounter.h"
+#include "support/skinui/SkinFixture.h"
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using Core::C2DSize;
+
+class ContainerElementsTest : public Testing::CSkinFixture
+{
+protected:
+    ContainerElementsTest() { Use({"*"}); }
+
+    /// Where a cell lies within the margins of its group, and its size: "x,y widthxheight".
+    std::string Place(const std::string& id)
+    {
+        const auto read = [&](const char* word) { return std::to_string(static_cast<int>(Value((id + word).c_str()))); };
+        return read(".h_position") + "," + read(".v_position") + " " + read(".width") + "x" + read(".height");
+    }
+
+    const std::string twoCells = "<CELL id='a' width='10' height='4'/><CELL id='b' width='20' height='8'/>";
+};
+
+TEST_F(ContainerElementsTest, EachContainerArrangesItsContentInItsOwnWay)
+{
+    const std::tuple<std::string, std::string, C2DSize> cases[] = {
+        {"ROW", "", {30, 8}},
+        {"COLUMN", "layout_type='row'", {20, 12}},
+        {"LAYER_STACK", "", {20, 8}},
+        {"CELL", "", {20, 12}},
+        {"CELL", "layout_type='row'", {30, 8}},
+        {"CELL", "layout_type='Row'", {20, 12}},
+        {"CELL", "layout_type='layer_stack'", {20, 8}},
+        {"ROW", "margin='4' h_margin='10' spacing='5'", {55, 16}},
+        {"COLUMN", "width='200'", {200, 12}},
+        {"COLUMN", "width='-1' height='50'", {20, 50}},
+    };
+    for (const auto& [name, attributes, size] : cases)
+    {
+        ASSERT_TRUE(Load("<" + name + " " + attributes + ">" + twoCells + "</" + name + ">"));
+        EXPECT_EQ(window.GetSize(), size) << name << " " << attributes;
+    }
+}
+
+TEST_F(ContainerElementsTest, OptionsPlaceACellInItsGroup)
+{
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"LAYER_STACK", "width='10' h_align='center'", "45,15 10x10"},
+        {"LAYER_STACK", "width='10' h_align='left' v_align='bottom'", "0,30 10x10"},
+        {"LAYER_STACK", "width='10' h_align='right' v_align='top'", "90,0 10x10"},
+        {"LAYER_STACK", "width='10' h_position='7' v_position='none'", "7,0 10x10"},
+        {"ROW", "width='10' flex='1'", "0,15 100x10"},
+    };
+    for (const auto& [group, attributes, place] : cases)
+    {
+        ASSERT_TRUE(Load("<" + group + " width='100' height='40'><CELL id='c' height='10' " + attributes + "/></" +
+                         group + ">"));
+        EXPECT_EQ(Place("c"), place) << attributes;
+    }
+}
+
+TEST_F(ContainerElementsTest, OnlyANumberWithAFinalPercentSignIsRelative)
+{
+    ASSERT_TRUE(Load("<LAYER_STACK width='200' height='40'><CELL id='a' width='25%' height='50%'/>"
+                     "<CELL id='b' width='25% ' height='30'/></LAYER_STACK>"));
+    EXPECT_EQ(Place("a"), "75,10 50x20");
+    EXPECT_EQ(Value("b.width"), 25);
+    EXPECT_EQ(Value("b.height"), 30);
+}
+
+TEST_F(ContainerElementsTest, InternalAlignmentMovesTheContentAsAWhole)
+{
+    ASSERT_TRUE(Load("<ROW id='row' width='100' internal_h_align='right'>" + twoCells + "</ROW>"
+                     "<COLUMN id='column' height='50' internal_v_align='top'><CELL id='c' height='10'/></COLUMN>"));
+    EXPECT_EQ(Value("a.h_position"), 70);
+    EXPECT_EQ(Value("c.v_position"), 0);
+
+    Set("row.internal_h_align", 1);
+    Set("column.internal_v_align", 2);
+    EXPECT_EQ(Value("a.h_position"), 35);
+    EXPECT_EQ(Value("c.v_position"), 40);
+}
+
+TEST_F(ContainerElementsTest, WritingAPropertyLaysTheSkinOutAgain)
+{
+    ASSERT_TRUE(Load("<ROW id='row' margin='2' spacing='5'>" + twoCells +
+                     "<CELL id='c' width='30' height='8' display='false'/></ROW>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(39, 12));
+    const Testing::CEventCounter resizes(Get<IConstCaptureParam>("row.width").GetValueChangedEventProvider());
+    const Testing::CEventCounter moves(Get<IConstCaptureParam>("b.h_position").GetValueChangedEventProvider());
+
+    const std::tuple<const char*, double, C2DSize> steps[] = {
+        {"c.display", 1, {74, 12}},    {"row.spacing", 1, {66, 12}}, {"row.h_margin", 0, {62, 12}},
+        {"row.v_margin", 5, {62, 18}}, {"a.width", 15, {67, 18}},    {"b.height", 20, {67, 30}},
+        {"row.layout_type", 1, {30, 44}},
+    };
+    for (const auto& [id, value, size] : steps)
+    {
+        Set(id, value);
+        EXPECT_EQ(window.GetSize(), size) << id;
+    }
+    EXPECT_EQ(resizes.GetCount(), std::ssize(steps));
+    EXPECT_GT(moves.GetCount(), 0);
+
+    Set("a.h_align", 2);
+    EXPECT_EQ(Place("a"), "15,0 15x4");
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine
