@@ -54,10 +54,14 @@ TEST_F(ConnectionsTest, EveryKindIsBoundAtTheEndOfTheSkinAndLetGoWithIt)
     RecordActionConnection(element, button);
 
     const auto listNames = [&] {
-        return std::vector<std::string>{control.GetParam().GetInfo().GetName(), meter.GetParam().GetInfo().GetName(),
-                                        axis.GetParamInfo().GetName(),          field.GetInfo().GetName(),
-                                        label.GetInfo().GetName(),              graph.GetCurve().GetInfo().GetName(),
-                                        map.GetSurface().GetInfo().GetName(),   button.GetAction().GetInfo().GetName()};
+        return std::vector<std::string>{control.GetParam().GetInfo().GetName(),
+                                        meter.GetParam().GetInfo().GetName(),
+                                        axis.GetParamInfo().GetName(),
+                                        field.GetInfo().GetName(),
+                                        label.GetInfo().GetName(),
+                                        graph.GetCurve().GetInfo().GetName(),
+                                        map.GetSurface().GetInfo().GetName(),
+                                        button.GetAction().GetInfo().GetName()};
     };
     Add<ICaptureParam, CCaptureParam>("p", RealInfo()).GetInfo().SetName("real");
     Add<ICaptureString, CCaptureString>("s", "").GetInfo().SetName("real");

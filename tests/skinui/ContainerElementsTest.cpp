@@ -1,6 +1,8 @@
 #include "support/foundation/EventCounter.h"
 #include "support/skinui/SkinFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -16,7 +18,9 @@ protected:
     /// Where a cell lies within the margins of its group, and its size: "x,y widthxheight".
     std::string Place(const std::string& id)
     {
-        const auto read = [&](const char* word) { return std::to_string(static_cast<int>(Value((id + word).c_str()))); };
+        const auto read = [&](const char* word) {
+            return std::to_string(static_cast<int>(Value((id + word).c_str())));
+        };
         return read(".h_position") + "," + read(".v_position") + " " + read(".width") + "x" + read(".height");
     }
 
@@ -72,7 +76,8 @@ TEST_F(ContainerElementsTest, OnlyANumberWithAFinalPercentSignIsRelative)
 
 TEST_F(ContainerElementsTest, InternalAlignmentMovesTheContentAsAWhole)
 {
-    ASSERT_TRUE(Load("<ROW id='row' width='100' internal_h_align='right'>" + twoCells + "</ROW>"
+    ASSERT_TRUE(Load("<ROW id='row' width='100' internal_h_align='right'>" + twoCells +
+                     "</ROW>"
                      "<COLUMN id='column' height='50' internal_v_align='top'><CELL id='c' height='10'/></COLUMN>"));
     EXPECT_EQ(Value("a.h_position"), 70);
     EXPECT_EQ(Value("c.v_position"), 0);
@@ -92,8 +97,8 @@ TEST_F(ContainerElementsTest, WritingAPropertyLaysTheSkinOutAgain)
     const Testing::CEventCounter moves(Get<IConstCaptureParam>("b.h_position").GetValueChangedEventProvider());
 
     const std::tuple<const char*, double, C2DSize> steps[] = {
-        {"c.display", 1, {74, 12}},    {"row.spacing", 1, {66, 12}}, {"row.h_margin", 0, {62, 12}},
-        {"row.v_margin", 5, {62, 18}}, {"a.width", 15, {67, 18}},    {"b.height", 20, {67, 30}},
+        {"c.display", 1, {74, 12}},       {"row.spacing", 1, {66, 12}}, {"row.h_margin", 0, {62, 12}},
+        {"row.v_margin", 5, {62, 18}},    {"a.width", 15, {67, 18}},    {"b.height", 20, {67, 30}},
         {"row.layout_type", 1, {30, 44}},
     };
     for (const auto& [id, value, size] : steps)
@@ -106,6 +111,21 @@ TEST_F(ContainerElementsTest, WritingAPropertyLaysTheSkinOutAgain)
 
     Set("a.h_align", 2);
     EXPECT_EQ(Place("a"), "15,0 15x4");
+}
+
+TEST_F(ContainerElementsTest, ATreeThatWouldEndangerTheStackIsRefused)
+{
+    const auto nest = [](int depth) {
+        std::string content;
+        for (int level = 0; level < depth; ++level)
+            content = "<CELL margin='1'>" + content + "</CELL>";
+        return content;
+    };
+    ASSERT_TRUE(Load(nest(256)));
+    EXPECT_EQ(window.GetSize().height, 512);
+
+    EXPECT_FALSE(Load(nest(300)));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("CELL: nested too deeply.", "Fatal error: skin parsing failed"));
 }
 
 } // namespace

@@ -5,7 +5,6 @@ namespace Nuvrel::AppEngine
 namespace
 {
 
-/// A host has both sides, and its root knows as well as it does where the window belongs.
 bool CreateIn(const CPlacement& parent, GUI::IChildCreate& child)
 {
     if (parent.lightWidget)

@@ -34,6 +34,7 @@ struct CBuildScope
     Layout::IGroupLayoutCell* groupCell = nullptr; ///< The parent of new cells.
     Layout::CTableLayoutCell* table = nullptr;     ///< The table that new rows join.
     GUI::OpenGL::I3DObject* object3D = nullptr;    ///< The parent of new 3D objects.
+    int depth = 0;                                 ///< How deep the element is nested, across collections too.
 };
 
 struct CHandlerState;

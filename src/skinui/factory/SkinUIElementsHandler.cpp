@@ -13,6 +13,9 @@ namespace Nuvrel::AppEngine
 namespace
 {
 
+/// Layout and painting recurse through the tree on the host's stack; at this depth they take an eighth of a megabyte.
+constexpr int maxTreeDepth = 256;
+
 template <class Factory>
 void RegisterActionType(CSkinModelFactory& modelFactory)
 {
@@ -113,7 +116,10 @@ void CSkinUIElementsHandler::RegisterScopedElement(const char* name, StartHandle
 {
     const auto open = [this, start = std::move(start)](const Attributes& attributes) {
         OpenScope();
-        return start(attributes);
+        const int depth = ++context.GetScope().depth;
+        if (depth == maxTreeDepth + 1)
+            context.Fail(Core::CCharString(context.GetParser().GetCurrentElementName()) + ": nested too deeply.");
+        return depth <= maxTreeDepth && start(attributes);
     };
     const auto close = [this] {
         CloseScope();
