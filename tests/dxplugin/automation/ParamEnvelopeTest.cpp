@@ -186,20 +186,22 @@ TEST_F(ParamEnvelopeTest, SegmentsAreSortedLimitedAndKeptOnceAndNaNIsLeftOut)
 
 TEST_F(ParamEnvelopeTest, RewritingBehindThePlayPositionReplacesTheOlderHistoryButNoNewSegment)
 {
-    Add({MakeSegment(0, second, 0, 1, MP_CURVE_LINEAR), MakeSegment(second, 4 * second, 1, 0, MP_CURVE_LINEAR),
-         MakeSegment(5 * second, 6 * second, 0, 1, MP_CURVE_LINEAR)});
-    envelope.Update(3 * second, rate);
+    const REFERENCE_TIME length = 1000;
+    for (REFERENCE_TIME start = 0; start < 4 * length; start += length)
+        Add({MakeSegment(start, start + length, 0, 1, MP_CURVE_LINEAR)});
+    envelope.Update(5 * length, rate);
 
-    // Out of order, and starting behind the last evaluation.
-    Add({MakeSegment(7 * second, 8 * second, 0, 0.5f, MP_CURVE_LINEAR),
-         MakeSegment(2 * second, 2 * second, 0.5f, 0.5f, MP_CURVE_JUMP),
-         MakeSegment(3 * second, 7 * second, 0.5f, 0, MP_CURVE_LINEAR)});
+    // Out of order, and starting behind the last evaluation, on a sample boundary (18 samples): a search of the list as
+    // it arrives would find the later of the two, and lose the other.
+    const REFERENCE_TIME rewrite = 3750;
+    Add({MakeSegment(20 * length, 21 * length, 0, 0.5f, MP_CURVE_LINEAR),
+         MakeSegment(rewrite, rewrite + length, 0.5f, 0, MP_CURVE_LINEAR)});
 
     std::vector<REFERENCE_TIME> starts;
     for (const Segment& segment : Segments())
-        starts.push_back(segment.rtStart / second);
-    EXPECT_EQ(starts, (std::vector<REFERENCE_TIME>{1, 2, 3, 5, 7}))
-        << "Only the segment before the one in effect at the earliest new start goes";
+        starts.push_back(segment.rtStart);
+    EXPECT_EQ(starts, (std::vector<REFERENCE_TIME>{3 * length, rewrite, 20 * length}))
+        << "Only the segments before the one in effect at the earliest new start go";
 }
 
 TEST_F(ParamEnvelopeTest, FlushRemovesOverlappingSegmentsAndFreezesAnEmptyEnvelope)
