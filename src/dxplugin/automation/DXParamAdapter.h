@@ -68,8 +68,10 @@ public:
     void EndCapture() override;
 
 private:
-    /// Stores the value limited to the range, and tells whether it changed. NaN stores nothing.
-    bool Store(double newValue, double& stored);
+    double LimitToRange(double parameter) const;
+
+    /// Stores a value and tells whether it differs from the one before.
+    bool Exchange(double stored);
 
     const Nuvrel::Audio::Plugin::IMIDICCSetting* setting = nullptr;
     CMediaParams* mediaParams = nullptr;

@@ -52,9 +52,10 @@ public:
 private:
     using CListHolder = TComPtr<CStringMap>;
 
-    ~CInstrument() = default;
+    ~CInstrument();
 
     /// Makes the list in `slot` if it is not there yet, and hands out a reference. E_FAIL if it cannot be made.
+    /// Under the lock, which guards the slots and the maps that hold them.
     template <class Fill>
     HRESULT ShareList(CListHolder& slot, const char* kind, int range, Fill fill, IMfxNameList** names);
 

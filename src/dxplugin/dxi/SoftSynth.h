@@ -3,6 +3,7 @@
 #include "dxplugin/base/CritSec.h"
 #include "dxplugin/dxi/Instrument.h"
 #include "dxplugin/dxi/MfxDataQueue.h"
+#include "plugin/midi/MIDICCMessage.h"
 #include "plugin/midi/MIDIEvent.h"
 
 #include <cstdint>
@@ -98,6 +99,9 @@ private:
 
     void ReleaseHostContext();
 
+    template <class... Parameters, class... Arguments>
+    HRESULT AskInstrument(HRESULT (STDMETHODCALLTYPE CInstrument::*query)(Parameters...), Arguments... arguments);
+
     IUnknown& owner;
     CCritSec& filterLock;
     Nuvrel::Audio::Plugin::CAudioPluginInternalsBase& internals;
@@ -118,7 +122,9 @@ private:
 
     // Reused from block to block, so that a steady stream allocates nothing.
     CMfxDataQueue dueNow;
-    Nuvrel::Audio::MIDI::CMIDIEvent event;
+    Nuvrel::Audio::MIDI::CMIDIEvent incoming;
+    Nuvrel::Audio::MIDI::CMIDIEvent outgoing;
+    Nuvrel::Audio::Plugin::CMIDICCMessage received;
 };
 
 } // namespace NuvrelExt::DXPlugin

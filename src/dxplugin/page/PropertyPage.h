@@ -66,8 +66,9 @@ protected:
 private:
     static LRESULT CALLBACK TimerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    /// Lets go of the filter: closes the editor if the page is active, stops listening and releases the interfaces.
+    /// Lets go of the filter: closes the editor if the page opened it, stops listening and releases the interfaces.
     void Detach();
+    /// Also stops the timer.
     void CloseEditor();
     void SetEditorBounds(const RECT& bounds);
 
@@ -85,6 +86,7 @@ private:
     HWND timerWindow = nullptr;
     HWND measuringWindow = nullptr;
     bool active = false;
+    bool editorOpen = false; ///< In the host's window or the measuring one.
     bool applySuppressed = false;
     std::atomic<bool> dirty{false};
 
