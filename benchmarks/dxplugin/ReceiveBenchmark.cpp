@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <medparam.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace NuvrelExt::DXPlugin::Testing
@@ -65,6 +66,7 @@ public:
 
     ~CChain()
     {
+        sample.Reset();
         source->Stop();
         if (middle)
             middle->Stop();
@@ -78,7 +80,18 @@ public:
         }
     }
 
-    void Push(const float* interleaved) { source->Push(std::as_bytes(std::span(interleaved, 2 * blockSize))); }
+    /// One block, in the same sample every time: the system's allocator would cost more than all the rest.
+    void Push(const float* interleaved)
+    {
+        if (!sample && FAILED(source->GetOutput().GetDeliveryBuffer(sample)))
+            return;
+
+        BYTE* data = nullptr;
+        sample->GetPointer(&data);
+        std::memcpy(data, interleaved, 2 * blockSize * sizeof(float));
+        sample->SetActualDataLength(2 * blockSize * sizeof(float));
+        source->GetOutput().Deliver(*sample);
+    }
 
 private:
     static IPin* FindPin(IBaseFilter& filter, PIN_DIRECTION direction)
@@ -99,6 +112,7 @@ private:
     IBaseFilter* middle;
     const TComPtr<CTestSource> source = MakeComObject<CTestSource>(format, 2 * blockSize * sizeof(float));
     const TComPtr<CNullSink> sink = MakeComObject<CNullSink>();
+    TComPtr<IMediaSample> sample;
 };
 
 /// The filter of the built library, made as a host makes it but without registration.
@@ -183,7 +197,7 @@ void ReceiveThroughTheLibrary(benchmark::State& state)
     state.counters["bare"] = bare.count();
     state.counters["ratio"] = (measured - transport) / bare;
 }
-BENCHMARK(ReceiveThroughTheLibrary)->Iterations(10);
+BENCHMARK(ReceiveThroughTheLibrary)->Iterations(20);
 
 /// Allocations in a steady stream, with and without automation, counted in the same code linked into this program,
 /// where the counter can see them. The aim is 0.
