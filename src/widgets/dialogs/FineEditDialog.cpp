@@ -77,9 +77,14 @@ void CFineEditDialog::StopWatching()
 
 void CFineEditDialog::DestroyIfNotFocused()
 {
-    // Not before the system has finished moving the focus.
+    // Not before the system has finished moving the focus. The opener may delete the dialog in the meantime.
     if (!HasFocus())
-        GetThreadInvoker().InvokeAsync([this] { Destroy(); });
+    {
+        GetThreadInvoker().InvokeAsync([this, self = lifetime.Watch()] {
+            if (self.IsAlive())
+                Destroy();
+        });
+    }
 }
 
 } // namespace Nuvrel::DataModel::GUIWidgets

@@ -85,6 +85,21 @@ TEST_F(FineEdit, EveryWayOfClosingReleasesTheParameter)
     }
 }
 
+TEST_F(FineEdit, AClosingThatWaitsForTheFocusToSettleMayFindTheDialogDeleted)
+{
+    Open();
+    SendMessageA(GetDialog(), WM_KILLFOCUS, 0, 0);
+    Open();
+    const HWND second = GetDialog();
+    PumpMessages();
+    EXPECT_TRUE(IsWindow(second) && delay.IsCaptured());
+
+    SendMessageA(second, WM_KILLFOCUS, 0, 0);
+    widget.reset();
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(second) || delay.IsCaptured());
+}
+
 TEST_F(FineEdit, FollowsItsControlToAnotherParameter)
 {
     Open();
