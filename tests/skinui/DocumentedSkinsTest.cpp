@@ -63,8 +63,8 @@ protected:
             Create<IConstCaptureCurve, CTestWaveform>(id, Tone(440, 0.8));
         for (const char* id : {"dsp.output_curve1", "dsp.output_curve3"})
         {
-            Create<IConstCaptureCurve, CTestCurve>(id, [](double v) { return 1 - std::abs(v); }, RealInfo(-1, 1),
-                                                   RealInfo(0, 1));
+            Create<IConstCaptureCurve, CTestCurve>(
+                id, [](double v) { return 1 - std::abs(v); }, RealInfo(-1, 1), RealInfo(0, 1));
         }
         Create<IConstCaptureString, CCaptureString>("current_preset.name", "Default");
     }
