@@ -1,5 +1,10 @@
+#include "SkinEngine/elements/ModelElements.h"
+#include "SkinEngine/elements/ModelVocabulary.h"
+#include "SkinEngine/parser/ReservedNames.h"
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
+#include "skinui/factory/SkinElement.h"
+#include "skinui/factory/SkinRootElement.h"
 #include "support/datamodel/ParamInfos.h"
 #include "support/skinui/SkinFixture.h"
 #include "support/widgets/PlotSources.h"
@@ -8,6 +13,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ranges>
+#include <regex>
+#include <set>
 #include <sstream>
 
 namespace Nuvrel::AppEngine
@@ -37,6 +46,61 @@ std::string ReadFile(const std::filesystem::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+/// Every element that the skin language knows, for the skin section and for the model.
+std::set<std::string> ListKnownElements()
+{
+    namespace Reserved = ReservedNames;
+    namespace Model = ModelVocabulary::Element;
+    std::set<std::string> names{SkinRootName,       Model::Model,
+                                Model::Collection,  Model::ForEach,
+                                Reserved::Include,  Reserved::IncludeOnce,
+                                Reserved::Define,   Reserved::Undefine,
+                                Reserved::Template, Reserved::TemplateInnerContent,
+                                Reserved::Variable, Reserved::LocalVariable,
+                                Reserved::Repeat,   Reserved::Script};
+    for (const CSkinElement& element : GetSkinElementFamilies() | std::views::join)
+        names.insert(element.name);
+    for (const auto family : {GetObjectElements(), GetLinkElements(), GetActionElements(), GetIdListElements()})
+    {
+        for (const CModelElement& element : family)
+            names.insert(element.name);
+    }
+    return names;
+}
+
+/// The element names that a document defines, or templates that it records.
+std::set<std::string> ListDefinedElements(const std::string& document)
+{
+    std::set<std::string> defined;
+    const std::regex definition(R"(<([A-Za-z_][\w.]*)\b[^>]*\bbase_type=)");
+    const std::regex templateName(R"(<TEMPLATE\b[^>]*\bid=["']([^"']+)["'])");
+    for (const std::regex& pattern : {definition, templateName})
+    {
+        for (std::sregex_iterator match(document.begin(), document.end(), pattern), end; match != end; ++match)
+            defined.insert((*match)[1]);
+    }
+    return defined;
+}
+
+/// The elements of a document that are not `known`, in the order of their first use. The parser passes over such
+/// elements without a word, which would hide a misspelt name.
+std::vector<std::string> FindUnknownElements(const std::string& document, const std::set<std::string>& known,
+                                             bool skipRoot)
+{
+    std::vector<std::string> unknown;
+    const std::regex start(R"(<([A-Za-z_][\w.]*))");
+    std::sregex_iterator match(document.begin(), document.end(), start);
+    if (skipRoot && match != std::sregex_iterator())
+        ++match;
+    for (; match != std::sregex_iterator(); ++match)
+    {
+        const std::string name = (*match)[1];
+        if (!known.contains(name) && std::ranges::find(unknown, name) == unknown.end())
+            unknown.push_back(name);
+    }
+    return unknown;
 }
 
 /// A skin window that offers the names an installed plug-in gives its skins, with the plug-in's ranges, so that the
@@ -70,25 +134,52 @@ protected:
     }
 };
 
+TEST(DocumentedSkinsNames, AnElementThatNothingKnowsIsFound)
+{
+    std::set<std::string> known{"SKIN", "ROW", "TEMPLATE", "DEFINE"};
+    const std::string document = "<SKIN><DEFINE><WIDE base_type='ROW'/></DEFINE><TEMPLATE id='PAIR'><ROW/></TEMPLATE>"
+                                 "<WIDE/><PAIR/><RWO/><ROW><RWO/></ROW></SKIN>";
+    known.merge(ListDefinedElements(document));
+    EXPECT_THAT(FindUnknownElements(document, known, false), testing::ElementsAre("RWO"));
+    EXPECT_THAT(FindUnknownElements("<LIBRARY><ROW/></LIBRARY>", known, true), IsEmpty());
+    EXPECT_THAT(FindUnknownElements("<LIBRARY><ROW/></LIBRARY>", known, false), testing::ElementsAre("LIBRARY"));
+}
+
 TEST_F(DocumentedSkinsTest, EveryExampleLoadsWithoutAMessage)
 {
     const std::filesystem::path examples = GetExamplesFolder();
-    std::vector<std::filesystem::path> skins;
+    std::map<std::filesystem::path, std::string> documents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(examples))
     {
         if (!entry.is_regular_file())
             continue;
         const std::filesystem::path relative = entry.path().lexically_relative(examples);
-        folder.Write(relative.generic_string(), ReadFile(entry.path()));
-        if (relative.parent_path().empty() && relative.extension() == ".xml")
-            skins.push_back(entry.path());
+        const std::string& text = documents[relative] = ReadFile(entry.path());
+        folder.Write(relative.generic_string(), text);
+    }
+
+    // What one file defines, another may use.
+    std::set<std::string> known = ListKnownElements();
+    for (const auto& [relative, text] : documents)
+        known.merge(ListDefinedElements(text));
+
+    std::vector<std::filesystem::path> skins;
+    for (const auto& [relative, text] : documents)
+    {
+        if (relative.extension() != ".xml")
+            continue;
+        // An included file needs a root element of its own, which no handler knows.
+        const bool included = !relative.parent_path().empty();
+        EXPECT_THAT(FindUnknownElements(text, known, included), IsEmpty()) << relative.generic_string();
+        if (!included)
+            skins.push_back(relative);
     }
     ASSERT_THAT(skins, testing::Not(IsEmpty())) << "No example in " << examples.string();
 
     for (const std::filesystem::path& skin : skins)
     {
-        SCOPED_TRACE(skin.filename().string());
-        EXPECT_TRUE(LoadDocument(ReadFile(skin)));
+        SCOPED_TRACE(skin.generic_string());
+        EXPECT_TRUE(LoadDocument(documents[skin]));
         EXPECT_THAT(GetErrors(), IsEmpty());
         EXPECT_THAT(GetWarnings(), IsEmpty());
     }
