@@ -28,8 +28,8 @@ std::int64_t ToSamples(REFERENCE_TIME time, DWORD sampleRate)
 
 CDXPlug::CDXPlug(IUnknown* outer, HRESULT& result, const AMOVIESETUP_FILTER& setup, REFCLSID pageClass,
                  PluginDefinition&& definition, Nuvrel::Audio::Plugin::IStaticSettings* settings)
-    : CDXPlugCore(std::move(definition), settings), CBaseFilter(outer, GetFilterLock(), *setup.classId), setup(setup),
-      pageClass(pageClass)
+    : CDXPlugProcessor(std::move(definition), settings), CBaseFilter(outer, GetFilterLock(), *setup.classId),
+      setup(setup), pageClass(pageClass)
 {
     if (SUCCEEDED(result))
     {
