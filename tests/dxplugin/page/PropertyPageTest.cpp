@@ -241,6 +241,10 @@ TEST_F(PropertyPage, RunsTheEditorThroughTheHostsSequence)
 
     page.Reset();
     EXPECT_THAT(editor.TakeCalls(), IsEmpty());
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    EXPECT_FALSE(GetClassInfoExA(GetModuleHandleA(nullptr), "_TimerWindowClass_", &windowClass))
+        << "The last page takes its window classes with it, so that the library can be unloaded";
 }
 
 TEST_F(PropertyPage, LetGoWhileActiveItClosesTheEditorAndStopsItsTimer)
