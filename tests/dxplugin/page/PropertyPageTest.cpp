@@ -1,4 +1,5 @@
 #include "dxplugin/page/PropertyPage.h"
+#include "dxplugin/filter/PlugFixture.h"
 #include "support/dxplugin/ComTest.h"
 #include "support/plugin/StubEditor.h"
 
@@ -392,6 +393,24 @@ TEST_F(PropertyPage, TicksWhileActiveOnly)
     const int ticks = ticking->ticks;
     PumpMessages(120);
     EXPECT_EQ(ticking->ticks, ticks);
+}
+
+using PropertyPageOfTheFilter = PlugFixture;
+
+TEST_F(PropertyPageOfTheFilter, FindsTheEditorOfTheFilterThatItIsGiven)
+{
+    auto& editor = dynamic_cast<Nuvrel::Testing::CStubEditor&>(plug->GetInternals().GetEditor());
+    editor.TakeLog();
+    auto page = MakePage();
+    IUnknown* objects[] = {plug.Get()->GetOwner()};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+
+    PROPPAGEINFO info{};
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    CoTaskMemFree(info.pszTitle);
+    EXPECT_EQ(editor.TakeLog(), "open");
+    EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
+    EXPECT_EQ(editor.TakeLog(), "close");
 }
 
 } // namespace
