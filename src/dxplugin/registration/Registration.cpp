@@ -42,43 +42,49 @@ void RunSetup(const CFactoryTemplate& entry, HRESULT (STDMETHODCALLTYPE IAMovieS
         (setup.Get()->*step)();
 }
 
-} // namespace
-
-HRESULT RegisterServer(ClassTable classes)
+/// The server registration first, whose failure ends the work; then, for each class, its filter setup and `listings`.
+/// Those go on past a failure, and report the first.
+template <class Listings>
+HRESULT UpdateServer(ClassTable classes, bool doRegister, HRESULT (STDMETHODCALLTYPE IAMovieSetup::*setupStep)(),
+                     Listings listings)
 {
     const CComApartment apartment;
-    if (const HRESULT result = AMovieDllRegisterServer2(classes, true); FAILED(result))
+    if (const HRESULT result = AMovieDllRegisterServer2(classes, doRegister); FAILED(result))
         return result;
 
     return CatchAll([&] {
         HRESULT result = S_OK;
         for (const CFactoryTemplate& entry : classes)
         {
-            if (!entry.setup)
+            // Only filters are listed for hosts; but a class that was one once is taken off the lists all the same.
+            if (!entry.setup && doRegister)
                 continue;
 
-            RunSetup(entry, &IAMovieSetup::Register);
-            for (const std::wstring* prefix : hostKeys)
-                KeepFirstFailure(result, WriteListing(KeyOf(*prefix, entry), entry));
+            RunSetup(entry, setupStep);
+            KeepFirstFailure(result, listings(entry));
         }
+        return result;
+    });
+}
+
+} // namespace
+
+HRESULT RegisterServer(ClassTable classes)
+{
+    return UpdateServer(classes, true, &IAMovieSetup::Register, [](const CFactoryTemplate& entry) {
+        HRESULT result = S_OK;
+        for (const std::wstring* prefix : hostKeys)
+            KeepFirstFailure(result, WriteListing(KeyOf(*prefix, entry), entry));
         return result;
     });
 }
 
 HRESULT UnregisterServer(ClassTable classes)
 {
-    const CComApartment apartment;
-    if (const HRESULT result = AMovieDllRegisterServer2(classes, false); FAILED(result))
-        return result;
-
-    return CatchAll([&] {
+    return UpdateServer(classes, false, &IAMovieSetup::Unregister, [](const CFactoryTemplate& entry) {
         HRESULT result = S_OK;
-        for (const CFactoryTemplate& entry : classes)
-        {
-            RunSetup(entry, &IAMovieSetup::Unregister);
-            for (const std::wstring* prefix : hostKeys)
-                KeepFirstFailure(result, DeleteRegistryKeyTree(KeyOf(*prefix, entry)));
-        }
+        for (const std::wstring* prefix : hostKeys)
+            KeepFirstFailure(result, DeleteRegistryKeyTree(KeyOf(*prefix, entry)));
         return result;
     });
 }

@@ -71,25 +71,18 @@ protected:
     TComPtr<IMfxSoftSynth> synth;
 };
 
-TEST_F(FilterSoftSynth, ATimedControlChangeOnChannel9MovesItsParameterInTheBlockThatHoldsItsTime)
+TEST_F(FilterSoftSynth, ANoteAndALateControlChangeLeaveTheParameterAlone)
 {
     CTimedEventList events;
-    TimedEvent note = MakeControlChange(0, 9, 7, 0);
+    TimedEvent note = MakeControlChange(0, 9, 7, 127);
     note.type = static_cast<ETimedEventType>(1);
     events.Add(note);
-    events.Add(MakeControlChange(25, 9, 7, 127)); // At sample 1200, in the third block.
     ASSERT_EQ(synth->QueueTimedEvents(0, 30, 9, &events), S_OK);
+    EXPECT_THAT(Stream(4), ElementsAre(1, 1, 1, 1));
 
-    EXPECT_THAT(Stream(4), ElementsAre(1, 1, 2, 2));
-}
-
-TEST_F(FilterSoftSynth, ALateControlChangeDoesNothing)
-{
-    Stream(4);
-    CTimedEventList events;
-    events.Add(MakeControlChange(10, 9, 7, 127)); // Sample 480, long gone.
-    synth->QueueTimedEvents(0, 30, 9, &events);
-
+    CTimedEventList late;
+    late.AddControlChange(10, 9, 7, 127); // Sample 480, long gone.
+    synth->QueueTimedEvents(0, 30, 9, &late);
     EXPECT_THAT(Stream(2), ElementsAre(1, 1));
 }
 

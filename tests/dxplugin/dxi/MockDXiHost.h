@@ -55,7 +55,7 @@ inline void CopyAsTheHostDoes(const ShortMessage& source, ShortMessage& target)
 
 /// A host's list of items, read by the plug-in. Reading fails at `failAt`, if that is set.
 template <class Interface, class Item>
-class TItemList final : public Interface
+class TItemList : public Interface
 {
 public:
     STDMETHODIMP QueryInterface(REFIID, void** object) override
@@ -90,10 +90,18 @@ public:
     std::optional<int> failAt;
 };
 
-using CTimedEventList = TItemList<ITimedEventQueue, TimedEvent>;
-using CShortMessageList = TItemList<IMfxDataQueue, ShortMessage>;
-
 /// A control change; its type is 2.
 TimedEvent MakeControlChange(HostTicks time, int channel, int controller, int value);
+
+class CTimedEventList final : public TItemList<ITimedEventQueue, TimedEvent>
+{
+public:
+    void AddControlChange(HostTicks time, int channel, int controller, int value)
+    {
+        items.push_back(MakeControlChange(time, channel, controller, value));
+    }
+};
+
+using CShortMessageList = TItemList<IMfxDataQueue, ShortMessage>;
 
 } // namespace NuvrelExt::DXPlugin::Testing

@@ -104,8 +104,8 @@ TEST_F(SoftSynth, ATimedControlChangeMovesItsParameterInTheBlockThatHoldsItsTime
     note.controller = gainController;
     note.value = 127;
     events.Add(note);
-    events.Add(MakeControlChange(25, gainChannel, gainController, 127));   // At sample 1200, in the third block.
-    events.Add(MakeControlChange(40, gainChannel + 1, gainController, 0)); // Another channel, in the fourth block.
+    events.AddControlChange(25, gainChannel, gainController, 127);   // At sample 1200, in the third block.
+    events.AddControlChange(40, gainChannel + 1, gainController, 0); // Another channel, in the fourth block.
     ASSERT_EQ(Queue(events), S_OK);
 
     EXPECT_THAT(RunBlocks(4), ElementsAre(defaultGain, defaultGain, fullGain, fullGain));
@@ -121,8 +121,8 @@ TEST_F(SoftSynth, ALateControlChangeIsDroppedAndHoldsUpNoOther)
     RunBlocks(4);
 
     CTimedEventList events;
-    events.Add(MakeControlChange(10, gainChannel, gainController, 127)); // Sample 480, gone by.
-    events.Add(MakeControlChange(50, gainChannel, gainController, 0));   // Sample 2400, in the fifth block.
+    events.AddControlChange(10, gainChannel, gainController, 127); // Sample 480, gone by.
+    events.AddControlChange(50, gainChannel, gainController, 0);   // Sample 2400, in the fifth block.
     Queue(events);
 
     EXPECT_THAT(RunBlocks(2), ElementsAre(0, 0));
@@ -133,7 +133,7 @@ TEST_F(SoftSynth, AStopForgetsTheControlChangesThatWereWaiting)
     Synth().AttachHostContext(host.Context());
     Synth().StartTransport(0);
     CTimedEventList ahead;
-    ahead.Add(MakeControlChange(1000, gainChannel, gainController, 0));
+    ahead.AddControlChange(1000, gainChannel, gainController, 0);
     Queue(ahead);
     RunBlocks(1);
 
@@ -141,7 +141,7 @@ TEST_F(SoftSynth, AStopForgetsTheControlChangesThatWereWaiting)
     Synth().StopTransport(512 / samplesPerMillisecond);
     Synth().StartTransport(0);
     CTimedEventList again;
-    again.Add(MakeControlChange(5, gainChannel, gainController, 127));
+    again.AddControlChange(5, gainChannel, gainController, 127);
     Queue(again);
 
     EXPECT_EQ(BlockOfChange(1), 0);
@@ -156,7 +156,7 @@ TEST_F(SoftSynth, ALoopShiftsTheHostsTimesByTheLengthOfTheLoop)
     Synth().LoopTransport(0, 100); // 4800 samples.
 
     CTimedEventList events;
-    events.Add(MakeControlChange(10, gainChannel, gainController, 127));
+    events.AddControlChange(10, gainChannel, gainController, 127);
     Queue(events);
 
     EXPECT_EQ(BlockOfChange(12), (4800 + 10 * samplesPerMillisecond) / blockLength);
@@ -182,7 +182,7 @@ TEST_F(SoftSynth, TicksBecomeSamplesThroughTheConverterElseTheTempoMap)
         Synth().AttachHostContext(context.Context());
         Synth().StartTransport(0);
         CTimedEventList events;
-        events.Add(MakeControlChange(25, gainChannel, gainController, 127));
+        events.AddControlChange(25, gainChannel, gainController, 127);
         Queue(events);
 
         EXPECT_EQ(BlockOfChange(6), test.block) << "converter " << test.offers.timeConverter << ", tempo map "
@@ -245,8 +245,8 @@ TEST_F(SoftSynth, QueuedEventsAreKeptUpToAFailedRead)
     Synth().AttachHostContext(host.Context());
     Synth().StartTransport(0);
     CTimedEventList events;
-    events.Add(MakeControlChange(0, gainChannel, gainController, 127));
-    events.Add(MakeControlChange(0, gainChannel, gainController, 0));
+    events.AddControlChange(0, gainChannel, gainController, 127);
+    events.AddControlChange(0, gainChannel, gainController, 0);
     events.failAt = 1;
 
     EXPECT_EQ(Queue(events), E_UNEXPECTED);

@@ -81,6 +81,21 @@ TEST_F(FilterStreamingTest, EveryDepthPassesBitForBitThenItsTailInSilenceAndOneE
     }
 }
 
+TEST_F(FilterStreamingTest, DifferingFormatsOfOneDepthGetSamplesOfTheirOwnWithTheSameBytes)
+{
+    WAVEFORMATEX extensible = MakeWaveFormat(2, 44100, 16);
+    extensible.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 16), extensible), S_OK);
+    Run();
+    const Bytes words = EveryWord();
+    Play(words);
+
+    const Recording recording = sink->GetRecording();
+    ASSERT_GE(recording.bytes.size(), words.size());
+    EXPECT_TRUE(std::equal(words.begin(), words.end(), recording.bytes.begin()));
+    EXPECT_EQ(recording.endsOfStream, 1);
+}
+
 TEST_F(FilterStreamingTest, FilterWithAudioOutputsIsHeardThroughTheStreamsFormat)
 {
     // A filter that writes its output converts it back: full scale is ±32767, and -32768 is clamped on the way.
