@@ -80,6 +80,9 @@ STDMETHODIMP CDXPlug::GetClassID(CLSID* result)
 
 STDMETHODIMP CDXPlug::Pause()
 {
+    if (GetCurrentState() == State_Paused)
+        return S_OK;
+
     // Between running and paused the streaming thread may be held downstream with the filter lock; only the first
     // pause after a stop, when nothing streams yet, takes it.
     if (!IsStopped())

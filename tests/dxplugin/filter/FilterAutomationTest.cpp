@@ -54,12 +54,12 @@ protected:
         return blocks;
     }
 
-    /// One block of loud noise of `frames` that starts the timeline at 0.
-    void PushFrames(int frames, bool fromStart = false)
+    /// One block of `frames`, which may jump to a place on the timeline.
+    void PushFrames(int frames, std::optional<std::int64_t> jumpTo = std::nullopt)
     {
         std::vector<float> samples(2 * frames, 0.25f);
         const auto bytes = std::as_bytes(std::span(samples));
-        ASSERT_EQ(source->Push(bytes, fromStart ? std::optional<REFERENCE_TIME>(0) : std::nullopt), S_OK);
+        ASSERT_EQ(source->Push(bytes, jumpTo ? std::optional(AtSample(*jumpTo)) : std::nullopt), S_OK);
     }
 };
 
@@ -68,11 +68,25 @@ TEST_F(FilterAutomationTest, BlocksAreCutWhereSegmentsBeginAndEnd)
     MP_ENVELOPE_SEGMENT segment = Segment(100, 300, 0, 1, MP_CURVE_LINEAR);
     ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
 
-    PushFrames(512, true);
+    PushFrames(512, 0);
     EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 100", "ProcessBlock 200", "ProcessBlock 212"));
 
     PushFrames(512);
     EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 512")) << "Nothing changes after the segment";
+}
+
+TEST_F(FilterAutomationTest, OnlyADiscontinuityMovesThePositionToTheSamplesTime)
+{
+    // 882 samples are 20 ms, a time that the conversion meets exactly.
+    MP_ENVELOPE_SEGMENT segment = Segment(982, 1182, 0, 1, MP_CURVE_LINEAR);
+    ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
+
+    PushFrames(512);
+    EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 512"));
+    PushFrames(512, 882);
+    EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 100", "ProcessBlock 200", "ProcessBlock 212"));
+    PushFrames(512);
+    EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 512")) << "From 1394 on, past the segment";
 }
 
 TEST_F(FilterAutomationTest, LinearEnvelopeGivesTheFilterAStraightRampAndItsEndValue)
@@ -81,7 +95,7 @@ TEST_F(FilterAutomationTest, LinearEnvelopeGivesTheFilterAStraightRampAndItsEndV
     MP_ENVELOPE_SEGMENT segment = Segment(0, rate, 0, 1, MP_CURVE_LINEAR);
     ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
 
-    PushFrames(441, true);
+    PushFrames(441, 0);
     PushFrames(441);
     ASSERT_FALSE(Probe().ramps.empty());
     EXPECT_NEAR(Probe().ramps[0][CProbeFilter::Gain], 2.0 / rate, 1e-9);
@@ -100,7 +114,7 @@ TEST_F(FilterAutomationTest, SquareSegmentWithinOneBlockEndsAtItsEndValue)
     MP_ENVELOPE_SEGMENT segment = Segment(0, 256, 0, 0.5f, MP_CURVE_SQUARE);
     ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
 
-    PushFrames(256, true);
+    PushFrames(256, 0);
     EXPECT_NEAR(Probe().GetParam(CProbeFilter::Gain), 1.0, 1e-3);
 }
 
