@@ -1,8 +1,11 @@
 // Automation as the filter carries it out while audio streams: blocks cut where envelopes change, and parameter ramps.
 
 #include "PlugFixture.h"
+#include "plugin/midi/MIDIController.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
 
 namespace NuvrelExt::DXPlugin::Testing
 {
@@ -31,6 +34,49 @@ MP_ENVELOPE_SEGMENT Segment(std::int64_t firstSample, std::int64_t lastSample, f
             .iCurve = curve,
             .flags = 0};
 }
+
+/// The host's end of the UI callback, which writes down what it is told about one parameter.
+class CHostRecorder final : public IMediaParamsUICallback
+{
+public:
+    explicit CHostRecorder(DWORD watched) : watched(watched) {}
+
+    STDMETHODIMP QueryInterface(REFIID, void** object) override
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP ParamsBeginCapture(const DWORD* indexes, DWORD count) override
+    {
+        return Record("begin", indexes, count, nullptr);
+    }
+    STDMETHODIMP ParamsChanged(const DWORD* indexes, DWORD count, const MP_DATA* values) override
+    {
+        return Record("changed", indexes, count, values);
+    }
+    STDMETHODIMP ParamsEndCapture(const DWORD* indexes, DWORD count) override
+    {
+        return Record("end", indexes, count, nullptr);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    HRESULT Record(const char* kind, const DWORD* indexes, DWORD count, const MP_DATA* values)
+    {
+        for (DWORD item = 0; item < count; ++item)
+        {
+            if (indexes[item] == watched)
+                calls.push_back(values ? std::string(kind) + " " + std::to_string(values[item]) : kind);
+        }
+        return S_OK;
+    }
+
+    const DWORD watched;
+};
 
 class FilterAutomationTest : public PlugFixture
 {
@@ -147,6 +193,27 @@ TEST_F(FilterAutomationTest, ChangesWhileStoppedReachTheFilterAtOnceAndWhileRunn
     EXPECT_EQ(Probe().GetParam(CProbeFilter::Gain), 0.5) << "The streaming thread owns the filter now";
     PushFrames(64);
     EXPECT_EQ(Probe().GetParam(CProbeFilter::Gain), 1.75);
+}
+
+TEST_F(FilterAutomationTest, AnOutputWhoseAutomationIsOnIsRecordedByTheHostWhileAudioRuns)
+{
+    constexpr DWORD peakIndex = 3; // "OUT:Peak", after "Bypass", "Gain" and "Mode".
+    Stop();
+    plug->GetInternals().GetMIDIController().GetOutputSettings().GetItem(0)->SetAutomationEnabled(true);
+    CHostRecorder host(peakIndex);
+    ASSERT_EQ(plug.As<IMediaParamsSetUICallback>()->SetUICallback(&host), S_OK);
+
+    Run();
+    for (int block = 0; block < 4; ++block)
+        PushFrames(512);
+    Stop();
+
+    // The peak of the input, 0.25, is 0.125 of the range of "Peak".
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.front(), "begin");
+    EXPECT_THAT(host.calls, testing::Contains("changed " + std::to_string(0.125f)));
+    EXPECT_EQ(host.calls.back(), "end");
+    plug.As<IMediaParamsSetUICallback>()->SetUICallback(nullptr);
 }
 
 } // namespace
