@@ -65,9 +65,13 @@ TEST_F(EditorTest, OpensTheFactorySkinHiddenInTheHostAndBuildsItAgainOnlyAfterCl
     EXPECT_EQ(picture.ColorAt(70, 60), blue);
     EXPECT_EQ(picture.FindColor(blue), Core::C2DRectangle(10, 20, 120, 80));
 
-    ASSERT_TRUE(Open());
+    // As a host page does: built in a hidden window to learn its size, then moved into the page's own.
+    const CTestWindow pageWindow({300, 200});
+    ASSERT_TRUE(editor.OpenWindow(pageWindow.GetHandle()));
     EXPECT_EQ(editor.GetWindowHandle(), page) << "moved, not built again";
+    EXPECT_EQ(GetParent(page), pageWindow.GetHandle());
     EXPECT_EQ(passes.TakeCount(), 0);
+    EXPECT_EQ(pageWindow.Capture().ColorAt(70, 60), blue);
 
     editor.CloseWindow();
     EXPECT_EQ(editor.GetWindowHandle(), nullptr);
