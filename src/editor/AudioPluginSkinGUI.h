@@ -4,6 +4,7 @@
 #include "editor/CustomPluginGUI.h"
 #include "foundation/commands/MemberCommand.h"
 #include "foundation/containers/NamedAttributes.h"
+#include "foundation/events/MTEventProvider.h"
 #include "foundation/serialization/MemDataObject.h"
 #include "foundation/system/CriticalSection.h"
 #include "foundation/threads/TimerCommandAdapter.h"
@@ -13,6 +14,7 @@
 #include "plugin/internals/GUIConnections.h"
 #include "plugin/internals/PluginGUI.h"
 #include "plugin/midi/MIDICCMessageTimerProxy.h"
+#include "plugin/midi/MIDIController.h"
 #include "plugin/midi/MIDILearner.h"
 #include "plugin/presets/Preset.h"
 #include "skinui/window/GUISkinWindow.h"
@@ -81,6 +83,8 @@ public:
         bool incremental = false;
         /// The modified flag changed, and its event is still to be fired.
         bool modifiedChanged = false;
+        /// The state held the skin's part, which `skinState` now is.
+        bool hasSkinState = false;
         AppEngine::CSkinModel::CState skinState;
     };
 
@@ -317,6 +321,7 @@ private:
     Core::TCommand<CAudioPluginSkinGUI> clearOutputDefault{this, &CAudioPluginSkinGUI::ClearOutputDefault};
     std::unique_ptr<DataModel::Objects::IConstAction> undoAction;
     std::unique_ptr<DataModel::Objects::IConstAction> redoAction;
+    mutable Core::CEventProvider historyChangedEvents; // What the history announces, on the GUI thread.
 
     mutable System::CCriticalSection editorLock;
     Serialization::CMemDataObject presetSettingsDialogState;
@@ -340,6 +345,7 @@ private:
     Core::CCallbackHelper presetChangedSubscription;
     Core::CCallbackHelper modelChangeSubscription;
     Core::CCallbackHelper modelTrackedChangeSubscription;
+    std::vector<Core::CCallbackHelper> historyRelaySubscriptions;
 };
 
 } // namespace Nuvrel::Audio::Plugin
