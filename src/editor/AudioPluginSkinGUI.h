@@ -10,6 +10,7 @@
 #include "foundation/threads/TimerCommandAdapter.h"
 #include "gui/menus/MenuBase.h"
 #include "gui/native/IsolationWidget.h"
+#include "gui/objects/Lifetime.h"
 #include "plugin/internals/GUIConnections.h"
 #include "plugin/internals/PluginGUI.h"
 #include "plugin/midi/MIDICCMessageTimerProxy.h"
@@ -72,6 +73,7 @@ public:
         std::unique_ptr<CMIDILearner> learner;
         std::unique_ptr<CGUIControlSetupDialog> dialog;
         std::vector<Core::CCallbackHelper> subscriptions; // The listeners on the setting and on `usesDefaults`.
+        GUI::CLifetime lifetime; // A skin that is rebuilt while the menu is open deletes the command.
     };
 
     /// The part of a state that was read away from the GUI thread, for `ApplyTempState` to apply there.
