@@ -1,5 +1,6 @@
 #include "skinui/elements/ContainerElements.h"
 #include "skinui/elements/CurveElements.h"
+#include "skinui/elements/TextElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -13,6 +14,7 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
         GetFontElements(),
         GetContainerElements(),
         GetCurveElements(),
+        GetTextElements(),
     };
     // clang-format on
     return families;
