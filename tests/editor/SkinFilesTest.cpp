@@ -1,3 +1,5 @@
+#include "datamodel/capture/CaptureParam.h"
+#include "datamodel/capture/CaptureString.h"
 #include "foundation/system/Files.h"
 #include "support/skinui/SkinFixture.h"
 #include "support/widgets/PlotSources.h"
@@ -45,6 +47,9 @@ TEST_F(SkinFilesTest, ThePlainSkinShowsTheWaveformAndHistogramOfBothChannels)
 {
     ProvideChannel(0, 3);
     ProvideChannel(1, 5);
+    for (const char* id : {"dsp.input1", "dsp.input2", "dsp.input4", "dsp.input5", "dsp.input6"})
+        Create<AppEngine::ICaptureParam, DataModel::Objects::CCaptureParam>(id, RealInfo(0, 1));
+    Create<AppEngine::ICaptureString, DataModel::Objects::CCaptureString>("current_preset.name", "Preset");
     const std::optional<std::string> document = System::LoadFile(GetInstalledSkin("default.xml"));
     ASSERT_TRUE(document);
     ASSERT_TRUE(LoadDocument(*document));
