@@ -200,6 +200,16 @@ void CAudioPluginSkinGUI::DestroyNativeWindows()
 {
     skinWindow.Destroy();
     isolationWidget.Destroy();
+
+    // The commands still queued for the window went with it; what they were to do is done now.
+    SetSkinModelEnabled(suspensions == 0);
+    for (const std::shared_ptr<CTempState>& state : std::exchange(pendingStates, {}))
+    {
+        if (state->modifiedChanged)
+            modifiedEvents.Notify();
+        if (state->hasSkinState)
+            skinWindow.ApplyState(std::move(state->skinState), state->incremental);
+    }
 }
 
 bool CAudioPluginSkinGUI::OpenWindow(NativeWindowHandle parent)
@@ -329,11 +339,16 @@ void CAudioPluginSkinGUI::RefreshPresetName()
 
 void CAudioPluginSkinGUI::SuspendSkinModel()
 {
+    ++suspensions;
     SetSkinModelEnabledInTurn(false);
 }
 
 void CAudioPluginSkinGUI::ResumeSkinModel()
 {
+    int count = suspensions;
+    while (count > 0 && !suspensions.compare_exchange_weak(count, count - 1))
+    {
+    }
     SetSkinModelEnabledInTurn(true);
 }
 

@@ -338,6 +338,11 @@ private:
     System::CTimerCommandAdapter presetNameRefresher;
     Core::CCharString presetName;
 
+    /// Read while the window was open, and not yet applied: what a closing window must still apply.
+    std::vector<std::shared_ptr<CTempState>> pendingStates;
+    /// State loads begun and not yet ended, whatever has become of the commands that they posted.
+    std::atomic<int> suspensions{0};
+
     std::atomic<bool> modified{false};
     mutable Core::CEventProvider modifiedEvents;
     int exportIndex = 0;

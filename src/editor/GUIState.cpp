@@ -119,6 +119,7 @@ bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stre
         state->skinState.CopyFrom(skinWindow.GetSkinUI().GetSkinModel().GetPersistentObjects());
     CSkinStateReader reader(state->skinState, state->incremental);
     state->hasSkinState = stream.ReadObject(skinKey, reader);
+    pendingStates.push_back(state);
     isolationWidget.GetThreadInvoker().InvokeAsync([this, state] { ApplyTempState(*state); });
     return true;
 }
@@ -126,6 +127,7 @@ bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stre
 void CAudioPluginSkinGUI::ApplyTempState(CTempState& state)
 {
     const Core::CAutoLock guard(editorLock);
+    std::erase_if(pendingStates, [&state](const auto& pending) { return pending.get() == &state; });
     if (IsOpen() && state.reloadSkin)
         LoadSkin();
     if (state.modifiedChanged)

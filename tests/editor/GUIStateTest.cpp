@@ -1,3 +1,4 @@
+#include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/editor/EditorFixture.h"
 #include "support/foundation/EventCounter.h"
 #include "support/foundation/StoredStates.h"
@@ -114,6 +115,30 @@ TEST_F(GUIStateTest, TheSkinModelIsSuspendedAtOnceWhileClosedAndInTurnWhileOpen)
     editor.ResumeSkinModel();
     PumpMessages();
     EXPECT_TRUE(model.IsEnabled());
+}
+
+TEST_F(GUIStateTest, WhatWasQueuedForAWindowThatClosesIsStillDone)
+{
+    WriteSkin("Skins/default.xml", "<PARAM id='zoom' max='10' persistent='true'/>");
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(Open());
+    const auto zoom = [&]() -> AppEngine::ICaptureParam& {
+        return GetModelObject<AppEngine::ICaptureParam>(editor.GetSkinWindow().GetSkinUI().GetSkinModel(), "zoom");
+    };
+    zoom().SetValue(7);
+    const std::string saved = ToXml(editor);
+    zoom().SetValue(1);
+
+    // A state load on another thread: the window closes before the GUI thread has served any of it.
+    editor.SuspendSkinModel();
+    PumpMessages();
+    FromXml(saved, editor);
+    editor.ResumeSkinModel();
+    editor.CloseWindow();
+    EXPECT_TRUE(editor.GetSkinWindow().GetSkinUI().GetSkinModel().IsEnabled());
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(zoom().GetValue(), 7);
 }
 
 } // namespace
