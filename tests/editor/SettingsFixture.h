@@ -36,6 +36,9 @@ std::vector<std::vector<CSeenControl>> ReadControlLines(HWND window);
 /// All of them on one list, from the top left.
 std::vector<CSeenControl> ReadControls(HWND window);
 
+/// The first window of a class inside another, at any depth, and of a text if one is given.
+HWND FindChild(HWND parent, const char* className, const char* text = nullptr);
+
 /// The texts of a drop-down list, in order.
 std::vector<std::string> ReadListItems(HWND list);
 int GetListSelection(HWND list);
