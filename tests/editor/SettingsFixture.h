@@ -55,10 +55,12 @@ std::vector<std::string> ReadTabTitles(HWND tabs);
 /// Parameters and settings for a plug-in with a gain in dB and a delay without a unit.
 struct CSettingsObjects
 {
-    using CParams = CoreUtilities::TDynamicCollection<DataModel::Objects::CCaptureParam, DataModel::Objects::ICaptureParam>;
+    using CParams =
+        CoreUtilities::TDynamicCollection<DataModel::Objects::CCaptureParam, DataModel::Objects::ICaptureParam>;
     using CSettings = CoreUtilities::TDynamicCollection<Audio::Plugin::CMIDICCSetting, Audio::Plugin::IMIDICCSetting>;
-    using CParamList = Containers::TConstVectorAdapter<DataModel::Objects::IConstCaptureParam,
-                                                       const Containers::IConstVector<DataModel::Objects::ICaptureParam>>;
+    using CParamList =
+        Containers::TConstVectorAdapter<DataModel::Objects::IConstCaptureParam,
+                                        const Containers::IConstVector<DataModel::Objects::ICaptureParam>>;
 
     CSettingsObjects();
 
