@@ -97,6 +97,23 @@ void CaptureAndCount(benchmark::State& state)
 }
 BENCHMARK(CaptureAndCount)->Arg(1000)->Arg(SampleRate)->Arg(192000);
 
+/// The histogram alone, fed one value at a time.
+void CountOneByOne(benchmark::State& state)
+{
+    const auto block = MakeBlock();
+    CHistogram histogram = MakeHistogram(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        for (const float value : block)
+        {
+            histogram.AddValue(value);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * SamplesPerRefresh);
+}
+BENCHMARK(CountOneByOne)->Arg(1000)->Arg(SampleRate)->Arg(192000);
+
 void ScaleAndPublishHistogram(benchmark::State& state)
 {
     CHistogram histogram = MakeHistogram(SampleRate);

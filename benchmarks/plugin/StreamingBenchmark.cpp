@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <future>
 
 namespace Nuvrel::Audio::Plugin
@@ -18,6 +19,41 @@ class CManyParamsFilter final : public CProbeFilter
 {
 public:
     explicit CManyParamsFilter(int count) { Inputs<DataModel::ParamValue>().SetCount(count); }
+};
+
+/// A host's parameter, compiled with this program. The test support is built without optimisation, and the audio
+/// thread reads a parameter through its virtual functions: with those parameters the figures would be theirs.
+class COptimisedParam final : public DataModel::TBaseCaptureObject<DataModel::ParamValue, System::CMTEventProvider>
+{
+public:
+    explicit COptimisedParam(const DataModel::Objects::IConstParamInfo& info)
+        : TCapturable(info), value(info.GetDefault())
+    {
+    }
+
+    double GetValue() const override { return value.load(std::memory_order_relaxed); }
+    void SetValue(double newValue) override
+    {
+        if (value.exchange(newValue) != newValue)
+        {
+            NotifyValueChanged();
+        }
+    }
+
+private:
+    std::atomic<double> value;
+};
+
+class COptimisedParams final : public TFactoryCollection<COptimisedParam, DataModel::Objects::ICaptureParam>
+{
+public:
+    explicit COptimisedParams(const DSP::IParamsInfo& infos)
+    {
+        for (int index = 0; index < infos.GetCount(); ++index)
+        {
+            elements.emplace_back(*infos.GetItem(index));
+        }
+    }
 };
 
 /// Holds a lock on another thread for as long as it lives, like a reader that has been pre-empted.
@@ -45,15 +81,23 @@ private:
 /// What a block pays to learn that none of the given number of parameters has changed.
 void LookForChanges(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
     CPluginSandbox sandbox;
     PluginDefinition definition = MakeTestDefinition();
-    definition.filter = std::make_unique<CManyParamsFilter>(static_cast<int>(state.range(0)));
-    CTestInstance plugin(sandbox, std::move(definition));
-    plugin.Start();
+    definition.filter = std::make_unique<CManyParamsFilter>(count);
+    CAudioPluginInternals internals(std::move(definition), &sandbox.GetSettings());
+    COptimisedParams params(internals.GetInputParamsInfo());
+    THostParams<DataModel::Objects::IConstCaptureParam> outputParams(internals.GetOutputParamsInfo());
+    internals.ConnectHost(params, outputParams, nullptr);
+    internals.StartStreaming(CTestInstance::SampleRate, {});
+
     for ([[maybe_unused]] auto iteration : state)
     {
-        benchmark::DoNotOptimize(plugin.internals.PrepareVariations(blockLength));
+        benchmark::DoNotOptimize(internals.PrepareVariations(blockLength));
     }
+    state.counters["per_param"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    internals.DisconnectHost();
 }
 BENCHMARK(LookForChanges)->Arg(2)->Arg(32)->Arg(512);
 

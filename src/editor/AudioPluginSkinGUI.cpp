@@ -169,21 +169,23 @@ void CAudioPluginSkinGUI::ConnectHistory(Serialization::IHistoryManager& history
 
 void CAudioPluginSkinGUI::ClearInputDefault()
 {
-    IMIDIController* const midi = connections.GetMIDIController();
-    IAudioPluginDefaultSettings* const defaults = connections.GetDefaultSettings();
-    Core::TIValue<bool>* const usesDefaults = connections.GetMIDIInputDefault();
-    if (midi && defaults && usesDefaults &&
-        DiffersFromGlobal(midi->GetInputSettings(), &IAudioPluginDefaultSettings::GetInputCCSettings, *defaults))
-        usesDefaults->SetValue(false);
+    ClearUsesDefaults(connections.GetMIDIInputDefault(), &IMIDIController::GetInputSettings,
+                      &IAudioPluginDefaultSettings::GetInputCCSettings);
 }
 
 void CAudioPluginSkinGUI::ClearOutputDefault()
 {
+    ClearUsesDefaults(connections.GetMIDIOutputDefault(), &IMIDIController::GetOutputSettings,
+                      &IAudioPluginDefaultSettings::GetOutputCCSettings);
+}
+
+void CAudioPluginSkinGUI::ClearUsesDefaults(Core::TIValue<bool>* usesDefaults, SettingsGetter own,
+                                            GlobalSettingsReader global)
+{
+    // A change that makes the settings equal to the global ones, as resetting them does, leaves the flag alone.
     IMIDIController* const midi = connections.GetMIDIController();
-    IAudioPluginDefaultSettings* const defaults = connections.GetDefaultSettings();
-    Core::TIValue<bool>* const usesDefaults = connections.GetMIDIOutputDefault();
-    if (midi && defaults && usesDefaults &&
-        DiffersFromGlobal(midi->GetOutputSettings(), &IAudioPluginDefaultSettings::GetOutputCCSettings, *defaults))
+    const IAudioPluginDefaultSettings* const defaults = connections.GetDefaultSettings();
+    if (midi && defaults && usesDefaults && DiffersFromGlobal((midi->*own)(), global, *defaults))
         usesDefaults->SetValue(false);
 }
 
@@ -327,32 +329,37 @@ void CAudioPluginSkinGUI::RefreshPresetName()
 
 void CAudioPluginSkinGUI::SuspendSkinModel()
 {
-    const Core::CAutoLock guard(editorLock);
-    if (IsOpen())
-        isolationWidget.GetThreadInvoker().InvokeAsync([this] { DisableSkinModel(); });
-    else
-        DisableSkinModel();
+    SetSkinModelEnabledInTurn(false);
 }
 
 void CAudioPluginSkinGUI::ResumeSkinModel()
 {
+    SetSkinModelEnabledInTurn(true);
+}
+
+void CAudioPluginSkinGUI::SetSkinModelEnabledInTurn(bool enable)
+{
     const Core::CAutoLock guard(editorLock);
     if (IsOpen())
-        isolationWidget.GetThreadInvoker().InvokeAsync([this] { EnableSkinModel(); });
+        isolationWidget.GetThreadInvoker().InvokeAsync([this, enable] { SetSkinModelEnabled(enable); });
     else
-        EnableSkinModel();
+        SetSkinModelEnabled(enable);
 }
 
 void CAudioPluginSkinGUI::DisableSkinModel()
 {
-    const Core::CAutoLock guard(editorLock);
-    skinWindow.GetSkinUI().GetSkinModel().SetEnabled(false);
+    SetSkinModelEnabled(false);
 }
 
 void CAudioPluginSkinGUI::EnableSkinModel()
 {
+    SetSkinModelEnabled(true);
+}
+
+void CAudioPluginSkinGUI::SetSkinModelEnabled(bool enable)
+{
     const Core::CAutoLock guard(editorLock);
-    skinWindow.GetSkinUI().GetSkinModel().SetEnabled(true);
+    skinWindow.GetSkinUI().GetSkinModel().SetEnabled(enable);
 }
 
 // Extensions

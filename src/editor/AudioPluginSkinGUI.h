@@ -280,6 +280,11 @@ private:
     void OnSkinStateChanged();
     void ClearInputDefault();
     void ClearOutputDefault();
+    using SettingsGetter = const IMIDICCSettings& (IMIDIController::*)() const;
+    using GlobalSettingsReader = void (IAudioPluginDefaultSettings::*)(IMIDICCSettings&) const;
+    void ClearUsesDefaults(Core::TIValue<bool>* usesDefaults, SettingsGetter own, GlobalSettingsReader global);
+    void SetSkinModelEnabledInTurn(bool enable);
+    void SetSkinModelEnabled(bool enable);
     void ConnectHistory(Serialization::IHistoryManager& history);
     void DestroyNativeWindows();
     void SetSkinDefines();

@@ -1,5 +1,6 @@
 #include "plugin/presets/PresetsManager.h"
 #include "plugin/settings/DefaultSettings.h"
+#include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/editor/EditorFixture.h"
 #include "support/foundation/EventCounter.h"
 #include "support/foundation/StoredStates.h"
@@ -64,9 +65,13 @@ TEST_F(EditorTest, OpensTheFactorySkinHiddenInTheHostAndBuildsItAgainOnlyAfterCl
     EXPECT_EQ(picture.ColorAt(70, 60), blue);
     EXPECT_EQ(picture.FindColor(blue), Core::C2DRectangle(10, 20, 120, 80));
 
-    ASSERT_TRUE(Open());
+    // As a host page does: built in a hidden window to learn its size, then moved into the page's own.
+    const CTestWindow pageWindow({300, 200});
+    ASSERT_TRUE(editor.OpenWindow(pageWindow.GetHandle()));
     EXPECT_EQ(editor.GetWindowHandle(), page) << "moved, not built again";
+    EXPECT_EQ(GetParent(page), pageWindow.GetHandle());
     EXPECT_EQ(passes.TakeCount(), 0);
+    EXPECT_EQ(pageWindow.Capture().ColorAt(70, 60), blue);
 
     editor.CloseWindow();
     EXPECT_EQ(editor.GetWindowHandle(), nullptr);
@@ -94,6 +99,99 @@ TEST_F(EditorTest, OpeningAndClosingLeavesNoWindowOrGdiObjectBehind)
     PumpMessages();
     EXPECT_EQ(CountThreadWindows(), windows);
     EXPECT_LE(gdiObjects.GetCount(), 0);
+}
+
+TEST_F(EditorTest, AGestureOnTheSkinMarksThePresetModifiedAndTellsTheHost)
+{
+    WriteSkin("Skins/default.xml", "<PARAM id='zoom' max='10' persistent='true'/>");
+    ASSERT_TRUE(Open());
+    CAudioPluginSkinGUI& editor = GetEditor();
+    CEventCounter hostChanges(editor.GetChangeEvents());
+    CEventCounter modifiedEvents(editor.GetModifiedEvents());
+
+    AppEngine::ISkinUI& skin = editor.GetSkinWindow().GetSkinUI();
+    skin.BeginCapture();
+    GetModelObject<AppEngine::ICaptureParam>(skin.GetSkinModel(), "zoom").SetValue(4);
+    skin.EndCapture();
+    EXPECT_TRUE(PumpUntil([&] { return hostChanges.GetCount() > 0; }));
+    EXPECT_TRUE(editor.IsModified());
+    EXPECT_EQ(modifiedEvents.GetCount(), 1);
+}
+
+TEST_F(EditorTest, UndoFollowsTheHistoryOnTheGUIThread)
+{
+    WriteSkin("Skins/default.xml", "");
+    ASSERT_TRUE(Open());
+    CAudioPluginSkinGUI& editor = GetEditor();
+    DataModel::Objects::IConstAction& undo = *editor.GetUndoAction();
+    EXPECT_STREQ(undo.GetInfo().GetName(), "Undo");
+    EXPECT_FALSE(undo.IsEnabled());
+    CEventCounter enabledChanges(undo.GetEnableChangedEventProvider());
+
+    GetInstance().params[CTestInstance::Gain].SetValue(0.25);
+    editor.RecordUndoStep();
+    EXPECT_TRUE(undo.IsEnabled());
+    EXPECT_EQ(enabledChanges.GetCount(), 0) << "the history's news is carried over to the GUI thread";
+    PumpMessages();
+    EXPECT_GE(enabledChanges.GetCount(), 1);
+
+    undo.Execute();
+    PumpMessages();
+    EXPECT_FALSE(undo.IsEnabled());
+    EXPECT_NE(GetInstance().params[CTestInstance::Gain].GetValue(), 0.25);
+}
+
+TEST_F(EditorTest, SkinsSeeThePluginsVariablesAndThoseThatItAdds)
+{
+    WriteSkin("Skins/default.xml", "", "width='$PLUGIN_INPUT_PARAMS_COUNT$0' height='$HEIGHT$'");
+    GetEditor().SetSkinDefine("HEIGHT", "44");
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(GetEditor().GetSize(), C2DSize(30, 44)) << "three inputs";
+}
+
+TEST_F(EditorTest, ThePresetGetsASkinOfItsOwnAndGoesBackToTheGlobalOne)
+{
+    WriteSkin("Skins/default.xml", "", "width='50' height='40'");
+    const Core::CFilePath own = WriteSkin("Skins/own.xml", "", "width='70' height='30'");
+    const Core::CFilePath broken = WriteData("Skins/broken.xml", brokenSkin);
+    ASSERT_TRUE(Open());
+    CAudioPluginSkinGUI& editor = GetEditor();
+    Serialization::IHistoryManager& history = GetInstance().internals.GetHistoryManager();
+    {
+        const CFileDialogAnswer cancel;
+        editor.SetPresetSkin();
+        ASSERT_EQ(cancel.GetSeen().size(), 1u);
+        EXPECT_EQ(cancel.GetSeen()[0].title, "Choose skin for current preset");
+    }
+    EXPECT_TRUE(editor.UsesGlobalSkin()) << "cancelled";
+    EXPECT_FALSE(editor.IsModified());
+    {
+        const CFileDialogAnswer choose(own.GetCString());
+        editor.SetPresetSkin();
+    }
+    EXPECT_FALSE(editor.UsesGlobalSkin());
+    EXPECT_EQ(editor.GetSkinFile(), own);
+    EXPECT_EQ(editor.GetSize(), C2DSize(70, 30));
+    EXPECT_TRUE(editor.IsModified());
+    EXPECT_TRUE(history.CanUndo());
+
+    editor.SetModified(false);
+    editor.UseGlobalSkin();
+    EXPECT_TRUE(editor.UsesGlobalSkin());
+    EXPECT_EQ(editor.GetSize(), C2DSize(50, 40));
+    EXPECT_TRUE(editor.IsModified());
+
+    // A broken choice, then none: the skin that was shown becomes the preset's own.
+    {
+        const CFileDialogAnswer dialogs(std::vector<std::string>{broken.GetCString()});
+        const CMessageBoxAnswer boxes;
+        editor.SetPresetSkin();
+        EXPECT_EQ(dialogs.GetSeen().size(), 2u);
+        EXPECT_THAT(Texts(boxes), ElementsAre(chooseValidSkin));
+    }
+    EXPECT_FALSE(editor.UsesGlobalSkin());
+    EXPECT_EQ(editor.GetSkinFile(), GetFactorySkin());
+    EXPECT_EQ(editor.GetSize(), C2DSize(50, 40));
 }
 
 // What is wrong, and what the user does about it: the boxes in their order, and the skin that is shown at the end.

@@ -22,6 +22,11 @@ std::string_view AsText(std::span<const std::byte> bytes)
 }
 } // namespace
 
+bool HaveSameBytes(std::span<const std::byte> a, std::span<const std::byte> b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 template <class Number>
 bool CBaseDataBuffer::GetNumber(EDataKind wanted, Number& value) const
 {
@@ -125,7 +130,7 @@ bool CBaseDataBuffer::SetBool(bool value)
 
 bool CBaseDataBuffer::EqualsData(std::span<const std::byte> data) const
 {
-    return kind == EDataKind::Data && std::ranges::equal(bytes, data);
+    return kind == EDataKind::Data && HaveSameBytes(bytes, data);
 }
 
 bool CBaseDataBuffer::EqualsString(const char* text) const

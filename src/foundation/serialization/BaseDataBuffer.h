@@ -6,6 +6,9 @@
 
 namespace Nuvrel::Serialization
 {
+/// Whether two blocks hold the same bytes. Compared in one sweep: states hold tables of many kilobytes.
+bool HaveSameBytes(std::span<const std::byte> a, std::span<const std::byte> b);
+
 /// The kind of value in a data buffer. The numbers are stored in documents.
 enum class EDataKind : int
 {

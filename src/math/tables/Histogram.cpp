@@ -87,7 +87,9 @@ template <class Table>
 void THistogram<Table>::UpdateScale()
 {
     const auto bins = scaled.bins.table.GetSamples();
-    const Value fullest = std::reduce(bins.begin(), bins.end(), Value{0}, std::ranges::max);
+    // In order, so that a bin that is not a number never wins the comparison.
+    const Value fullest = std::accumulate(bins.begin(), bins.end(), Value{0},
+                                          [](Value most, Value bin) { return bin > most ? bin : most; });
     scaled.scale.SetValue(fullest > 0 ? 1 / fullest : 0);
 }
 

@@ -131,6 +131,39 @@ TEST_P(FourierTransforms, WorkArraysCanBeSharedBetweenLengths)
     }
 }
 
+TEST(FFT, MatchesDirectSumsAtTheLongestFrameOfTheAnalyser)
+{
+    constexpr int length = 16384;
+    Values twiddles(length);
+    for (int step = 0; step < length; ++step)
+        twiddles[step] = 2 * pi * step / length;
+    const Values input = MakeNoise(length);
+    TFFT<double> fft;
+    fft.SetCount(length);
+    Values data = input;
+    fft.TransformReal(data.data());
+
+    for (int bin = 0; bin <= length / 2; bin += bin < 8 || bin > length / 2 - 8 ? 1 : 251)
+    {
+        double real = 0;
+        double imaginary = 0;
+        for (int sample = 0; sample < length; ++sample)
+        {
+            const double angle = twiddles[static_cast<std::size_t>(sample) * bin % length];
+            real += input[sample] * std::cos(angle);
+            imaginary += input[sample] * std::sin(angle);
+        }
+        SCOPED_TRACE(bin);
+        if (bin == 0 || bin == length / 2)
+        {
+            EXPECT_NEAR(data[bin == 0 ? 0 : 1], real, 1e-9);
+            continue;
+        }
+        EXPECT_NEAR(data[2 * bin], real, 1e-9);
+        EXPECT_NEAR(data[2 * bin + 1], imaginary, 1e-9);
+    }
+}
+
 TEST(FFT, GivesTheSpectrumOfADelayedImpulseAfterEveryChangeOfLength)
 {
     TFFT<double> fft;

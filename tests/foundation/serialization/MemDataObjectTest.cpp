@@ -157,6 +157,8 @@ TEST(DataBuffer, EqualityNeedsTheKindAndTheValue)
 
     buffer.SetData(SomeBytes);
     EXPECT_TRUE(buffer.EqualsData(SomeBytes) && !buffer.EqualsData(std::span(SomeBytes).first(2)));
+    constexpr std::byte lastDiffers[] = {std::byte{1}, std::byte{0}, std::byte{3}};
+    EXPECT_FALSE(buffer.EqualsData(lastDiffers));
 
     buffer.SetDouble(std::nan(""));
     EXPECT_FALSE(buffer.EqualsDouble(std::nan("")));

@@ -86,6 +86,21 @@ TEST(Histogram, TheFullestBinReadsOneAndAClearedHistogramZero)
     EXPECT_THAT(BinsOf(histogram), ElementsAre(0, 0, 1, 0, 0));
 }
 
+TEST(Histogram, ABinThatIsNotANumberIsPassedOverWhereverItLies)
+{
+    for (int nanBin = 0; nanBin < 5; ++nanBin)
+    {
+        SCOPED_TRACE(nanBin);
+        CHistogram histogram = MakeHistogram(0);
+        auto& bins = histogram.scaled.bins.table;
+        bins[(nanBin + 1) % 5] = 4;
+        bins[(nanBin + 2) % 5] = 2;
+        bins[nanBin] = std::numeric_limits<float>::quiet_NaN();
+        histogram.UpdateScale();
+        EXPECT_EQ(histogram.scaled.scale.GetValue(), 0.25);
+    }
+}
+
 TEST(Histogram, ResizingTheWindowLeavesTheBinsAndResizingTheBinsEmptiesThem)
 {
     CHistogram histogram = MakeHistogram(1, {1, 1});

@@ -38,6 +38,6 @@ const CIncrementalMemDataObject* CIncrementalDataBuffer::GetSnapshot() const
 bool CIncrementalDataBuffer::IsEqual(const CIncrementalDataBuffer& other) const
 {
     return this == &other || (GetKind() == other.GetKind() && GetSnapshot() == other.GetSnapshot() &&
-                              std::ranges::equal(GetBytes(), other.GetBytes()));
+                              HaveSameBytes(GetBytes(), other.GetBytes()));
 }
 } // namespace Nuvrel::Serialization
