@@ -171,6 +171,10 @@ TEST_F(MenusTest, UnlearningSwitchesMIDIOffAsThePresetsOwnSetting)
     ChooseInGainMenu({"MIDI Unlearn"});
     EXPECT_FALSE(GainSetting().IsMIDIEnabled());
     EXPECT_FALSE(InputUsesDefaults().GetValue()) << "Else the saved state would not keep the change";
+
+    const Core::CFilePath saved = sandbox.environment.root.GetPath("Saved.preset");
+    ASSERT_TRUE(GetInstance().GetBag().GetPresetsManager()->SavePresetFile(saved));
+    EXPECT_THAT(System::LoadFile(saved), testing::Optional(testing::HasSubstr("MIDIInputDefault=\"0\"")));
 }
 
 TEST_F(MenusTest, SettingsOpensOneWindowAndEveryOpeningMakesTheSettingThePresetsOwn)
