@@ -242,7 +242,7 @@ void CAudioPluginSkinGUI::CMIDIAutomSetupCommand::Execute()
             setting.SetAutomationEnabled(!setting.IsAutomationEnabled());
             break;
         case ESetupItem::Settings:
-            // The window edits the setting at once, so the preset keeps its own from the first opening on.
+            // The window edits the setting at once: what it changes is the preset's own, at every opening.
             useOwnSetting();
             if (!dialog)
             {

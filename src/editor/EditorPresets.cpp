@@ -31,13 +31,26 @@ Core::CCharString ToFileName(Core::CTextView presetName)
     constexpr std::string_view forbidden = "<>:\"/\\|?*";
     std::string name(presetName);
     std::ranges::replace_if(
-        name, [&](char c) { return static_cast<unsigned char>(c) < ' ' || forbidden.find(c) != forbidden.npos; },
-        '_');
+        name, [&](char c) { return static_cast<unsigned char>(c) < ' ' || forbidden.find(c) != forbidden.npos; }, '_');
     if (name.find_first_not_of('.') == std::string::npos)
     {
         std::ranges::replace(name, '.', '_');
     }
     return Core::CCharString(name);
+}
+
+/// Asks for a preset file, offering a name in the user's presets folder where there is one.
+std::optional<Core::CFilePath> AskForPresetFile(GUI::Dialogs::CFileDialog& dialog, const char* title,
+                                                const IAudioPluginDataPath* paths, Core::CTextView name,
+                                                const GUI::IObject& owner)
+{
+    dialog.SetTitle(title);
+    if (paths)
+    {
+        dialog.SetFileName(Core::CFilePath(paths->GetUserPresetsFolder()) / name);
+    }
+    dialog.AddFilter(presetFilter, presetPattern);
+    return dialog.Show(&owner);
 }
 
 void ShowSaveFailure(HWND owner)
@@ -55,14 +68,7 @@ void CAudioPluginSkinGUI::LoadPresetFromFile()
         return;
     }
     GUI::Dialogs::CFileOpenDialog dialog;
-    dialog.SetTitle("Load Preset");
-    if (const IAudioPluginDataPath* const paths = connections.GetDataPath())
-    {
-        dialog.SetFileName(Core::CFilePath(paths->GetUserPresetsFolder()) / "Preset File");
-    }
-    dialog.AddFilter(presetFilter, presetPattern);
-
-    const auto chosen = dialog.Show(&skinWindow);
+    const auto chosen = AskForPresetFile(dialog, "Load Preset", connections.GetDataPath(), "Preset File", skinWindow);
     if (!chosen)
     {
         return;
@@ -86,16 +92,10 @@ void CAudioPluginSkinGUI::SavePresetToFile()
         return;
     }
     GUI::Dialogs::CFileSaveDialog dialog;
-    dialog.SetTitle("Save Preset As");
-    if (const IAudioPluginDataPath* const paths = connections.GetDataPath())
-    {
-        dialog.SetFileName(Core::CFilePath(paths->GetUserPresetsFolder()) / ToFileName(presetName));
-    }
-    dialog.AddFilter(presetFilter, presetPattern);
     dialog.SetDefaultExtension("preset");
     dialog.SetFileMustExist(false);
-
-    const auto chosen = dialog.Show(&skinWindow);
+    const auto chosen =
+        AskForPresetFile(dialog, "Save Preset As", connections.GetDataPath(), ToFileName(presetName), skinWindow);
     if (!chosen)
     {
         return;

@@ -17,8 +17,9 @@ namespace
 {
 
 using CSettingsCopy = CoreUtilities::TDynamicCollection<CMIDICCSetting, IMIDICCSetting>;
-using CParamsAdapter = Containers::TConstVectorAdapter<DataModel::Objects::IConstCaptureParam,
-                                                       const Containers::IConstVector<DataModel::Objects::ICaptureParam>>;
+using CParamsAdapter =
+    Containers::TConstVectorAdapter<DataModel::Objects::IConstCaptureParam,
+                                    const Containers::IConstVector<DataModel::Objects::ICaptureParam>>;
 
 /// What both variants of the dialog show, built afresh at each opening and gone with the dialog.
 struct CDialogCopies
@@ -80,6 +81,20 @@ bool RunDialog(CPluginSettingsDialog& dialog, HWND owner, const char* title, Ser
     memory.Clear();
     dialog.Serialize(memory);
     return accepted;
+}
+
+/// Gives the editor another skin file, under its lock, if the path differs and the window is open to show it.
+/// True if the skin is then to be loaded.
+bool TakeSkinFile(System::CCriticalSection& lock, Core::CCharString& skinFile, const Core::CCharString& wanted,
+                  bool open)
+{
+    const Core::CAutoLock guard(lock);
+    if (!open || wanted == skinFile)
+    {
+        return false;
+    }
+    skinFile = wanted;
+    return true;
 }
 
 } // namespace
@@ -146,17 +161,11 @@ void CAudioPluginSkinGUI::ShowPresetSettings()
     }
 
     const Core::CCharString wanted = useGlobalSkin.GetValue() ? GetGlobalSkinPath() : copies.skinFile.GetValue();
-    bool reload = false;
     {
         const Core::CAutoLock guard(editorLock);
         useDefault = useGlobalSkin.GetValue();
-        if (wanted != skinFile && IsOpen())
-        {
-            skinFile = wanted;
-            reload = true;
-        }
     }
-    if (reload)
+    if (TakeSkinFile(editorLock, skinFile, wanted, IsOpen()))
     {
         LoadSkin();
     }
@@ -200,16 +209,7 @@ void CAudioPluginSkinGUI::ShowGlobalSettings()
     defaults->SetOutputRefreshRate(refreshRate.GetValue());
     defaults->Save();
 
-    bool reload = false;
-    {
-        const Core::CAutoLock guard(editorLock);
-        if (useDefault && skinFile != globalSkin && IsOpen())
-        {
-            skinFile = globalSkin;
-            reload = true;
-        }
-    }
-    if (reload)
+    if (UsesGlobalSkin() && TakeSkinFile(editorLock, skinFile, globalSkin, IsOpen()))
     {
         LoadSkin();
         SetModified(true);

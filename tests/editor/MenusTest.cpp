@@ -62,10 +62,7 @@ protected:
                       std::move(path));
     }
 
-    IMIDICCSetting& GainSetting()
-    {
-        return *GetInstance().GetBag().GetMIDIController()->GetInputSettings().GetItem(1);
-    }
+    IMIDICCSetting& GainSetting() { return *GetInstance().GetBag().GetMIDIController()->GetInputSettings().GetItem(1); }
     Core::TIValue<bool>& InputUsesDefaults() { return *GetInstance().GetBag().GetMIDIInputDefault(); }
 
     Core::CFilePath FactoryFolder() { return sandbox.GetPaths().GetFactoryPresetsFolder(); }
@@ -78,10 +75,11 @@ constexpr const char* emptyPresets =
 TEST_F(MenusTest, MainMenuOffersTheManualAndTheLegalTextsOnlyWhenTheyAreInstalled)
 {
     OpenPlain();
-    EXPECT_EQ(ChooseInMainMenu(), std::string(emptyPresets) +
-                                      "Set Preset Skin..., *(Use Global Skin), -, (Undo), (Redo), -, "
-                                      "Preset Settings..., Global Settings..., -, Check for Updates, Get More Skins, -, "
-                                      "About");
+    EXPECT_EQ(ChooseInMainMenu(),
+              std::string(emptyPresets) +
+                  "Set Preset Skin..., *(Use Global Skin), -, (Undo), (Redo), -, "
+                  "Preset Settings..., Global Settings..., -, Check for Updates, Get More Skins, -, "
+                  "About");
 
     WriteData("manual.pdf", "%PDF");
     WriteData("Legal/licence.txt", "text");
@@ -173,6 +171,10 @@ TEST_F(MenusTest, UnlearningSwitchesMIDIOffAsThePresetsOwnSetting)
     ChooseInGainMenu({"MIDI Unlearn"});
     EXPECT_FALSE(GainSetting().IsMIDIEnabled());
     EXPECT_FALSE(InputUsesDefaults().GetValue()) << "Else the saved state would not keep the change";
+
+    const Core::CFilePath saved = sandbox.environment.root.GetPath("Saved.preset");
+    ASSERT_TRUE(GetInstance().GetBag().GetPresetsManager()->SavePresetFile(saved));
+    EXPECT_THAT(System::LoadFile(saved), testing::Optional(testing::HasSubstr("MIDIInputDefault=\"0\"")));
 }
 
 TEST_F(MenusTest, SettingsOpensOneWindowAndEveryOpeningMakesTheSettingThePresetsOwn)

@@ -182,7 +182,8 @@ TEST_F(PresetsTest, ResettingTheMIDISettingsTakesTheGlobalOnesAsOneStep)
 
     GetEditor().ResetPresetMIDISettings();
     CMIDICCSetting global;
-    CoreUtilities::TDynamicCollection<CMIDICCSetting, IMIDICCSetting> globals(bag.GetMIDIController()->GetInputSettings());
+    CoreUtilities::TDynamicCollection<CMIDICCSetting, IMIDICCSetting> globals(
+        bag.GetMIDIController()->GetInputSettings());
     GetDefaults().GetInputCCSettings(globals);
     EXPECT_EQ(gain.GetNumber(), globals[1].GetNumber());
     EXPECT_TRUE(bag.GetMIDIInputDefault()->GetValue());
@@ -224,8 +225,7 @@ TEST_P(PresetNamesTest, AnExportedPresetStaysInsideTheFactoryFolder)
 INSTANTIATE_TEST_SUITE_P(Cases, PresetNamesTest,
                          testing::Values(std::pair{"Warm Pad", "Warm Pad.preset"},
                                          std::pair{"..\\..\\..\\Up", ".._.._.._Up.preset"},
-                                         std::pair{"a/b:c*d?", "a_b_c_d_.preset"},
-                                         std::pair{"..", "__.preset"}));
+                                         std::pair{"a/b:c*d?", "a_b_c_d_.preset"}, std::pair{"..", "__.preset"}));
 
 } // namespace
 } // namespace Nuvrel::Audio::Plugin

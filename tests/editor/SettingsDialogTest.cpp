@@ -24,22 +24,6 @@ namespace
 
 using namespace Testing;
 
-HWND FindChild(HWND parent, const char* className, const char* text = nullptr)
-{
-    for (HWND child = nullptr; (child = FindWindowExA(parent, child, nullptr, nullptr));)
-    {
-        if (ReadClassName(child) == className && (!text || GUI::ReadWindowText(child) == text))
-        {
-            return child;
-        }
-        if (const HWND inner = FindChild(child, className, text))
-        {
-            return inner;
-        }
-    }
-    return nullptr;
-}
-
 bool Contains(const RECT& outer, const RECT& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&

@@ -97,6 +97,22 @@ std::vector<CSeenControl> ReadControls(HWND window)
     return all;
 }
 
+HWND FindChild(HWND parent, const char* className, const char* text)
+{
+    for (HWND child = nullptr; (child = FindWindowExA(parent, child, nullptr, nullptr));)
+    {
+        if (ReadClassName(child) == className && (!text || ReadText(child) == text))
+        {
+            return child;
+        }
+        if (const HWND inner = FindChild(child, className, text))
+        {
+            return inner;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::string> ReadListItems(HWND list)
 {
     std::vector<std::string> items;

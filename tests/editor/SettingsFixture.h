@@ -36,6 +36,9 @@ std::vector<std::vector<CSeenControl>> ReadControlLines(HWND window);
 /// All of them on one list, from the top left.
 std::vector<CSeenControl> ReadControls(HWND window);
 
+/// The first window of a class inside another, at any depth, and of a text if one is given.
+HWND FindChild(HWND parent, const char* className, const char* text = nullptr);
+
 /// The texts of a drop-down list, in order.
 std::vector<std::string> ReadListItems(HWND list);
 int GetListSelection(HWND list);
@@ -52,10 +55,12 @@ std::vector<std::string> ReadTabTitles(HWND tabs);
 /// Parameters and settings for a plug-in with a gain in dB and a delay without a unit.
 struct CSettingsObjects
 {
-    using CParams = CoreUtilities::TDynamicCollection<DataModel::Objects::CCaptureParam, DataModel::Objects::ICaptureParam>;
+    using CParams =
+        CoreUtilities::TDynamicCollection<DataModel::Objects::CCaptureParam, DataModel::Objects::ICaptureParam>;
     using CSettings = CoreUtilities::TDynamicCollection<Audio::Plugin::CMIDICCSetting, Audio::Plugin::IMIDICCSetting>;
-    using CParamList = Containers::TConstVectorAdapter<DataModel::Objects::IConstCaptureParam,
-                                                       const Containers::IConstVector<DataModel::Objects::ICaptureParam>>;
+    using CParamList =
+        Containers::TConstVectorAdapter<DataModel::Objects::IConstCaptureParam,
+                                        const Containers::IConstVector<DataModel::Objects::ICaptureParam>>;
 
     CSettingsObjects();
 
