@@ -1,6 +1,7 @@
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "foundation/system/Files.h"
+#include "support/editor/InstalledData.h"
 #include "support/skinui/SkinFixture.h"
 #include "support/widgets/PlotSources.h"
 
@@ -17,14 +18,6 @@ namespace
 
 using namespace Testing;
 using testing::IsEmpty;
-
-/// The skins that are installed with the plug-in, which the build puts beside the test program.
-Core::CFilePath GetInstalledSkin(const char* name)
-{
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    return Core::CFilePath(program).GetFolder() / "data" / "Skins" / name;
-}
 
 class SkinFilesTest : public CSkinFixture
 {
@@ -50,7 +43,7 @@ TEST_F(SkinFilesTest, ThePlainSkinShowsTheWaveformAndHistogramOfBothChannels)
     for (const char* id : {"dsp.input1", "dsp.input2", "dsp.input4", "dsp.input5", "dsp.input6"})
         Create<AppEngine::ICaptureParam, DataModel::Objects::CCaptureParam>(id, RealInfo(0, 1));
     Create<AppEngine::ICaptureString, DataModel::Objects::CCaptureString>("current_preset.name", "Preset");
-    const std::optional<std::string> document = System::LoadFile(GetInstalledSkin("default.xml"));
+    const std::optional<std::string> document = System::LoadFile(GetInstalledData("Skins/default.xml"));
     ASSERT_TRUE(document);
     ASSERT_TRUE(LoadDocument(*document));
     EXPECT_THAT(GetWarnings(), IsEmpty());

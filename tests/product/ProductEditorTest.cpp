@@ -1,8 +1,8 @@
 #include "editor/AudioPluginSkinGUI.h"
-#include "foundation/system/Files.h"
 #include "product/ProductDefinition.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
+#include "support/editor/InstalledData.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
@@ -28,14 +28,7 @@ class ProductEditorTest : public testing::Test
 protected:
     ProductEditorTest()
     {
-        char program[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, program, MAX_PATH);
-        const std::optional<std::string> skin =
-            System::LoadFile(Core::CFilePath(program).GetFolder() / "data" / "Skins" / "default.xml");
-        EXPECT_TRUE(skin);
-        const Core::CFilePath& library = sandbox.environment.libraryPath;
-        CPluginSandbox::Write(library.GetFolder() / (library.GetBaseName() + " data") / "Skins" / "default.xml",
-                              skin.value_or(""));
+        InstallFactorySkin(sandbox.environment.libraryPath);
 
         Audio::Plugin::PluginDefinition definition;
         FillPluginDefinition(definition);

@@ -1,8 +1,8 @@
 #include "dxplugin/interfaces/CustomData.h"
 #include "editor/AudioPluginSkinGUI.h"
-#include "foundation/system/Files.h"
 #include "product/ProductDefinition.h"
 #include "support/dxplugin/ComTest.h"
+#include "support/editor/InstalledData.h"
 #include "support/foundation/EventCounter.h"
 #include "support/foundation/FakeEnvironment.h"
 #include "support/graphics/GdiObjectCounter.h"
@@ -59,16 +59,7 @@ Interface* Create(const CLSID& classId)
 class ProductPageTest : public NuvrelExt::DXPlugin::Testing::ComTest
 {
 protected:
-    ProductPageTest()
-    {
-        char program[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, program, MAX_PATH);
-        const std::optional<std::string> skin =
-            System::LoadFile(Core::CFilePath(program).GetFolder() / "data" / "Skins" / "default.xml");
-        const Core::CFilePath& library = environment.libraryPath;
-        CPluginSandbox::Write(library.GetFolder() / (library.GetBaseName() + " data") / "Skins" / "default.xml",
-                              skin.value_or(""));
-    }
+    ProductPageTest() { InstallFactorySkin(environment.libraryPath); }
 
     CFakeEnvironment environment;
     const CTestWindow measuring{{10, 10}};
