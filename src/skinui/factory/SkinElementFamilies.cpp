@@ -1,4 +1,6 @@
 #include "skinui/elements/ContainerElements.h"
+#include "skinui/elements/CurveElements.h"
+#include "skinui/elements/TextElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -11,6 +13,8 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
     static const SkinElementFamily families[] = {
         GetFontElements(),
         GetContainerElements(),
+        GetCurveElements(),
+        GetTextElements(),
     };
     // clang-format on
     return families;
