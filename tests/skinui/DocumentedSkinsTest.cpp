@@ -120,8 +120,8 @@ protected:
         param("dsp.input4", CParamInfo(EParamType::Real, 0, 300, 0, "Delay", "ms"));
         param("dsp.input5", CParamInfo(EParamType::Real, -1, 1, 0, "Trigger Value"));
         param("dsp.input6", CParamInfo(EParamType::Real, 0, 1, 0, "Trigger Direction"));
-        Create<IConstCaptureParam, CCaptureParam>("dsp.sample_rate",
-                                                  CParamInfo(EParamType::Real, 0, 192000, 44100, "Sample Rate"));
+        sampleRate = &Create<IConstCaptureParam, CCaptureParam>(
+            "dsp.sample_rate", CParamInfo(EParamType::Real, 0, 192000, 44100, "Sample Rate"));
 
         for (const char* id : {"dsp.output_curve0", "dsp.output_curve2"})
             Create<IConstCaptureCurve, CTestWaveform>(id, Tone(440, 0.8));
@@ -132,6 +132,24 @@ protected:
         }
         Create<IConstCaptureString, CCaptureString>("current_preset.name", "Default");
     }
+
+    /// Puts every file of the examples into the skin's folder, and returns their texts by their paths there.
+    std::map<std::filesystem::path, std::string> CopyExamples() const
+    {
+        const std::filesystem::path examples = GetExamplesFolder();
+        std::map<std::filesystem::path, std::string> documents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(examples))
+        {
+            if (!entry.is_regular_file())
+                continue;
+            const std::filesystem::path relative = entry.path().lexically_relative(examples);
+            const std::string& text = documents[relative] = ReadFile(entry.path());
+            folder.Write(relative.generic_string(), text);
+        }
+        return documents;
+    }
+
+    CCaptureParam* sampleRate = nullptr;
 };
 
 TEST(DocumentedSkinsNames, AnElementThatNothingKnowsIsFound)
@@ -147,16 +165,7 @@ TEST(DocumentedSkinsNames, AnElementThatNothingKnowsIsFound)
 
 TEST_F(DocumentedSkinsTest, EveryExampleLoadsWithoutAMessage)
 {
-    const std::filesystem::path examples = GetExamplesFolder();
-    std::map<std::filesystem::path, std::string> documents;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(examples))
-    {
-        if (!entry.is_regular_file())
-            continue;
-        const std::filesystem::path relative = entry.path().lexically_relative(examples);
-        const std::string& text = documents[relative] = ReadFile(entry.path());
-        folder.Write(relative.generic_string(), text);
-    }
+    std::map<std::filesystem::path, std::string> documents = CopyExamples();
 
     // What one file defines, another may use.
     std::set<std::string> known = ListKnownElements();
@@ -174,7 +183,7 @@ TEST_F(DocumentedSkinsTest, EveryExampleLoadsWithoutAMessage)
         if (!included)
             skins.push_back(relative);
     }
-    ASSERT_THAT(skins, testing::Not(IsEmpty())) << "No example in " << examples.string();
+    ASSERT_THAT(skins, testing::Not(IsEmpty())) << "No example in " << GetExamplesFolder().string();
 
     for (const std::filesystem::path& skin : skins)
     {
@@ -182,6 +191,19 @@ TEST_F(DocumentedSkinsTest, EveryExampleLoadsWithoutAMessage)
         EXPECT_TRUE(LoadDocument(documents[skin]));
         EXPECT_THAT(GetErrors(), IsEmpty());
         EXPECT_THAT(GetWarnings(), IsEmpty());
+    }
+}
+
+/// The guide tells authors how to have a graph take every captured sample; this is the example that it points to.
+TEST_F(DocumentedSkinsTest, TheWaveformsOfTheChannelsExampleTakeEverySampleAtAnyRate)
+{
+    std::map<std::filesystem::path, std::string> documents = CopyExamples();
+    ASSERT_TRUE(LoadDocument(documents["channels.xml"]));
+    for (const double rate : {44100.0, 8000.0, 192000.0})
+    {
+        sampleRate->SetValue(rate);
+        EXPECT_EQ(Value("waveform_1.x_positions_count"), rate);
+        EXPECT_EQ(Value("waveform_2.x_positions_count"), rate);
     }
 }
 
