@@ -1,4 +1,5 @@
 #include "skinui/elements/ContainerElements.h"
+#include "skinui/elements/CurveElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -11,6 +12,7 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
     static const SkinElementFamily families[] = {
         GetFontElements(),
         GetContainerElements(),
+        GetCurveElements(),
     };
     // clang-format on
     return families;
