@@ -1,5 +1,7 @@
 #include "skinui/elements/ContainerElements.h"
+#include "skinui/elements/ControlElements.h"
 #include "skinui/elements/CurveElements.h"
+#include "skinui/elements/ImageElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -13,6 +15,8 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
         GetFontElements(),
         GetContainerElements(),
         GetCurveElements(),
+        GetImageElements(),
+        GetControlElements(),
     };
     // clang-format on
     return families;

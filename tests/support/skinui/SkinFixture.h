@@ -89,10 +89,10 @@ protected:
     /// These take points of the skin, and go to the window at the first.
     void Click(const Core::C2DPoint& point, CMouse::EButton button = CMouse::EButton::Left) const;
     void Drag(const Core::C2DPoint& from, const Core::C2DPoint& to) const;
-
-private:
+    /// A point of the skin in the client area of one of its windows.
     Core::C2DPoint ToClient(HWND target, const Core::C2DPoint& point) const;
 
+private:
     std::vector<std::shared_ptr<void>> createdObjects;
     std::vector<std::function<void()>> providers;
     std::vector<CoreUtilities::CMemMessageLog::Entry> messages;
