@@ -2,6 +2,7 @@
 #include "skinui/elements/ControlElements.h"
 #include "skinui/elements/CurveElements.h"
 #include "skinui/elements/ImageElements.h"
+#include "skinui/elements/TextElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -15,6 +16,7 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
         GetFontElements(),
         GetContainerElements(),
         GetCurveElements(),
+        GetTextElements(),
         GetImageElements(),
         GetControlElements(),
     };
