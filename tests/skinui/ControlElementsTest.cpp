@@ -108,5 +108,55 @@ TEST_F(ControlElementsTest, MetersShowTheirParameterAndPublishItsPosition)
     EXPECT_EQ(Capture().CountColor(white), 4 * 20);
 }
 
+TEST_F(ControlElementsTest, AnXYPadFollowsThePointerOnBothAxes)
+{
+    ASSERT_TRUE(Load("<PARAM id='x' max='1'/><PARAM id='y' max='1'/>"
+                     "<XY_PARAM_PAD x_param_id='x' y_param_id='y' width='41' height='21'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(41, 21));
+    const HWND target = FindWindowAt({10, 5});
+    CMouse(target).MoveTo(ToClient(target, {10, 5}));
+    EXPECT_DOUBLE_EQ(Value("x"), 0.25);
+    EXPECT_DOUBLE_EQ(Value("y"), 0.75) << "up is more";
+}
+
+TEST_F(ControlElementsTest, APadWithoutAnyParameterIsBuiltWithAWarning)
+{
+    const struct
+    {
+        const char* element;
+        const char* warning;
+    } cases[] = {
+        {"XYZ_PARAM_SCRATCH_PAD", "XYZ_PARAM_SCRATCH_PAD, not connected to any parameter (x, y or z)"},
+        {"XYZ_IMAGE_PARAM_JOYSTICK", "XYZ_IMAGE_PARAM_JOYSTICK, not connected to any parameter (x, y or z)"},
+        {"XY_PARAM_PAD", "XY_PARAM_PAD, not connected to any parameter (x or y)"},
+        {"XY_ZOOM_SELECT_PAD", nullptr},
+    };
+    for (const auto& [element, warning] : cases)
+    {
+        ASSERT_TRUE(Load(std::string("<") + element + " width='10' height='10'/>")) << element;
+        if (warning)
+            EXPECT_THAT(GetWarnings(), testing::ElementsAre(warning));
+        else
+            EXPECT_THAT(GetWarnings(), testing::IsEmpty()) << element;
+    }
+
+    ASSERT_TRUE(Load("<PARAM id='z' max='1'/><XYZ_PARAM_SCRATCH_PAD z_param_id='z' x_positions_count='3'/>"));
+    EXPECT_THAT(GetWarnings(), testing::IsEmpty()) << "one axis is enough";
+}
+
+TEST_F(ControlElementsTest, AJoystickOffersTheEnablingOfItsConnectedAxesOnly)
+{
+    Use({"j.x_enabled", "j.y_enabled", "j.x_pixel_range", "s.x_pixel_range", "s.z_pixel_range"});
+    ASSERT_TRUE(Load("<PARAM id='x' max='1'/><ROW>"
+                     "<XYZ_IMAGE_PARAM_JOYSTICK id='j' x_param_id='x' x_enabled='false' width='10' height='10'/>"
+                     "<XYZ_PARAM_SCRATCH_PAD id='s' x_param_id='x' x_pixel_range='30' width='10' height='10'/></ROW>"));
+    EXPECT_EQ(Value("j.x_enabled"), 0);
+    EXPECT_FALSE(Has("j.y_enabled"));
+    EXPECT_FALSE(Has("j.x_pixel_range")) << "only the scratch pad has pixel ranges";
+    EXPECT_EQ(Value("s.x_pixel_range"), 30);
+    Set("s.z_pixel_range", 12);
+    EXPECT_EQ(Value("s.z_pixel_range"), 12);
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine

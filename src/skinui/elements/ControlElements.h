@@ -5,7 +5,7 @@
 namespace Nuvrel::AppEngine
 {
 
-/// The knobs, sliders and meters of parameters, drawn from pictures.
+/// The knobs, sliders and meters of parameters, drawn from pictures, and the pads that drive two or three at once.
 [[nodiscard]] SkinElementFamily GetControlElements();
 
 } // namespace Nuvrel::AppEngine
