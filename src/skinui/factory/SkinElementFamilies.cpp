@@ -1,6 +1,7 @@
 #include "skinui/elements/ContainerElements.h"
 #include "skinui/elements/ControlElements.h"
 #include "skinui/elements/CurveElements.h"
+#include "skinui/elements/GraphElements.h"
 #include "skinui/elements/ImageElements.h"
 #include "skinui/elements/TextElements.h"
 #include "skinui/factory/FontElements.h"
@@ -19,6 +20,7 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
         GetTextElements(),
         GetImageElements(),
         GetControlElements(),
+        GetGraphElements(),
     };
     // clang-format on
     return families;

@@ -46,6 +46,8 @@ protected:
             GetModel().Add<Interface>(id.c_str(), object, AppEngine::Usage::Unfiltered);
         });
     }
+    /// Provides a parameter whose record also offers its descriptor, so that a skin can name it as a parameter info.
+    void ProvideWithInfo(const char* id, AppEngine::ICaptureParam& param);
     /// Makes an object that outlives the skin, and provides it: `Create<ICaptureParam, CCaptureParam>("gain", info)`.
     template <class Interface, class Object, class... Args>
     Object& Create(const char* id, Args&&... args)
