@@ -4,6 +4,7 @@
 #include "skinui/connections/Connections.h"
 #include "skinui/elements/Placement.h"
 #include "skinui/properties/Publisher.h"
+#include "skinui/properties/ViewProperties.h"
 #include "widgets/plots/colors/GUIColorScaleViewer.h"
 #include "widgets/plots/colors/GUISurfaceColorMap.h"
 #include "widgets/plots/curves/XYCurvesViewer.h"
@@ -51,15 +52,6 @@ CCellSize ReadPlotSize(const CElement& element, Graphics::I2DGraphics& graphics)
     const CCellSize size = ReadGivenSize(element);
     graphics.SetSize(size.size);
     return size;
-}
-
-/// The read-only "x_extra_pixels" and "y_extra_pixels" of a plot that can be zoomed.
-void PublishExtraPixels(const CElement& element, CZoomablePlotGraphics& graphics)
-{
-    const CPublisher publisher(element);
-    using Plot = CZoomablePlotGraphics;
-    publisher.PublishReadOnly(Property::XExtraPixels, graphics, &Plot::GetXExtraPixels, graphics.GetExtraPixelsEvent());
-    publisher.PublishReadOnly(Property::YExtraPixels, graphics, &Plot::GetYExtraPixels, graphics.GetExtraPixelsEvent());
 }
 
 void PlacePlot(const CElement& element, std::unique_ptr<GUI::ILightWidget> plot, const CCellSize& size)
