@@ -87,10 +87,7 @@ void BuildXYCurvesGraph(const CElement& element)
 {
     const IConstCaptureCurve& notFound = element.GetNotFound<IConstCaptureCurve>();
     auto graph = std::make_unique<CXYCurvesViewer>(notFound, notFound);
-    RecordConstCurveConnection(element.WithPrefix(xPrefix), graph->GetXViewer());
-    RecordConstCurveConnection(element.WithPrefix(yPrefix), graph->GetYViewer());
-    ReadCurveViewerAttributes(element.WithPrefix("x_curve."), graph->GetXViewer());
-    ReadCurveViewerAttributes(element.WithPrefix("y_curve."), graph->GetYViewer());
+    ReadXYCurvesAttributes(element, graph->GetXViewer(), graph->GetYViewer());
 
     using Graphics = CXYCurvesGraphics;
     Graphics& graphics = graph->GetGraphics();

@@ -115,10 +115,7 @@ void BuildXYCurves3D(const CElement& element)
 
     const IConstCaptureCurve& notFound = element.GetNotFound<IConstCaptureCurve>();
     auto curves = std::make_unique<C3DXYZCurves>(notFound, notFound);
-    RecordConstCurveConnection(element.WithPrefix(xPrefix), curves->GetXViewer());
-    RecordConstCurveConnection(element.WithPrefix(yPrefix), curves->GetYViewer());
-    ReadCurveViewerAttributes(element.WithPrefix("x_curve."), curves->GetXViewer());
-    ReadCurveViewerAttributes(element.WithPrefix("y_curve."), curves->GetYViewer());
+    ReadXYCurvesAttributes(element, curves->GetXViewer(), curves->GetYViewer());
     curves->SetColor(element.GetColor("color", element.GetContext().GetTextColor()));
     constexpr int defaultPositionsCount = 1024;
     curves->SetPositionsCount(element.GetInt("positions_count", defaultPositionsCount));
