@@ -247,3 +247,11 @@ __CRT_UUID_DECL(NuvrelExt::DXPlugin::IMfxInstrument,
 __CRT_UUID_DECL(NuvrelExt::DXPlugin::IMfxSoftSynth,
                 0x5BBDF239, 0x3046, 0x4DAA, 0x8A, 0xDD, 0x3B, 0x93, 0x73, 0x54, 0x5B, 0x74)
 // clang-format on
+
+namespace NuvrelExt::DXPlugin
+{
+
+/// The time format of media parameters in units of 100 ns, which the platform's headers do not define.
+inline constexpr GUID GUID_TIME_REFERENCE{0x93AD712B, 0xDAA0, 0x4FFE, {0xBC, 0x81, 0xB0, 0xCE, 0x50, 0x0F, 0xCD, 0xD9}};
+
+} // namespace NuvrelExt::DXPlugin

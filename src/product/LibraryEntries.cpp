@@ -1,0 +1,26 @@
+// The four functions through which the system and its hosts reach a COM server in a library.
+
+#include "dxplugin/base/com/ModuleUse.h"
+#include "dxplugin/registration/Registration.h"
+
+using namespace NuvrelExt::DXPlugin;
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
+{
+    return GetClassObject(GetClassTable(), classId, iid, object);
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return ModuleUse::CanUnloadNow();
+}
+
+STDAPI DllRegisterServer()
+{
+    return RegisterServer(GetClassTable());
+}
+
+STDAPI DllUnregisterServer()
+{
+    return UnregisterServer(GetClassTable());
+}

@@ -1,0 +1,66 @@
+#include "SystemLibrary.h"
+
+#include "foundation/system/windows/Win32.h"
+
+#include <gtest/gtest.h>
+
+namespace SystemTesting
+{
+
+std::filesystem::path GetLibraryPath()
+{
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    return std::filesystem::weakly_canonical(std::filesystem::path(program).parent_path() / PARVELLA_LIBRARY);
+}
+
+unsigned long RunRegistrationTool(bool unregister)
+{
+    std::wstring command = unregister ? L"regsvr32.exe /s /u \"" : L"regsvr32.exe /s \"";
+    command += GetLibraryPath().wstring() + L"\"";
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return ~0ul;
+
+    WaitForSingleObject(process.hProcess, 60'000);
+    DWORD exitCode = ~0ul;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
+std::wstring ReadClassesText(const std::wstring& key, const wchar_t* name)
+{
+    wchar_t text[MAX_PATH] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
+        return {};
+    return text;
+}
+
+bool ClassesKeyExists(const std::wstring& key)
+{
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+void DeleteClassesKey(const std::wstring& key)
+{
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+}
+
+TComPtr<IBaseFilter> CreateRegisteredFilter()
+{
+    TComPtr<IBaseFilter> filter;
+    EXPECT_EQ(filter.Create(filterClass), S_OK);
+    return filter;
+}
+
+} // namespace SystemTesting
