@@ -1,6 +1,7 @@
 #include "SkinEngine/elements/ModelElements.h"
 #include "SkinEngine/elements/ModelVocabulary.h"
 #include "SkinEngine/parser/ReservedNames.h"
+#include "datamodel/actions/Action.h"
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "skinui/factory/SkinElement.h"
@@ -131,6 +132,8 @@ protected:
                 id, [](double v) { return 1 - std::abs(v); }, RealInfo(-1, 1), RealInfo(0, 1));
         }
         Create<IConstCaptureString, CCaptureString>("current_preset.name", "Default");
+        for (const char* id : {"OpenMenu", "OpenPresetsMenu", "NextPreset", "PreviousPreset", "Undo", "Redo"})
+            Create<IConstAction, DataModel::Objects::CAction>(id);
     }
 
     /// Puts every file of the examples into the skin's folder, and returns their texts by their paths there.
