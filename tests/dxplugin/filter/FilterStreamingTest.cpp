@@ -160,6 +160,11 @@ TEST_F(FilterStreamingTest, ReceiveAnswersForTheStateAndForTheSink)
     ASSERT_EQ(plug->GetInputPin().EndFlush(), S_OK);
     EXPECT_EQ(source->Push(block), S_OK);
     EXPECT_EQ(sink->GetRecording().flushes, 1);
+
+    // A tail that the sink refuses is reported, and the stream still ends there.
+    sink->AnswerWith(E_FAIL);
+    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), E_FAIL);
+    EXPECT_EQ(sink->GetRecording().endsOfStream, 1);
 }
 
 TEST_F(FilterStreamingTest, OutputWithoutRoomIsNeverOverrun)
