@@ -116,5 +116,30 @@ TEST_F(GraphElementsTest, ScalesTakeTheirHeightFromTheirLabelsAndTheirColoursFro
     EXPECT_EQ(picture.ColorAt(49, 2), 0x0000FFu);
 }
 
+TEST_F(GraphElementsTest, AScaleOverAParameterOrACurveAxisNamesItsDescriptor)
+{
+    // The plug-in's objects come into the model as any lent object does.
+    Create<ICaptureParam, DataModel::Objects::CCaptureParam>("dsp.input4", RealInfo(-60, 0, 0));
+    Create<ICaptureCurve, CTestCurve>("dsp.output_curve0", [](double x) { return x; });
+
+    const auto ruler = [this](const std::string& info) {
+        EXPECT_TRUE(Load("<PARAM id='gain' min='-60' max='0'/><RULER param_info_id='" + info +
+                             "' width='200' text_color='#FF0000'/>",
+                         "background_color='#FFFFFF'"))
+            << info;
+        EXPECT_THAT(GetWarnings(), IsEmpty()) << info;
+        return Capture();
+    };
+    const CPicture unit = ruler("range");
+    const CPicture gain = ruler("gain.info");
+    EXPECT_NE(gain, unit) << "the labels of -60..0 are not those of 0..1";
+    EXPECT_EQ(ruler("dsp.input4.info"), gain);
+    ruler("dsp.output_curve0.x_info");
+    ruler("rise.y_info");
+
+    EXPECT_FALSE(Load("<PARAM id='gain'/><RULER param_info_id='gain' width='20'/>")) << "a parameter is no descriptor";
+    EXPECT_THAT(GetErrors(), Contains(HasSubstr("wrong object type")));
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine
