@@ -120,11 +120,22 @@ std::vector<std::string> GetTipTexts()
 TEST_F(TableAndEditElementsTest, ATooltipJoinsTheWidgetAroundItAndGoesWithTheSkin)
 {
     ASSERT_TRUE(Load("<PARAM id='p' max='1'/><ROW><INVISIBLE_PARAM_BUTTON param_id='p' width='10' height='10'>"
-                     "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10'/></INVISIBLE_PARAM_BUTTON>"
-                     "<CELL width='5' height='10'/></ROW>"));
+                     "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10' background_color='#102030' "
+                     "text_color='#405060'/></INVISIBLE_PARAM_BUTTON><CELL width='5' height='10'/></ROW>"));
     EXPECT_EQ(window.GetSize(), C2DSize(15, 10)) << "it takes no room";
     EXPECT_THAT(GetWarnings(), IsEmpty());
-    EXPECT_EQ(CountTooltipWindows(), 1);
+    const std::vector<HWND> tips = FindTooltipWindows();
+    ASSERT_EQ(tips.size(), 1u);
+
+    // What the element sets reaches the window, which exists only once the widget around it does.
+    const auto ask = [tip = tips[0]](UINT message, WPARAM parameter = 0) {
+        return static_cast<int>(SendMessageA(tip, message, parameter, 0));
+    };
+    EXPECT_EQ(ask(TTM_GETTIPBKCOLOR), 0x302010);
+    EXPECT_EQ(ask(TTM_GETTIPTEXTCOLOR), 0x605040);
+    EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_INITIAL), 10);
+    EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_AUTOPOP), 10 * static_cast<int>(GetDoubleClickTime()))
+        << "a time that is not given stays the system's";
 
     Unload();
     EXPECT_EQ(CountTooltipWindows(), 0) << "the tooltip goes with its skin";
