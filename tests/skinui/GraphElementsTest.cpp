@@ -141,5 +141,25 @@ TEST_F(GraphElementsTest, AScaleOverAParameterOrACurveAxisNamesItsDescriptor)
     EXPECT_THAT(GetErrors(), Contains(HasSubstr("wrong object type")));
 }
 
+TEST_F(GraphElementsTest, AScaleAsksOnlyForTheDescriptorOfTheObjectThatAHostExposes)
+{
+    // A host reads what the skin uses, and exposes only that, as the plug-in does with its objects.
+    const Core::CCharString path =
+        folder.Write("scales.xml", "<SKIN><COLUMN><RULER param_info_id='dsp.input4.info' width='40'/>"
+                                   "<RULER param_info_id='dsp.output_curve0.x_info' width='40'/></COLUMN></SKIN>");
+    const ISkinModelExposure* const used = window.PreParse(path.GetCString());
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(used->GetParamUsage("dsp.input4"), Usage::Info);
+    EXPECT_EQ(used->GetCurveUsage("dsp.output_curve0"), Usage::Info);
+
+    DataModel::Objects::CCaptureParam input{RealInfo(-60, 0, 0)};
+    CTestCurve curve([](double x) { return x; });
+    GetModel().Add<ICaptureParam>("dsp.input4", input, used->GetParamUsage("dsp.input4"));
+    GetModel().Add<ICaptureCurve>("dsp.output_curve0", curve, used->GetCurveUsage("dsp.output_curve0"));
+    EXPECT_FALSE(Has("dsp.input4")) << "the skin names only the descriptor";
+    ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), true));
+    Unload();
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine
