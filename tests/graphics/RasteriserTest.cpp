@@ -232,7 +232,8 @@ TEST(Rasteriser, DenseNoiseKeepsItsPixels)
     {
         C2DRectangle clip;
         std::uint64_t fingerprint;
-    } cases[] = {{C2DRectangle(0, 0, 96, 64), 13594404763811371403u}, {C2DRectangle(7, 5, 60, 41), 17016139103111420404u}};
+    } cases[] = {{C2DRectangle(0, 0, 96, 64), 13594404763811371403u},
+                 {C2DRectangle(7, 5, 60, 41), 17016139103111420404u}};
     for (const auto& test : cases)
     {
         CCanvas canvas(size, 0x20304050);

@@ -2,6 +2,7 @@
 
 #include "graphics/RGBColor.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -44,10 +45,19 @@ struct CDIB32BGRIterator
     }
 
     /// The weight replaces the alpha, so that a line drawn on a cleared bitmap comes out premultiplied.
+    ///
+    /// Each channel is BlendChannel's, written as (target * (256 - weight) + source * weight) / 256, which is never
+    /// negative and stays below 65536: blue and red then share one multiplication without reaching each other.
     static constexpr Pixel Blend(const Pixel& target, const Pixel& source, int weight)
     {
-        return {BlendChannel(target.blue, source.blue, weight), BlendChannel(target.green, source.green, weight),
-                BlendChannel(target.red, source.red, weight), static_cast<std::uint8_t>(weight)};
+        constexpr std::uint32_t blueAndRed = 0x00FF00FF;
+        constexpr std::uint32_t green = 0x0000FF00;
+        const auto from = std::bit_cast<std::uint32_t>(target);
+        const auto to = std::bit_cast<std::uint32_t>(source);
+        const auto keep = static_cast<std::uint32_t>(256 - weight);
+        const auto give = static_cast<std::uint32_t>(weight);
+        const auto mix = [&](std::uint32_t mask) { return (((from & mask) * keep + (to & mask) * give) >> 8) & mask; };
+        return std::bit_cast<Pixel>(mix(blueAndRed) | mix(green) | (give << 24));
     }
 };
 
