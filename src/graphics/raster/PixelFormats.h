@@ -7,6 +7,10 @@
 #include <memory>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Each format names the type of one pixel in memory, and says how a colour is stored in it (Encode), read from it
 // (Decode) and mixed into it with a weight from 0 to 255 (Blend).
 
@@ -59,6 +63,25 @@ struct CDIB32BGRIterator
         const auto mix = [&](std::uint32_t mask) { return (((from & mask) * keep + (to & mask) * give) >> 8) & mask; };
         return std::bit_cast<Pixel>(mix(blueAndRed) | mix(green) | (give << 24));
     }
+
+#if defined(__SSE2__)
+    /// Blends a pixel and the one to its right, each with its own weight: the same as two calls of Blend.
+    static void BlendNeighbours(Pixel* left, const Pixel& source, int leftWeight, int rightWeight)
+    {
+        // Each channel in a 16-bit lane, where its sum of products, at most 255 * 256, fits.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i targets = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero);
+        const __m128i sources = _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(source)), zero);
+        const __m128i give = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(leftWeight)),
+                                                _mm_set1_epi16(static_cast<short>(rightWeight)));
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), give);
+        const __m128i mixed =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(targets, keep), _mm_mullo_epi16(sources, give)), 8);
+        const __m128i colours = _mm_and_si128(_mm_packus_epi16(mixed, mixed), _mm_set1_epi32(0x00FFFFFF));
+        const __m128i alphas = _mm_set_epi32(0, 0, rightWeight << 24, leftWeight << 24);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(left), _mm_or_si128(colours, alphas));
+    }
+#endif
 };
 
 /// Blue, green and red.

@@ -21,7 +21,8 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 
 /// A target that also hands out the place of a pixel in its memory, and moves a place by whole columns and rows.
 /// A run of an anti-aliased line then costs an addition for each pixel instead of a search. Places are not checked:
-/// the rasteriser writes only to those of pixels within the clip.
+/// the rasteriser writes only to those of pixels within the clip. A target may also offer BlendNeighboursAt(place,
+/// weight, weight), which blends a pixel and the one to its right at once, as two calls of BlendAt would.
 template <class T>
 concept DirectPixelTarget =
     PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
@@ -235,6 +236,14 @@ private:
 
             const int beyond = ToWeight(minor - static_cast<float>(whole));
             const auto pair = Advance<axis>(line, 0, whole);
+            if constexpr (axis == EMajorAxis::Vertical && requires { target.BlendNeighboursAt(pair, 1, 1); })
+            {
+                if (beyond != 0 && beyond != maxLevel)
+                {
+                    target.BlendNeighboursAt(pair, maxLevel - beyond, beyond);
+                    continue;
+                }
+            }
             if (beyond != maxLevel)
             {
                 target.BlendAt(pair, maxLevel - beyond);

@@ -53,6 +53,12 @@ private:
             auto& pixel = *reinterpret_cast<Pixel*>(place);
             pixel = Format::Blend(pixel, color, weight);
         }
+
+        void BlendNeighboursAt(Place left, int leftWeight, int rightWeight) const
+            requires requires(Pixel* pixel) { Format::BlendNeighbours(pixel, color, leftWeight, rightWeight); }
+        {
+            Format::BlendNeighbours(reinterpret_cast<Pixel*>(left), color, leftWeight, rightWeight);
+        }
     };
 
     TRasteriser<CMemoryTarget> CreateRasteriser()
