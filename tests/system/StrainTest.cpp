@@ -4,7 +4,7 @@
 // afterwards the process must hold what it held before, with the library unloaded.
 
 #include "Collector.h"
-#include "HostSource.h"
+#include "PushPin.h"
 #include "Resources.h"
 #include "SystemLibrary.h"
 
@@ -152,12 +152,12 @@ void ExpectInputThenSilence(const Bytes& input, const Bytes& output, const WAVEF
     EXPECT_EQ(noise, output.end()) << "The tail is not silent at byte " << (noise - output.begin());
 }
 
-/// The plug-in as a host streams through it: the host's source before it, the system's grabber and null renderer
+/// The plug-in as a host streams through it: the host's own pin before it, the system's grabber and null renderer
 /// after it, in the system's graph, with no clock.
 class CChain
 {
 public:
-    CChain(const WAVEFORMATEX& format, LONG maxFrames) : format(format), source(format, maxFrames) {}
+    CChain(const WAVEFORMATEX& format, LONG maxFrames) : format(format), maxFrames(maxFrames), source(format) {}
 
     /// Makes the plug-in by its class and connects it. Says which step failed, if one did.
     [[nodiscard]] testing::AssertionResult Connect()
@@ -165,22 +165,19 @@ public:
         plugin = CreateRegisteredFilter();
         grabber = graph.Add(CLSID_SampleGrabber);
         const TComPtr<IBaseFilter> renderer = graph.AddNullRenderer();
-        if (!plugin || !grabber || FAILED(graph.Add(source)) || FAILED(graph.Add(*plugin)))
+        if (!plugin || !grabber || FAILED(graph.Add(*plugin)))
             return testing::AssertionFailure() << "The graph could not be built";
         grabber.As<ISampleGrabber>()->SetCallback(&collector, 0);
         graph.As<IMediaFilter>()->SetSyncSource(nullptr);
 
-        // The host's source offers no types of its own: the host names the stream's at each connection.
-        const AM_MEDIA_TYPE type = MakeAudioType(format);
-        const std::pair<IBaseFilter*, IBaseFilter*> links[] = {
-            {&source, plugin.Get()}, {plugin.Get(), grabber.Get()}, {grabber.Get(), renderer.Get()}};
-        for (size_t link = 0; link < std::size(links); ++link)
+        if (const HRESULT result =
+                source.ConnectTo(*Host::FindPin(*plugin, PINDIR_INPUT), maxFrames * format.nBlockAlign);
+            FAILED(result))
+            return testing::AssertionFailure() << "The plug-in refused the stream: " << result;
+        for (const auto& [upstream, downstream] : {std::pair{plugin, grabber}, std::pair{grabber, renderer}})
         {
-            const auto [upstream, downstream] = links[link];
-            const HRESULT result = graph.Connect(*upstream, *downstream, &type);
-            if (FAILED(result))
-                return testing::AssertionFailure()
-                       << "Connection " << link << " failed with 0x" << std::hex << static_cast<unsigned long>(result);
+            if (const HRESULT result = graph.Connect(*upstream, *downstream, &source.GetType()); FAILED(result))
+                return testing::AssertionFailure() << "A connection downstream failed: " << result;
         }
         return testing::AssertionSuccess();
     }
@@ -216,8 +213,9 @@ public:
     const WAVEFORMATEX format;
 
 private:
+    const LONG maxFrames;
     // The graph calls the source and the collector until it is gone.
-    CHostSource source;
+    CPushPin source;
     CCollector collector;
     Host::CFilterGraph graph;
     TComPtr<IBaseFilter> plugin;

@@ -28,8 +28,8 @@ std::int64_t ToSamples(REFERENCE_TIME time, DWORD sampleRate)
 
 CDXPlug::CDXPlug(IUnknown* outer, HRESULT& result, const AMOVIESETUP_FILTER& setup, REFCLSID pageClass,
                  PluginDefinition&& definition, Nuvrel::Audio::Plugin::IStaticSettings* settings)
-    : CDXPlugCore(std::move(definition), settings), CBaseFilter(outer, GetFilterLock(), *setup.classId), setup(setup),
-      pageClass(pageClass)
+    : CDXPlugProcessor(std::move(definition), settings), CBaseFilter(outer, GetFilterLock(), *setup.classId),
+      setup(setup), pageClass(pageClass)
 {
     if (SUCCEEDED(result))
     {
@@ -80,6 +80,9 @@ STDMETHODIMP CDXPlug::GetClassID(CLSID* result)
 
 STDMETHODIMP CDXPlug::Pause()
 {
+    if (GetCurrentState() == State_Paused)
+        return S_OK;
+
     // Between running and paused the streaming thread may be held downstream with the filter lock; only the first
     // pause after a stop, when nothing streams yet, takes it.
     if (!IsStopped())

@@ -36,6 +36,7 @@ bool CFineEditDialog::OnCreate(const GUI::IWindowCreateEvent& event)
     if (!content)
         return false;
 
+    // Not before: a refused window is never told that it is destroyed, and would leave the source captured.
     capture.BeginCapture();
     editBox->CreateInWidget(*content);
     editBox->SelectAll();

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <future>
 #include <thread>
 
 namespace NuvrelExt::DXPlugin::Testing
@@ -173,6 +174,31 @@ TEST_F(FilterStreamingTest, FlushWhileARendererHoldsTheStreamingThreadReturns)
     EXPECT_EQ(plug->GetInputPin().BeginFlush(), S_OK);
     streaming.join();
     EXPECT_EQ(plug->GetInputPin().EndFlush(), S_OK);
+}
+
+TEST_F(FilterStreamingTest, BlocksPassWhileAReaderHoldsTheOutputs)
+{
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 16)), S_OK);
+    Run();
+
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread reader([&] {
+        Nuvrel::Core::CAutoLock lock(plug->GetInternals().GetOutputLock());
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+
+    // Over a tenth of a second, which holds several refreshes.
+    const Bytes block = MakeNoise(4096);
+    for (int count = 0; count < 5; ++count)
+        EXPECT_EQ(source->Push(block), S_OK);
+    EXPECT_EQ(sink->GetRecording().blocks, 5);
+
+    release.set_value();
+    reader.join();
+    EXPECT_EQ(source->Push(block), S_OK);
 }
 
 } // namespace
