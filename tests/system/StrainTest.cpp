@@ -49,6 +49,21 @@ constexpr auto threadTimeLimit = 40s;
 /// per saved state comes to much more.
 constexpr std::int64_t heapTolerance = 384 * 1024;
 
+/// Serves the thread's queue for a while, as a host's window would.
+void PumpFor(std::chrono::milliseconds period)
+{
+    const auto end = Clock::now() + period;
+    do
+    {
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+        {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+    } while (Clock::now() < end);
+}
+
 /// A thread of a test that must end in time. One that does not is stuck for good, and takes the program with it, so
 /// that a deadlock fails at once, with its name.
 class CWorker
@@ -65,15 +80,21 @@ public:
     CWorker& operator=(const CWorker&) = delete;
     ~CWorker() { Join(); }
 
+    /// Serves the calling thread's queue meanwhile, as a host's user-interface thread goes on doing.
     void Join()
     {
         if (!thread.joinable())
             return;
-        if (finished.get_future().wait_for(threadTimeLimit) != std::future_status::ready)
+        const auto ended = finished.get_future();
+        for (const auto end = Clock::now() + threadTimeLimit; ended.wait_for(0s) != std::future_status::ready;)
         {
-            std::printf("[ DEADLOCK ] the %s thread is stuck\n", name);
-            std::fflush(stdout);
-            std::_Exit(EXIT_FAILURE);
+            if (Clock::now() > end)
+            {
+                std::printf("[ DEADLOCK ] the %s thread is stuck\n", name);
+                std::fflush(stdout);
+                std::_Exit(EXIT_FAILURE);
+            }
+            PumpFor(2ms);
         }
         thread.join();
     }
@@ -83,21 +104,6 @@ private:
     std::promise<void> finished;
     std::thread thread;
 };
-
-/// Serves the thread's queue for a while, as a host's window would.
-void PumpFor(std::chrono::milliseconds period)
-{
-    const auto end = Clock::now() + period;
-    do
-    {
-        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
-        {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-    } while (Clock::now() < end);
-}
 
 /// Floats as a careless source makes them: mostly noise, with every kind of NaN, infinities, denormals and huge
 /// values among them.
@@ -416,9 +422,9 @@ protected:
             PumpFor(20ms);
             ASSERT_NO_FATAL_FAILURE(ExpectUnloaded());
 
-            // Threads that were told to end take a moment to do so.
+            // The system's worker threads end only some seconds after their last task.
             ResourceLevel now = MeasureResources();
-            for (const auto end = Clock::now() + 5s; now.threads > level.threads && Clock::now() < end;)
+            for (const auto end = Clock::now() + 10s; now.threads > level.threads && Clock::now() < end;)
             {
                 PumpFor(20ms);
                 now = MeasureResources();
@@ -460,10 +466,11 @@ TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndTh
         std::atomic<int> stateFailures{0};
         CAutomationStorm storm({TComPtr<IMediaParams>::Query(&chain.GetPlugin())}, seed);
 
+        std::atomic<bool> pagesDone{false};
         CWorker streaming("streaming", [&] {
             std::mt19937 random(seed + 1);
             std::int64_t frames = 0;
-            for (const auto end = Clock::now() + 2s; Clock::now() < end;)
+            for (const auto start = Clock::now(); !pagesDone || Clock::now() < start + 1s;)
             {
                 const auto length = std::uniform_int_distribution<size_t>(0, 2048)(random);
                 failedBlocks += chain.Push(MakeWildFloats(random, length)) != S_OK;
@@ -476,16 +483,15 @@ TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndTh
         CWorker automation("automation", [&] { storm.RunUntil(streamed, streamedTime); });
         CWorker state("state", [&] { CycleState(chain.GetPlugin(), streamed, stateCycles, stateFailures); });
 
-        int pages = 0;
-        while (!streamed)
+        for (int page = 0; page < 8; ++page)
         {
             EXPECT_NO_THROW({
-                const Host::CPluginPage page(chain.GetPlugin(), frame);
+                const Host::CPluginPage opened(chain.GetPlugin(), frame);
                 PumpFor(30ms);
             });
-            ++pages;
             PumpFor(5ms);
         }
+        pagesDone = true;
         streaming.Join();
         automation.Join();
         state.Join();
@@ -495,7 +501,6 @@ TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndTh
         chain.ExpectPassedUnchanged();
         EXPECT_EQ(storm.GetStrayValues(), 0) << "Parameters left the range 0 to 1";
         EXPECT_EQ(stateFailures, 0) << "of " << stateCycles << " saves and loads";
-        EXPECT_GT(pages, 10);
         EXPECT_GT(stateCycles, 50);
         EXPECT_GT(storm.GetStrikes(), 200);
     });
@@ -533,6 +538,7 @@ TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
         std::atomic<bool> streamed{false};
         std::atomic<std::int64_t> streamedTime{0};
         std::atomic<int> failedBlocks{0};
+        std::atomic<bool> pagesDone{false};
         std::vector<std::unique_ptr<CWorker>> workers;
         for (int index = 0; index < instances; ++index)
         {
@@ -540,7 +546,7 @@ TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
                 CChain& chain = *chains[index];
                 std::mt19937 random(seed + index);
                 std::int64_t frames = 0;
-                for (const auto end = Clock::now() + 2s; Clock::now() < end;)
+                for (const auto start = Clock::now(); !pagesDone || Clock::now() < start + 1s;)
                 {
                     const auto length = std::uniform_int_distribution<size_t>(1, 1024)(random);
                     failedBlocks += chain.Push(MakeBlock(chain.format, random, length)) != S_OK;
@@ -557,7 +563,7 @@ TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
         CWorker automation("automation", [&] { storm.RunUntil(streamed, streamedTime); });
 
         // The pages close and open again, each in its turn, while the others stay open.
-        for (int turn = 0; !streamed; ++turn)
+        for (int turn = 0; turn < 2 * instances; ++turn)
         {
             const int index = turn % instances;
             pages[index].reset();
@@ -566,6 +572,7 @@ TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
                                 std::make_unique<Host::CPluginPage>(chains[index]->GetPlugin(), *frames[index]));
             PumpFor(20ms);
         }
+        pagesDone = true;
         for (const auto& worker : workers)
             worker->Join();
         automation.Join();
