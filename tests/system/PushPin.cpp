@@ -8,6 +8,8 @@ namespace SystemTesting
 namespace
 {
 
+constexpr ULONGLONG bufferWaitMs = 20'000;
+
 /// Lists the one pin of a filter. It counts its references and frees itself.
 class COnePin final : public IEnumPins
 {
@@ -129,9 +131,15 @@ HRESULT CPushPin::Push(std::span<const std::byte> block)
     if (block.size() > static_cast<size_t>(GetBufferSize()))
         return E_INVALIDARG;
 
+    // A renderer that never gives its buffers back must not keep the test waiting for ever.
     TComPtr<IMediaSample> sample;
-    if (const HRESULT result = allocator->GetBuffer(sample.Put(), nullptr, nullptr, 0); FAILED(result))
-        return result;
+    const ULONGLONG deadline = GetTickCount64() + bufferWaitMs;
+    for (HRESULT result; (result = allocator->GetBuffer(sample.Put(), nullptr, nullptr, AM_GBF_NOWAIT)) != S_OK;)
+    {
+        if (result != VFW_E_TIMEOUT || GetTickCount64() > deadline)
+            return result;
+        Sleep(1);
+    }
     BYTE* data = nullptr;
     sample->GetPointer(&data);
     std::memcpy(data, block.data(), block.size());
