@@ -190,6 +190,9 @@ public:
 
     [[nodiscard]] bool Run() { return SUCCEEDED(graph.As<IMediaControl>()->Run()); }
 
+    /// The renderer then holds the block that it is given until the graph runs again.
+    [[nodiscard]] bool Pause() { return SUCCEEDED(graph.As<IMediaControl>()->Pause()); }
+
     /// Sends a block and remembers it as what must come out.
     HRESULT Push(const Bytes& block)
     {
@@ -483,12 +486,16 @@ TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndTh
         CWorker automation("automation", [&] { storm.RunUntil(streamed, streamedTime); });
         CWorker state("state", [&] { CycleState(chain.GetPlugin(), streamed, stateCycles, stateFailures); });
 
+        // Every other page opens and closes while the host has paused, and the streaming thread waits downstream.
         for (int page = 0; page < 8; ++page)
         {
+            const bool paused = page % 2 == 1;
+            EXPECT_TRUE(!paused || chain.Pause());
             EXPECT_NO_THROW({
                 const Host::CPluginPage opened(chain.GetPlugin(), frame);
                 PumpFor(30ms);
             });
+            EXPECT_TRUE(!paused || chain.Run());
             PumpFor(5ms);
         }
         pagesDone = true;
