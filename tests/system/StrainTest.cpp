@@ -163,12 +163,17 @@ void ExpectInputThenSilence(const Bytes& input, const Bytes& output, const WAVEF
 class CChain
 {
 public:
-    CChain(const WAVEFORMATEX& format, LONG maxFrames) : format(format), maxFrames(maxFrames), source(format) {}
+    /// Without a plug-in of the host's, a new one is made by its class.
+    CChain(const WAVEFORMATEX& format, LONG maxFrames, TComPtr<IBaseFilter> existing = {})
+        : format(format), maxFrames(maxFrames), source(format), plugin(std::move(existing))
+    {
+    }
 
-    /// Makes the plug-in by its class and connects it. Says which step failed, if one did.
+    /// Puts the plug-in into a graph of its own and connects it. Says which step failed, if one did.
     [[nodiscard]] testing::AssertionResult Connect()
     {
-        plugin = CreateRegisteredFilter();
+        if (!plugin)
+            plugin = CreateRegisteredFilter();
         grabber = graph.Add(CLSID_SampleGrabber);
         const TComPtr<IBaseFilter> renderer = graph.AddNullRenderer();
         if (!plugin || !grabber || FAILED(graph.Add(*plugin)))
@@ -608,10 +613,12 @@ TEST_F(StrainTest, OddBlocksRatesAndSamplesPassUnchanged)
     ExpectNothingLeftAfter([&] {
         for (const WORD bits : {32, 16, 8})
         {
-            for (const DWORD rate : {8000, 11025, 44100, 96000, 192000})
+            // One instance goes from graph to graph, as in a host whose project changes its rate.
+            const TComPtr<IBaseFilter> plugin = CreateRegisteredFilter();
+            for (const DWORD rate : {8000, 192000, 11025, 44100, 96000})
             {
                 SCOPED_TRACE(testing::Message() << bits << "-bit at " << rate << " Hz");
-                CChain chain(Host::MakeWaveFormat(2, rate, bits), largestBlock);
+                CChain chain(Host::MakeWaveFormat(2, rate, bits), largestBlock, plugin);
                 ASSERT_TRUE(chain.Connect());
                 const auto media = TComPtr<IMediaParams>::Query(&chain.GetPlugin());
                 for (DWORD index = 0; index < paramCount; ++index)
