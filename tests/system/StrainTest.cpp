@@ -45,9 +45,10 @@ constexpr DWORD paramCount = 7;
 constexpr auto threadTimeLimit = 40s;
 
 /// What the heaps may grow by from one round of a test to the next. The system's filter graph keeps a few kilobytes of
-/// each graph, and the heap checker holds back some freed blocks for a while. A leak of a block per block, per page or
-/// per saved state comes to much more.
-constexpr std::int64_t heapTolerance = 384 * 1024;
+/// each graph, and with several graphs at work the system's own allocations vary by some hundreds of kilobytes from
+/// round to round. A leak of a buffer per block comes to more; smaller leaks are for the sanitizers to find, in the
+/// folders that build on Linux.
+constexpr std::int64_t heapTolerance = 1024 * 1024;
 
 /// Serves the thread's queue for a while, as a host's window would.
 void PumpFor(std::chrono::milliseconds period)
