@@ -5,9 +5,9 @@
 #include "dxplugin/filter/CreateDXPlug.h"
 #include "dxplugin/page/PropertyPage.h"
 #include "dxplugin/registration/Registration.h"
+#include "editor/AudioPluginSkinGUI.h"
 #include "filters/PluginFilter.h"
 #include "plugin/internals/PackageInfo.h"
-#include "product/EmptyEditor.h"
 
 #include <string>
 
@@ -43,7 +43,7 @@ const AMOVIESETUP_FILTER& GetFilterSetup()
 
 std::unique_ptr<Nuvrel::Audio::Plugin::IPluginGUI> CreatePluginEditor()
 {
-    return std::make_unique<Parvella::CEmptyEditor>();
+    return std::make_unique<Nuvrel::Audio::Plugin::CAudioPluginSkinGUI>();
 }
 
 const Nuvrel::Audio::Plugin::IPackageInfo& GetPluginPackageInfo()

@@ -281,12 +281,16 @@ HRESULT CDXPlug::ReceiveBlock(IMediaSample& sample)
 HRESULT CDXPlug::RenderTail()
 {
     HRESULT result = S_OK;
-    for (;;)
+    for (bool first = true;; first = false)
     {
         // A fresh sample for each block: one that was delivered may still be held downstream.
         SampleBufferView output;
         if (result = ObtainOutputSample(output, nullptr, nullptr); FAILED(result))
-            return result;
+        {
+            if (first)
+                return result; // Without an output there is no stream to end.
+            break;
+        }
         if (output.count == 0)
             break;
 
@@ -298,10 +302,13 @@ HRESULT CDXPlug::RenderTail()
             break;
         }
         if (result = Deliver(output, S_OK); result != S_OK)
-            return result;
+            break;
         AdvancePositions(output.count);
     }
-    return SUCCEEDED(result) ? outputPin.DeliverEndOfStream() : result;
+
+    // The stream ends downstream however the tail went, so that nothing there waits for more.
+    const HRESULT ended = outputPin.DeliverEndOfStream();
+    return result == S_OK ? ended : result;
 }
 
 HRESULT CDXPlug::ObtainOutputSample(SampleBufferView& record, const SampleTimes* times, IMediaSample* properties)

@@ -1,7 +1,10 @@
 #include "skinui/attributes/ControlAttributes.h"
 
 #include "SkinEngine/connections/ExposedOptions.h"
+#include "skinui/connections/Connections.h"
 #include "skinui/properties/Publisher.h"
+
+#include <algorithm>
 
 namespace Nuvrel::AppEngine
 {
@@ -70,6 +73,30 @@ void ReadParamControlAttributes(const CElement& element, IParamControl& control)
         GetPositionEvents(control),
         {[&control] { control.BeginParamCapture(); }, [&control] { control.EndParamCapture(); }});
     element.GetContext().GetSkinUI().AddCaptureObject(control);
+}
+
+void ReadXYCurvesAttributes(const CElement& element, CCurveViewer& xCurve, CCurveViewer& yCurve)
+{
+    RecordConstCurveConnection(element.WithPrefix(xPrefix), xCurve);
+    RecordConstCurveConnection(element.WithPrefix(yPrefix), yCurve);
+    ReadCurveViewerAttributes(element.WithPrefix("x_curve."), xCurve);
+    ReadCurveViewerAttributes(element.WithPrefix("y_curve."), yCurve);
+}
+
+void ReadResetModifier(const CElement& element, DataModel::GUIWidgets::CResetModifier& target)
+{
+    target.SetResetModifier(element.Is("reset_modifier_key", "ctrl") ? GUI::EModifier::Control : GUI::EModifier::Alt);
+}
+
+int ReadImagesCount(const CElement& element)
+{
+    constexpr int defaultCount = 2;
+    return std::max(1, element.GetInt("images_count", defaultCount));
+}
+
+bool ReadsHorizontalStrip(const CElement& element)
+{
+    return element.Is("image_orientation", "horizontal");
 }
 
 void ReadCurveViewerAttributes(const CElement& element, ICurveViewer& viewer)

@@ -291,12 +291,21 @@ bool CGUISkinWindow::DeSerialize(const Serialization::IReadDataStream& stream)
     if (skinLoaded)
     {
         // Out of the member, which is overwritten if whoever hears of the changes serializes the window.
-        const CSkinModel::CState state = std::exchange(skinState, {});
-        modificationSubscription.Disconnect();
-        skinData.GetSkinModel().SetState(state, incremental);
-        WatchModifications();
+        ApplyState(std::exchange(skinState, {}), incremental);
     }
     return true;
+}
+
+void CGUISkinWindow::ApplyState(CSkinModel::CState state, bool incremental)
+{
+    if (!skinLoaded)
+    {
+        skinState = std::move(state);
+        return;
+    }
+    modificationSubscription.Disconnect();
+    skinData.GetSkinModel().SetState(state, incremental);
+    WatchModifications();
 }
 
 } // namespace Nuvrel::AppEngine

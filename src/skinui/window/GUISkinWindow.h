@@ -88,6 +88,9 @@ public:
     /// Both always succeed. A state that cannot be read stands for the defaults.
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
     bool DeSerialize(const Serialization::IReadDataStream& stream) override;
+    /// Gives the skin the values of a state that was read elsewhere, as `DeSerialize` would. Without a skin, the state
+    /// waits for the next load.
+    void ApplyState(CSkinModel::CState state, bool incremental);
 
     /// What a right click runs while the skin has no action of its own. Borrowed, and may be null.
     void SetDefaultRightClickAction(IConstAction* action) { defaultRightClickAction = action; }

@@ -160,6 +160,48 @@ TEST_F(FilterStreamingTest, ReceiveAnswersForTheStateAndForTheSink)
     ASSERT_EQ(plug->GetInputPin().EndFlush(), S_OK);
     EXPECT_EQ(source->Push(block), S_OK);
     EXPECT_EQ(sink->GetRecording().flushes, 1);
+
+    // A tail that the sink refuses is reported, and the stream still ends there.
+    sink->AnswerWith(E_FAIL);
+    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), E_FAIL);
+    EXPECT_EQ(sink->GetRecording().endsOfStream, 1);
+}
+
+TEST_F(FilterStreamingTest, OutputWithoutRoomIsNeverOverrun)
+{
+    // A block larger than the output's buffers, in a sample of another allocator, is refused whole.
+    WAVEFORMATEX extensible = MakeWaveFormat(2, 44100, 16);
+    extensible.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 16), extensible), S_OK);
+    Run();
+
+    TComPtr<IMemAllocator> allocator;
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_MemoryAllocator, nullptr, CLSCTX_INPROC_SERVER, IID_IMemAllocator, allocator.PutVoid()),
+        S_OK);
+    ALLOCATOR_PROPERTIES wanted{
+        .cBuffers = 1, .cbBuffer = 2 * CTestSource::defaultBufferSize, .cbAlign = 1, .cbPrefix = 0};
+    ALLOCATOR_PROPERTIES actual{};
+    ASSERT_EQ(allocator->SetProperties(&wanted, &actual), S_OK);
+    ASSERT_EQ(allocator->Commit(), S_OK);
+    TComPtr<IMediaSample> large;
+    ASSERT_EQ(allocator->GetBuffer(large.Put(), nullptr, nullptr, 0), S_OK);
+    ASSERT_EQ(large->SetActualDataLength(wanted.cbBuffer), S_OK);
+    EXPECT_EQ(plug->GetInputPin().Receive(large.Get()), VFW_E_BUFFER_OVERFLOW);
+    EXPECT_EQ(sink->GetRecording().blocks, 0);
+    large = nullptr;
+    allocator->Decommit();
+
+    // Buffers too small for one frame leave no tail to render, only the end of the stream.
+    Stop();
+    Disconnect();
+    plug = MakePlug();
+    sink = MakeComObject<CTestSink>();
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 32), std::nullopt, 4), S_OK);
+    Run();
+    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), S_OK);
+    EXPECT_EQ(sink->GetRecording().endsOfStream, 1);
+    EXPECT_TRUE(sink->GetRecording().bytes.empty());
 }
 
 TEST_F(FilterStreamingTest, FlushWhileARendererHoldsTheStreamingThreadReturns)

@@ -97,6 +97,14 @@ CFileDialogAnswer::CFileDialogAnswer(const std::string& path)
 {
 }
 
+CFileDialogAnswer::CFileDialogAnswer(std::vector<std::string> inTurn)
+    : paths(std::move(inTurn)), answer(IsFileDialog, [this](HWND dialog) {
+          const std::size_t index = seen.size();
+          Answer(dialog, index < paths.size() ? paths[index] : std::string());
+      })
+{
+}
+
 void CFileDialogAnswer::Answer(HWND dialog, const std::string& path)
 {
     // The name is typed into a combo box or a plain edit box, depending on the dialog's version.

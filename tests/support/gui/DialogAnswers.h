@@ -53,12 +53,15 @@ class CFileDialogAnswer
 public:
     /// Types the path and confirms it. An empty one cancels the dialog.
     explicit CFileDialogAnswer(const std::string& path = {});
+    /// Answers the dialogs in turn with these paths, and cancels those that follow.
+    explicit CFileDialogAnswer(std::vector<std::string> paths);
 
     const std::vector<CSeenFileDialog>& GetSeen() const { return seen; }
 
 private:
     void Answer(HWND dialog, const std::string& path);
 
+    std::vector<std::string> paths;
     std::vector<CSeenFileDialog> seen;
     CModalAnswer answer;
 };

@@ -1,0 +1,160 @@
+#include "editor/AudioPluginSkinGUI.h"
+#include "product/ProductDefinition.h"
+#include "support/SkinEngine/ModelLoadingFixture.h"
+#include "support/dsp/Signals.h"
+#include "support/editor/InstalledData.h"
+#include "support/foundation/EventCounter.h"
+#include "support/gui/DialogAnswers.h"
+#include "support/gui/MessagePump.h"
+#include "support/gui/Mouse.h"
+#include "support/gui/TestWindow.h"
+#include "support/plugin/TestInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace PluginsFilters
+{
+namespace
+{
+
+using namespace Nuvrel;
+using namespace Nuvrel::Testing;
+using Audio::Plugin::CAudioPluginSkinGUI;
+
+constexpr ARGB background = 0x14181C;
+
+/// The product's editor over its real filter, with the skins that are installed with it.
+class ProductEditorTest : public testing::Test
+{
+protected:
+    ProductEditorTest()
+    {
+        InstallFactorySkin(sandbox.environment.libraryPath);
+
+        Audio::Plugin::PluginDefinition definition;
+        FillPluginDefinition(definition);
+        instance.emplace(sandbox, std::move(definition));
+        instance->Start();
+    }
+
+    ~ProductEditorTest() override
+    {
+        GetEditor().CloseWindow();
+        PumpMessages();
+    }
+
+    CAudioPluginSkinGUI& GetEditor() { return dynamic_cast<CAudioPluginSkinGUI&>(instance->internals.GetEditor()); }
+    AppEngine::ISkinModel& GetSkinModel() { return GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(); }
+
+    /// A tenth of a second of a sine on the left and a quieter, faster one on the right.
+    void Stream()
+    {
+        const int frames = static_cast<int>(CTestInstance::SampleRate / 10);
+        CAudioBuffer buffer({Sine(frames, 480, 0.8), Sine(frames, 120, 0.4)});
+        instance->Process(buffer);
+    }
+
+    CPluginSandbox sandbox;
+    std::optional<CTestInstance> instance;
+    const CTestWindow host{{700, 400}};
+};
+
+TEST_F(ProductEditorTest, ShowsTheLiveWaveformsOfBothChannelsWithoutABox)
+{
+    const CMessageBoxAnswer boxes;
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
+    editor.SetVisible(true);
+    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    EXPECT_TRUE(boxes.GetSeen().empty());
+    const Core::C2DSize size = editor.GetSize();
+    EXPECT_GT(size.width, 600);
+
+    const Core::C2DRectangle firstWave{8, 60, 500, 100};
+    EXPECT_LT(host.Capture().Crop(firstWave).FindOtherThan(background).height, 5) << "silence is a flat line";
+    for (int block = 0; block < 12; ++block)
+    {
+        Stream();
+        PumpMessages();
+    }
+    EXPECT_TRUE(PumpUntil([&] { return host.Capture().Crop(firstWave).FindOtherThan(background).height > 60; }))
+        << "the left channel's waveform, at 0.8 of full scale";
+}
+
+TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndone)
+{
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
+    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    CEventCounter pageChanges(editor.GetChangeEvents());
+    auto& delay = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "dsp.input4");
+    DataModel::Objects::IConstAction& undo = *editor.GetUndoAction();
+    EXPECT_FALSE(editor.IsModified());
+
+    // What a drag of the "Delay" value does: a gesture on the skin.
+    AppEngine::ISkinUI& skin = editor.GetSkinWindow().GetSkinUI();
+    skin.BeginCapture();
+    delay.SetValue(120);
+    skin.EndCapture();
+    EXPECT_TRUE(PumpUntil([&] { return pageChanges.GetCount() > 0 && undo.IsEnabled(); }));
+    const auto& plugin = instance->GetBag();
+    EXPECT_DOUBLE_EQ(plugin.GetInputParams()->GetItem(4)->GetValue(), 120);
+    EXPECT_TRUE(editor.IsModified());
+
+    undo.Execute();
+    EXPECT_TRUE(PumpUntil([&] { return plugin.GetInputParams()->GetItem(4)->GetValue() == 0; }));
+    EXPECT_FALSE(editor.IsModified()) << "the flag comes back with the state";
+}
+
+/// The horizontal runs of a colour along a band of the picture, as far as gaps of `gap` pixels separate them.
+std::vector<Core::C2DRectangle> FindRuns(const CPicture& picture, ARGB color, int top, int height, int gap)
+{
+    std::vector<Core::C2DRectangle> runs;
+    int lastX = -gap - 1;
+    for (int x = 0; x < picture.GetSize().width; ++x)
+    {
+        const CPicture column = picture.Crop({x, top, 1, height});
+        if (column.CountColor(color) == 0)
+            continue;
+        if (x - lastX > gap)
+            runs.push_back({x, top, 1, height});
+        else
+            runs.back().width = x - runs.back().x + 1;
+        lastX = x;
+    }
+    return runs;
+}
+
+TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
+{
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
+    editor.SetVisible(true);
+    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+
+    // The values that can be dragged, in the top row: the mode of the channels, the view, the delay and the trigger.
+    const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xE8EEF4, 0, 30, 12);
+    ASSERT_GE(values.size(), 3u);
+    const Core::C2DRectangle delay = values[2];
+    const Core::C2DPoint grip{delay.x + delay.width / 2, 14};
+
+    // The deepest window there, which is where the system would send the mouse.
+    HWND target = editor.GetSkinWindow().GetHandle();
+    POINT point{grip.x, grip.y};
+    for (HWND child; (child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE)) && child != target;)
+    {
+        MapWindowPoints(target, child, &point, 1);
+        target = child;
+    }
+    CMouse(target).Drag({point.x, point.y}, {point.x, point.y - 30});
+    PumpMessages();
+    const double value = instance->GetBag().GetInputParams()->GetItem(4)->GetValue();
+    EXPECT_GT(value, 0) << "dragged up";
+    EXPECT_LE(value, 300);
+    EXPECT_TRUE(editor.IsModified());
+}
+
+} // namespace
+} // namespace PluginsFilters

@@ -1,0 +1,80 @@
+#include "datamodel/capture/CaptureParam.h"
+#include "datamodel/capture/CaptureString.h"
+#include "support/datamodel/ParamInfos.h"
+#include "support/gui/MessagePump.h"
+#include "support/skinui/SkinFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using DataModel::Objects::CCaptureParam;
+using DataModel::Objects::CCaptureString;
+
+constexpr ARGB white = 0xFFFFFF;
+constexpr ARGB red = 0xFF0000;
+
+class TextElementsTest : public CSkinFixture
+{
+protected:
+    /// The box around what is not white.
+    Core::C2DRectangle FindInk() { return Capture().FindOtherThan(white); }
+};
+
+TEST_F(TextElementsTest, ATextTakesTheSizeOfItsWordsUnlessItIsGivenOne)
+{
+    const std::string skin = "width='200' height='60' background_color='#FFFFFF' text_color='#FF0000'";
+    ASSERT_TRUE(
+        Load("<COLUMN><TEXT id='short' value='Hi'/><TEXT id='long' value='Hello there, world'/></COLUMN>", skin));
+    Use({"short.visible"});
+    const CPicture picture = Capture();
+    EXPECT_GT(picture.CountColor(red), 0) << "in the colour of the scope";
+
+    ASSERT_TRUE(Load("<TEXT value='Hi'/>", skin));
+    const Core::C2DRectangle shortInk = FindInk();
+    ASSERT_TRUE(Load("<TEXT value='Hello there, world'/>", skin));
+    const Core::C2DRectangle longInk = FindInk();
+    EXPECT_GT(longInk.width, 2 * shortInk.width);
+
+    ASSERT_TRUE(Load("<TEXT value='Hi' width='150' text_h_align='right'/>", skin));
+    const Core::C2DRectangle right = FindInk();
+    EXPECT_GT(right.GetRight(), 140) << "aligned to the right of the given width";
+    EXPECT_EQ(right.width, shortInk.width);
+}
+
+TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
+{
+    auto& label = Create<ICaptureString, CCaptureString>("label", "");
+    auto& gain = Create<ICaptureParam, CCaptureParam>("gain", RealInfo(0, 100, 0));
+    ASSERT_TRUE(Load("<COLUMN><TEXT string_id='label' width='100' height='20'/>"
+                     "<PARAM_TEXT param_id='gain' width='100' height='20'/></COLUMN>",
+                     "background_color='#FFFFFF' text_color='#FF0000'"));
+    const CPicture before = Capture();
+    EXPECT_EQ(before.Crop({0, 0, 100, 20}).CountColor(red), 0) << "the string is empty";
+    label.SetValue("Preset A");
+    gain.SetValue(42);
+    PumpMessages();
+    const CPicture after = Capture();
+    EXPECT_GT(after.Crop({0, 0, 100, 20}).CountColor(red), 0);
+    EXPECT_NE(after.Crop({0, 20, 100, 20}), before.Crop({0, 20, 100, 20})) << "the value is shown anew";
+
+    EXPECT_FALSE(Load("<PARAM_TEXT param_id='nothing'/>"));
+}
+
+TEST_F(TextElementsTest, DraggingAValueTextChangesItsParameter)
+{
+    auto& delay = Create<ICaptureParam, CCaptureParam>("delay", RealInfo(0, 300, 300));
+    Use({"knob.value"});
+    ASSERT_TRUE(Load("<PARAM_TEXT_CONTROL id='knob' param_id='delay' width='60' height='20' pixel_range='100'/>",
+                     "width='60' height='20'"));
+    Drag({30, 10}, {30, 60});
+    EXPECT_NEAR(delay.GetValue(), 150, 10) << "half the range for half the pixel range, downwards";
+    EXPECT_NEAR(Value("knob.value"), 0.5, 0.05);
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine
