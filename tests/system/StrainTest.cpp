@@ -106,6 +106,14 @@ private:
     std::thread thread;
 };
 
+/// A host's window, shown, so that the editor in it paints.
+std::unique_ptr<Host::CFrameWindow> OpenFrame(const wchar_t* title)
+{
+    auto frame = std::make_unique<Host::CFrameWindow>(title);
+    ShowWindow(frame->GetHandle(), SW_SHOWNOACTIVATE);
+    return frame;
+}
+
 /// Floats as a careless source makes them: mostly noise, with every kind of NaN, infinities, denormals and huge
 /// values among them.
 Bytes MakeWildFloats(std::mt19937& random, size_t frames)
@@ -392,8 +400,8 @@ protected:
         ASSERT_TRUE(chain.Connect());
         ASSERT_TRUE(chain.Run());
         {
-            Host::CFrameWindow frame(L"Warm-up");
-            const Host::CPluginPage page(chain.GetPlugin(), frame);
+            const auto frame = OpenFrame(L"Warm-up");
+            const Host::CPluginPage page(chain.GetPlugin(), *frame);
             for (int block = 0; block < 8; ++block)
                 EXPECT_EQ(chain.Push(MakeWildFloats(random, 512)), S_OK);
             PumpFor(50ms);
@@ -415,13 +423,14 @@ protected:
         EXPECT_EQ(GetModuleHandleW(GetLibraryPath().c_str()), nullptr) << "The library is still loaded";
     }
 
-    /// Runs a round of a test twice. After each, with all released, the library unloads, and the process holds the
-    /// windows, threads and GDI objects that it held before the test, and after the second the heaps hold what they
-    /// held after the first: what the system keeps for itself the first time it is asked is not held against the
-    /// library. Then the library loads and makes a filter again.
+    /// Runs a round of a test twice. After each, with all released, the library unloads, and the process has the
+    /// windows and threads that it had before the test. After the second, it has the GDI objects and, within a
+    /// tolerance, the heap memory that it had after the first: what the system makes for itself the first time that
+    /// it is asked, and keeps, is not held against the library. Then the library loads and makes a filter again.
     void ExpectNothingLeftAfter(const std::function<void()>& round)
     {
         std::int64_t heapBytes = 0;
+        int gdiCount = 0;
         for (int time = 0; time < 2; ++time)
         {
             SCOPED_TRACE(testing::Message() << "round " << time + 1);
@@ -441,12 +450,13 @@ protected:
             SCOPED_TRACE(testing::Message() << "before: " << level << "; after: " << now);
             EXPECT_LE(now.windows, level.windows);
             EXPECT_LE(now.threads, level.threads);
-            EXPECT_LE(gdiObjects->GetCount(), 0) << "GDI objects were left";
             if (time > 0)
             {
+                EXPECT_LE(gdiObjects->GetCount(), gdiCount) << "GDI objects were left";
                 EXPECT_LE(now.heapBytes - heapBytes, heapTolerance) << "The heaps have grown";
             }
             heapBytes = now.heapBytes;
+            gdiCount = gdiObjects->GetCount();
         }
 
         EXPECT_TRUE(CreateRegisteredFilter()) << "The library does not load again";
@@ -466,7 +476,7 @@ TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndTh
         CChain chain(Host::MakeWaveFormat(2, 44100, 32), 2048);
         ASSERT_TRUE(chain.Connect());
         ASSERT_TRUE(chain.Run());
-        Host::CFrameWindow frame(L"Strain");
+        const auto frame = OpenFrame(L"Strain");
 
         std::atomic<bool> streamed{false};
         std::atomic<std::int64_t> streamedTime{0};
@@ -498,8 +508,8 @@ TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndTh
             const bool paused = page % 2 == 1;
             EXPECT_TRUE(!paused || chain.Pause());
             EXPECT_NO_THROW({
-                const Host::CPluginPage opened(chain.GetPlugin(), frame);
-                PumpFor(30ms);
+                const Host::CPluginPage opened(chain.GetPlugin(), *frame);
+                PumpFor(120ms); // Long enough for the editor to show the streaming audio more than once.
             });
             EXPECT_TRUE(!paused || chain.Run());
             PumpFor(5ms);
@@ -543,7 +553,7 @@ TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
         std::vector<std::unique_ptr<Host::CPluginPage>> pages(instances);
         for (int index = 0; index < instances; ++index)
         {
-            frames.push_back(std::make_unique<Host::CFrameWindow>(L"Instance"));
+            frames.push_back(OpenFrame(L"Instance"));
             pages[index] = std::make_unique<Host::CPluginPage>(chains[index]->GetPlugin(), *frames[index]);
         }
 
