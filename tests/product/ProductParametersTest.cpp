@@ -3,6 +3,7 @@
 #include "dxplugin/filter/DXPlug.h"
 #include "product/ProductDefinition.h"
 #include "support/dxplugin/ComTest.h"
+#include "support/product/ProductEnvironment.h"
 
 #include <string>
 
@@ -16,6 +17,9 @@ using namespace NuvrelExt::DXPlugin;
 class ProductParametersTest : public Testing::ComTest
 {
 protected:
+    // Creating the product settles its folders for the whole program, so it must happen in the shared environment.
+    ProductParametersTest() { Nuvrel::Testing::GetProductEnvironment(); }
+
     TComPtr<CDXPlug> CreateFilter()
     {
         HRESULT result = S_OK;

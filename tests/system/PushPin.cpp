@@ -8,6 +8,8 @@ namespace SystemTesting
 namespace
 {
 
+constexpr ULONGLONG bufferWaitMs = 20'000;
+
 /// Lists the one pin of a filter. It counts its references and frees itself.
 class COnePin final : public IEnumPins
 {
@@ -112,22 +114,48 @@ void CPushPin::Unplug()
 
 HRESULT CPushPin::Play(std::span<const std::byte> bytes)
 {
-    for (size_t first = 0; first < bytes.size();)
+    const size_t bufferSize = static_cast<size_t>(GetBufferSize());
+    for (size_t first = 0; first < bytes.size(); first += bufferSize)
     {
-        TComPtr<IMediaSample> sample;
-        if (const HRESULT result = allocator->GetBuffer(sample.Put(), nullptr, nullptr, 0); FAILED(result))
+        if (const HRESULT result = Push(bytes.subspan(first, std::min(bufferSize, bytes.size() - first)));
+            result != S_OK)
             return result;
-
-        const size_t size = std::min<size_t>(sample->GetSize(), bytes.size() - first);
-        BYTE* data = nullptr;
-        sample->GetPointer(&data);
-        std::memcpy(data, bytes.data() + first, size);
-        sample->SetActualDataLength(static_cast<LONG>(size));
-        if (const HRESULT result = transport->Receive(sample.Get()); result != S_OK)
-            return result;
-        first += size;
     }
-    return peer->EndOfStream();
+    return EndStream();
+}
+
+HRESULT CPushPin::Push(std::span<const std::byte> block)
+{
+    if (!transport)
+        return VFW_E_NOT_CONNECTED;
+    if (block.size() > static_cast<size_t>(GetBufferSize()))
+        return E_INVALIDARG;
+
+    // A renderer that never gives its buffers back must not keep the test waiting for ever.
+    TComPtr<IMediaSample> sample;
+    const ULONGLONG deadline = GetTickCount64() + bufferWaitMs;
+    for (HRESULT result; (result = allocator->GetBuffer(sample.Put(), nullptr, nullptr, AM_GBF_NOWAIT)) != S_OK;)
+    {
+        if (result != VFW_E_TIMEOUT || GetTickCount64() > deadline)
+            return result;
+        Sleep(1);
+    }
+    BYTE* data = nullptr;
+    sample->GetPointer(&data);
+    std::memcpy(data, block.data(), block.size());
+    sample->SetActualDataLength(static_cast<LONG>(block.size()));
+    return transport->Receive(sample.Get());
+}
+
+HRESULT CPushPin::EndStream()
+{
+    return peer ? peer->EndOfStream() : VFW_E_NOT_CONNECTED;
+}
+
+LONG CPushPin::GetBufferSize() const
+{
+    ALLOCATOR_PROPERTIES properties{};
+    return allocator && SUCCEEDED(allocator->GetProperties(&properties)) ? properties.cbBuffer : 0;
 }
 
 STDMETHODIMP CPushPin::QueryInterface(REFIID iid, void** object)

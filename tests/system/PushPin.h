@@ -34,6 +34,11 @@ public:
     /// Delivers bytes in blocks of at most the buffer size, then ends the stream; the first failure stops it.
     HRESULT Play(std::span<const std::byte> bytes);
 
+    /// Delivers one block, of any length that fits a buffer, none too. One thread at a time may push.
+    HRESULT Push(std::span<const std::byte> block);
+
+    HRESULT EndStream();
+
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
     STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
     STDMETHODIMP_(ULONG) Release() override { return --references; }
@@ -69,6 +74,8 @@ public:
     STDMETHODIMP QueryVendorInfo(LPWSTR*) override { return E_NOTIMPL; }
 
 private:
+    LONG GetBufferSize() const;
+
     WAVEFORMATEX format;
     AM_MEDIA_TYPE type{};
     std::atomic<ULONG> references{1};

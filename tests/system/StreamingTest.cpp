@@ -1,6 +1,7 @@
 // Audio through the library in the system's own filter graph: a WAV file's parser before it, the system's sample
 // grabber and null renderer after it.
 
+#include "Collector.h"
 #include "PushPin.h"
 #include "SystemLibrary.h"
 
@@ -9,80 +10,18 @@
 
 #include <gtest/gtest.h>
 #include <medparam.h>
-#include <qedit.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <mutex>
 #include <optional>
-#include <vector>
-
-// In the platform's libraries, but in none of its headers.
-extern "C" const CLSID CLSID_SampleGrabber;
 
 namespace SystemTesting
 {
 namespace
 {
 
-using Bytes = std::vector<std::byte>;
-
 constexpr REFERENCE_TIME oneSecond = 10'000'000;
-
-/// Collects every sample that passes the system's grabber.
-class CCollector final : public ISampleGrabberCB
-{
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid != IID_IUnknown && iid != IID_ISampleGrabberCB)
-        {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<ISampleGrabberCB*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; } // It lives on the test's stack.
-
-    STDMETHODIMP SampleCB(double, IMediaSample* sample) override
-    {
-        BYTE* data = nullptr;
-        sample->GetPointer(&data);
-        const std::lock_guard guard(mutex);
-        bytes.insert(bytes.end(), reinterpret_cast<std::byte*>(data),
-                     reinterpret_cast<std::byte*>(data) + sample->GetActualDataLength());
-        return S_OK;
-    }
-    STDMETHODIMP BufferCB(double, BYTE*, LONG) override { return E_NOTIMPL; }
-
-    Bytes Take()
-    {
-        const std::lock_guard guard(mutex);
-        return std::exchange(bytes, {});
-    }
-
-private:
-    std::atomic<ULONG> references{1};
-    std::mutex mutex;
-    Bytes bytes;
-};
-
-Bytes MakeNoise(size_t size)
-{
-    Bytes noise(size);
-    std::uint32_t state = 12345;
-    for (std::byte& value : noise)
-    {
-        state = state * 1664525 + 1013904223;
-        value = static_cast<std::byte>(state >> 24);
-    }
-    return noise;
-}
 
 /// Every value of 16-bit samples, in both channels, one after the other.
 Bytes EveryWord()
