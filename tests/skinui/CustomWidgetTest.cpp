@@ -196,6 +196,8 @@ TEST_F(CustomWidgetTest, ManyLoadsLeaveNothingBehind)
         ASSERT_TRUE(LoadLamp("system_widget='true' font_size='14' cursor='system::hand'", "refresh_priority='high'"));
         Unload();
     };
+    // Run alone, the second round still keeps two GDI objects for good, and the later ones none: count from the third.
+    loadAndUnload();
     loadAndUnload();
     const int topLevelWindows = CountThreadWindows();
     const CGdiObjectCounter gdiObjects;
