@@ -80,6 +80,43 @@ public:
     }
 };
 
+/// Remembers every height that it is given.
+class CHeightProbe final : public CMessageLogUser, public ICustomWidget, private ICustomWidgetDrawing
+{
+public:
+    explicit CHeightProbe(std::vector<int>& heights) : heights(heights) {}
+
+    bool Connect(IAppGuiConnect&) override { return true; }
+    void Disconnect() override {}
+    ICustomWidgetDrawing* GetDrawing() override { return this; }
+    bool IsMouseSensitiveByDefault() const override { return false; }
+
+private:
+    int GetWidth() const override { return 5; }
+    int GetHeight() const override { return openDimension; }
+    void SetWidth(int) override {}
+    void SetHeight(int height) override { heights.push_back(height); }
+    bool IsTransparent() const override { return true; }
+    bool HitTest(int, int) const override { return false; }
+    void Draw(HDC) override {}
+
+    std::vector<int>& heights;
+};
+
+class CHeightProbeFactory final : public ICustomWidgetFactory
+{
+public:
+    explicit CHeightProbeFactory(std::vector<int>& heights) : heights(heights) {}
+
+    std::unique_ptr<ICustomWidget> Create(const Containers::IConstNamedAttributes&) const override
+    {
+        return std::make_unique<CHeightProbe>(heights);
+    }
+
+private:
+    std::vector<int>& heights;
+};
+
 class CustomWidgetTest : public CSkinFixture
 {
 protected:
@@ -141,12 +178,26 @@ TEST_F(CustomWidgetTest, RefusedOrUnconnectedWidgetFailsTheSkin)
                                                   "Fatal error: skin parsing failed"));
 }
 
+TEST_F(CustomWidgetTest, SkinIsLaidOutOnceWhenItsBuildIsComplete)
+{
+    // Laid out after each element, the probe would first take the heights of the cells before the tallest.
+    std::vector<int> heights;
+    window.RegisterCustomWidgetFactory("PROBE", std::make_unique<CHeightProbeFactory>(heights));
+    ASSERT_TRUE(Load("<ROW><PROBE height='100%'/><CELL width='4' height='8'/><CELL width='4' height='20'/>"
+                     "<COLUMN><CELL width='4' height='10'/><CELL width='4' height='20'/></COLUMN></ROW>"));
+
+    EXPECT_EQ(window.GetSize(), C2DSize(17, 30));
+    EXPECT_THAT(heights, testing::ElementsAre(30));
+}
+
 TEST_F(CustomWidgetTest, ManyLoadsLeaveNothingBehind)
 {
     const auto loadAndUnload = [this] {
         ASSERT_TRUE(LoadLamp("system_widget='true' font_size='14' cursor='system::hand'", "refresh_priority='high'"));
         Unload();
     };
+    // Run alone, the second round still keeps two GDI objects for good, and the later ones none: count from the third.
+    loadAndUnload();
     loadAndUnload();
     const int topLevelWindows = CountThreadWindows();
     const CGdiObjectCounter gdiObjects;
