@@ -36,6 +36,7 @@ bool CFineEditDialog::OnCreate(const GUI::IWindowCreateEvent& event)
     if (!content)
         return false;
 
+    // Not before: a refused window is never told that it is destroyed, and would leave the source captured.
     capture.BeginCapture();
     editBox->CreateInWidget(*content);
     editBox->SelectAll();
@@ -77,9 +78,14 @@ void CFineEditDialog::StopWatching()
 
 void CFineEditDialog::DestroyIfNotFocused()
 {
-    // Not before the system has finished moving the focus.
+    // Not before the system has finished moving the focus. The opener may delete the dialog in the meantime.
     if (!HasFocus())
-        GetThreadInvoker().InvokeAsync([this] { Destroy(); });
+    {
+        GetThreadInvoker().InvokeAsync([this, self = lifetime.Watch()] {
+            if (self.IsAlive())
+                Destroy();
+        });
+    }
 }
 
 } // namespace Nuvrel::DataModel::GUIWidgets

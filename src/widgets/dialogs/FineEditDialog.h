@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/controls/TextEditBoxBase.h"
+#include "gui/objects/Lifetime.h"
 #include "gui/toplevel/Window.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ private:
     Core::CCallbackHelper boxFocusSubscription;
     Core::CCallbackHelper enterSubscription;
     Core::CCallbackHelper windowFocusSubscription;
+    GUI::CLifetime lifetime;
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

@@ -74,6 +74,20 @@ TEST(Axis, HasNoMorePositionsThanItsParameterHasValues)
     EXPECT_EQ(CParamViewerConfig(IntegerInfo(INT_MAX)).GetPositionsCount(), continuousPositions);
 }
 
+TEST(Axis, ATwoStateParameterHasTwoPositionsAndTakesTheNearerEnd)
+{
+    for (const EParamType type : {EParamType::Boolean, EParamType::Momentary})
+    {
+        const CParamInfo info(type, 0, 1, 0);
+        CParamViewerConfig axis(info);
+        EXPECT_EQ(axis.GetPositionsCount(), 2);
+        EXPECT_EQ(axis.ValueToPosition(0.3, true), 0);
+        EXPECT_EQ(axis.ValueToPosition(0.7, true), 1);
+        EXPECT_EQ(axis.PositionToValue(0.5), 1);
+        EXPECT_EQ(axis.PositionToValue(0.49), 0);
+    }
+}
+
 TEST(Axis, ZoomSubdividesStepsButNotAContinuum)
 {
     const CParamInfo info = RealInfo();

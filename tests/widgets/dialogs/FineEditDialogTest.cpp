@@ -1,11 +1,14 @@
+#include "widgets/dialogs/FineEditDialog.h"
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/light/LightWidgetGeometry.h"
+#include "support/datamodel/CaptureRecorder.h"
 #include "support/datamodel/ParamInfos.h"
 #include "support/gui/LightHost.h"
 #include "widgets/controls/StringControl.h"
 #include "widgets/knobs/GUIParamTextControl.h"
+#include "widgets/system/GUISysStringEditBox.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,21 @@ TEST_F(FineEdit, EveryWayOfClosingReleasesTheParameter)
     }
 }
 
+TEST_F(FineEdit, AClosingThatWaitsForTheFocusToSettleMayFindTheDialogDeleted)
+{
+    Open();
+    SendMessageA(GetDialog(), WM_KILLFOCUS, 0, 0);
+    Open();
+    const HWND second = GetDialog();
+    PumpMessages();
+    EXPECT_TRUE(IsWindow(second) && delay.IsCaptured());
+
+    SendMessageA(second, WM_KILLFOCUS, 0, 0);
+    widget.reset();
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(second) || delay.IsCaptured());
+}
+
 TEST_F(FineEdit, FollowsItsControlToAnotherParameter)
 {
     Open();
@@ -104,6 +122,33 @@ TEST_F(FineEdit, TheWidgetMayBeDeletedByTheValueThatIsEntered)
     const HWND dialog = GetDialog();
     TypeText(::GetFocus(), "150\r");
     EXPECT_FALSE(widget || IsWindow(dialog) || delay.IsCaptured());
+}
+
+/// A window that never gets the content in which the box would go.
+class CDialogWithoutContent final : public CFineEditDialog
+{
+public:
+    explicit CDialogWithoutContent(Objects::ICaptureString& source)
+        : CFineEditDialog(source, std::make_unique<CGUISysStringEditBox>(source))
+    {
+    }
+
+    GUI::IWidget* GetContentWidget() const override { return nullptr; }
+
+private:
+    const char* GetEditedName() const override { return "Label"; }
+};
+
+TEST_F(FineEdit, ARefusedWindowNeverCapturesItsSource)
+{
+    CCaptureString label;
+    CCaptureRecorder events(label);
+    {
+        CDialogWithoutContent dialog(label);
+        EXPECT_FALSE(dialog.Create(host.GetWindow().GetHandle()));
+        EXPECT_FALSE(dialog.IsCreated());
+    }
+    EXPECT_EQ(events.Take(), "");
 }
 
 TEST_F(FineEdit, AStringIsWrittenAsItIsTyped)
