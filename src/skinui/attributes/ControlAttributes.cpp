@@ -3,6 +3,8 @@
 #include "SkinEngine/connections/ExposedOptions.h"
 #include "skinui/properties/Publisher.h"
 
+#include <algorithm>
+
 namespace Nuvrel::AppEngine
 {
 
@@ -70,6 +72,22 @@ void ReadParamControlAttributes(const CElement& element, IParamControl& control)
         GetPositionEvents(control),
         {[&control] { control.BeginParamCapture(); }, [&control] { control.EndParamCapture(); }});
     element.GetContext().GetSkinUI().AddCaptureObject(control);
+}
+
+void ReadResetModifier(const CElement& element, DataModel::GUIWidgets::CResetModifier& target)
+{
+    target.SetResetModifier(element.Is("reset_modifier_key", "ctrl") ? GUI::EModifier::Control : GUI::EModifier::Alt);
+}
+
+int ReadImagesCount(const CElement& element)
+{
+    constexpr int defaultCount = 2;
+    return std::max(1, element.GetInt("images_count", defaultCount));
+}
+
+bool ReadsHorizontalStrip(const CElement& element)
+{
+    return element.Is("image_orientation", "horizontal");
 }
 
 void ReadCurveViewerAttributes(const CElement& element, ICurveViewer& viewer)

@@ -5,6 +5,7 @@
 #include "widgets/controls/CurveViewer.h"
 #include "widgets/controls/ParamControl.h"
 #include "widgets/controls/SurfaceViewer.h"
+#include "widgets/gestures/Modifiers.h"
 
 /// \file
 /// The attributes of the bindings inside widgets: how values map to positions, and how they are shown as text.
@@ -37,6 +38,15 @@ void ReadXYZViewerAttributes(const CElement& element, DataModel::Controls::ISurf
 
 /// "value_format", "content" and the options of the number; see `CElementContext::ReadValueFormat`.
 void ReadValueFormatAttributes(const CElement& element, DataModel::Objects::CParamValueToText& converter);
+
+/// "reset_modifier_key": "ctrl" is the Control key, and anything else the Alt key, whose code is 0.
+void ReadResetModifier(const CElement& element, DataModel::GUIWidgets::CResetModifier& target);
+
+/// "images_count": the frames of a film strip, 2 without it and at least 1.
+[[nodiscard]] int ReadImagesCount(const CElement& element);
+
+/// Whether "image_orientation" lays the frames of a film strip side by side, rather than stacked.
+[[nodiscard]] bool ReadsHorizontalStrip(const CElement& element);
 
 /// Publishes the read-only "pushed".
 void PublishPushedState(const CElement& element, const DataModel::GUIWidgets::CPushableWidgetState& state);

@@ -31,7 +31,7 @@ struct CLoadedImage
             return false;
 
         if (hasAlpha)
-            holder.SetAlphaImage(slot..., *image, mouseMask.get());
+            holder.SetAlphaImage(slot..., *image, mouseMask.get(), Graphics::maxLevel);
         else
             holder.SetImage(slot..., *image, mouseMask.get());
         return true;

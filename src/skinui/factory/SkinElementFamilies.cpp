@@ -1,5 +1,10 @@
 #include "skinui/elements/ContainerElements.h"
+#include "skinui/elements/ControlElements.h"
 #include "skinui/elements/CurveElements.h"
+#include "skinui/elements/EditElements.h"
+#include "skinui/elements/GraphElements.h"
+#include "skinui/elements/ImageElements.h"
+#include "skinui/elements/TableElements.h"
 #include "skinui/elements/TextElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
@@ -15,6 +20,11 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
         GetContainerElements(),
         GetCurveElements(),
         GetTextElements(),
+        GetImageElements(),
+        GetControlElements(),
+        GetGraphElements(),
+        GetTableElements(),
+        GetEditElements(),
     };
     // clang-format on
     return families;

@@ -103,4 +103,14 @@ Core::C2DPoint CSkinFixture::ToClient(HWND target, const Core::C2DPoint& point) 
     return {mapped.x, mapped.y};
 }
 
+void CSkinFixture::ProvideWithInfo(const char* id, AppEngine::ICaptureParam& param)
+{
+    Provide<AppEngine::ICaptureParam>(id, param);
+    providers.push_back([this, id = std::string(id), &param] {
+        auto* record = dynamic_cast<Runtime::CDynamicObject*>(GetModel().GetObjects().Find(id.c_str()));
+        ASSERT_NE(record, nullptr);
+        record->AddInterface<const DataModel::Objects::IConstParamInfo>(param.GetInfo());
+    });
+}
+
 } // namespace Nuvrel::Testing

@@ -46,6 +46,8 @@ protected:
             GetModel().Add<Interface>(id.c_str(), object, AppEngine::Usage::Unfiltered);
         });
     }
+    /// Provides a parameter whose record also offers its descriptor, so that a skin can name it as a parameter info.
+    void ProvideWithInfo(const char* id, AppEngine::ICaptureParam& param);
     /// Makes an object that outlives the skin, and provides it: `Create<ICaptureParam, CCaptureParam>("gain", info)`.
     template <class Interface, class Object, class... Args>
     Object& Create(const char* id, Args&&... args)
@@ -89,10 +91,10 @@ protected:
     /// These take points of the skin, and go to the window at the first.
     void Click(const Core::C2DPoint& point, CMouse::EButton button = CMouse::EButton::Left) const;
     void Drag(const Core::C2DPoint& from, const Core::C2DPoint& to) const;
-
-private:
+    /// A point of the skin in the client area of one of its windows.
     Core::C2DPoint ToClient(HWND target, const Core::C2DPoint& point) const;
 
+private:
     std::vector<std::shared_ptr<void>> createdObjects;
     std::vector<std::function<void()>> providers;
     std::vector<CoreUtilities::CMemMessageLog::Entry> messages;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "skinui/factory/SkinElement.h"
+
+namespace Nuvrel::AppEngine
+{
+
+/// TEXT_FIELD, TEXT_EDIT_BOX and PARAM_TEXT_EDIT_BOX, in which the user edits a string or a value, and TOOLTIP, which
+/// explains the widget of the element around it.
+[[nodiscard]] SkinElementFamily GetEditElements();
+
+} // namespace Nuvrel::AppEngine

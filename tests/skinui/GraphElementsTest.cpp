@@ -1,0 +1,120 @@
+#include "support/skinui/SkinFixture.h"
+#include "support/widgets/PlotSources.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using Core::C2DSize;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr ARGB red = 0xFF0000;
+
+class GraphElementsTest : public CSkinFixture
+{
+protected:
+    void TearDown() override { Unload(); }
+
+    DataModel::Objects::CCaptureParam range{RealInfo(0, 1, 0)};
+
+    void SetUp() override
+    {
+        Create<ICaptureCurve, CTestCurve>("rise", [](double x) { return x; });
+        Create<ICaptureSurface, CTestSurface>("slope", [](double x, double) { return x; });
+        ProvideWithInfo("range", range);
+    }
+};
+
+TEST_F(GraphElementsTest, EveryPlotLoadsOverItsObjectAndFailsWithoutIt)
+{
+    const std::string param;
+    const struct
+    {
+        const char* element;
+        const char* reference;
+    } cases[] = {
+        {"XY_CURVES_GRAPH", "x_curve_id='rise' y_curve_id='rise'"},
+        {"SURFACE_COLORMAP_2DPLOT", "surface_id='slope'"},
+        {"GRID", "x_param_info_id='range'"},
+        {"CURVE_GRID", "curve_id='rise'"},
+        {"RULER", "param_info_id='range'"},
+        {"CURVE_XSCALE", "curve_id='rise'"},
+        {"CURVE_YSCALE", "curve_id='rise'"},
+        {"COLOR_SCALE", "param_info_id='range'"},
+    };
+    for (const auto& [element, reference] : cases)
+    {
+        const std::string open = std::string("<") + element + " width='30' height='20' ";
+        ASSERT_TRUE(Load(param + open + reference + "/>")) << element;
+        EXPECT_EQ(window.GetSize(), C2DSize(30, 20)) << element;
+        EXPECT_THAT(GetWarnings(), IsEmpty()) << element;
+
+        std::string wrong = reference;
+        wrong.replace(wrong.find('\'') + 1, 1, "nope_");
+        EXPECT_FALSE(Load(param + open + wrong + "/>")) << element;
+        EXPECT_THAT(GetErrors(), Contains(HasSubstr("Unknown identifier"))) << element;
+    }
+}
+
+TEST_F(GraphElementsTest, AnXYGraphPublishesItsStyleCountAndPrefixedAxes)
+{
+    Use({"g.graph_style", "g.positions_count", "g.anti_alias", "g.x_curve.x_zoom", "g.x_curve.orientation"});
+    const auto load = [this](const std::string& attributes) {
+        return Load("<XY_CURVES_GRAPH id='g' x_curve_id='rise' y_curve_id='rise' width='40' height='40' " + attributes +
+                    "/>");
+    };
+    ASSERT_TRUE(load("graph_style='bargraph' x_zoom='4' x_curve.x_zoom='2'"));
+    EXPECT_EQ(Value("g.graph_style"), 0) << "only \"curve\" joins the points";
+    EXPECT_EQ(Value("g.positions_count"), 1024);
+    EXPECT_EQ(Value("g.anti_alias"), 1);
+    EXPECT_EQ(Value("g.x_curve.x_zoom"), 2);
+    EXPECT_EQ(Value("g.x_curve.orientation"), 0);
+
+    ASSERT_TRUE(load("graph_style='curve' positions_count='16' anti_alias='false' color='#FF0000'"));
+    EXPECT_EQ(Value("g.graph_style"), 1);
+    EXPECT_EQ(Value("g.positions_count"), 16);
+    const Core::C2DRectangle drawn = Capture().FindColor(red);
+    EXPECT_GE(drawn.width, 36) << "the diagonal of two rising curves";
+    EXPECT_GE(drawn.height, 36);
+}
+
+TEST_F(GraphElementsTest, AGridDrawsOnlyTheLinesOfTheAxesItIsGiven)
+{
+    ASSERT_TRUE(Load("<GRID x_param_info_id='range' x_positions_count='5' color='#FF0000' "
+                     "origin_color='#FF0000' width='41' height='20'/>"));
+    const CPicture picture = Capture();
+    int lines = 0;
+    for (int x = 0; x < 41; ++x)
+    {
+        const int inColumn = picture.Crop({Core::C2DPoint(x, 0), C2DSize(1, 20)}).CountColor(red);
+        EXPECT_TRUE(inColumn == 0 || inColumn == 20) << "column " << x << " is a whole line or none";
+        lines += inColumn == 20;
+    }
+    EXPECT_GE(lines, 2);
+
+    ASSERT_TRUE(Load("<GRID width='10' height='10'/>"));
+    EXPECT_THAT(GetWarnings(), testing::ElementsAre("GRID, not connected to any parameter information (x or y)"));
+    EXPECT_EQ(Capture().CountColor(red), 0);
+}
+
+TEST_F(GraphElementsTest, ScalesTakeTheirHeightFromTheirLabelsAndTheirColoursFromTheRange)
+{
+    ASSERT_TRUE(Load("<RULER param_info_id='range' width='60'/>"));
+    EXPECT_EQ(window.GetSize().width, 60);
+    EXPECT_GT(window.GetSize().height, 4) << "as high as a line of text";
+
+    ASSERT_TRUE(Load("<COLOR_SCALE param_info_id='range' low_color='#FF0000' "
+                     "high_color='#0000FF' width='50' height='4'/>"));
+    const CPicture picture = Capture();
+    EXPECT_EQ(picture.ColorAt(0, 2), red);
+    EXPECT_EQ(picture.ColorAt(49, 2), 0x0000FFu);
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine

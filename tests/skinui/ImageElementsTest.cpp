@@ -1,0 +1,165 @@
+#include "support/SkinEngine/IncrementAction.h"
+#include "support/skinui/SkinFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using Core::C2DSize;
+using testing::IsEmpty;
+
+constexpr ARGB red = 0xFF0000;
+constexpr ARGB green = 0x00FF00;
+constexpr ARGB blue = 0x0000FF;
+constexpr ARGB white = 0xFFFFFF;
+
+/// Frames stacked from the top, each `side` pixels square, in the given colours.
+CPicture Strip(int side, std::initializer_list<ARGB> colors)
+{
+    const std::vector<ARGB> frames(colors);
+    return CPicture({side, side * static_cast<int>(frames.size())},
+                    [&](int, int y) { return 0xFF000000 | frames[static_cast<std::size_t>(y / side)]; });
+}
+
+class ImageElementsTest : public CSkinFixture
+{
+protected:
+    testing::AssertionResult LoadOnWhite(const std::string& content)
+    {
+        return Load(content, "background_color='#FFFFFF'");
+    }
+};
+
+TEST_F(ImageElementsTest, AnImageIsDrawnOnceTiledOrStretched)
+{
+    WriteImage("halves.png", CPicture({4, 4}, [](int x, int) { return 0xFF000000 | (x < 2 ? red : blue); }));
+    ASSERT_TRUE(LoadOnWhite("<IMAGE image='halves.png'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(4, 4));
+
+    const struct
+    {
+        const char* attributes;
+        C2DSize size;
+        ARGB atThree;
+        ARGB atFive;
+    } cases[] = {
+        {"width='8'", {8, 4}, blue, white},
+        {"repeat='true' width='8' height='4'", {8, 4}, blue, red},
+        {"repeat='true' stretch='true' width='8' height='4'", {8, 4}, red, blue},
+        {"stretch='true' width='8' height='2'", {8, 2}, red, blue},
+    };
+    for (const auto& [attributes, size, atThree, atFive] : cases)
+    {
+        ASSERT_TRUE(LoadOnWhite(std::string("<IMAGE image='halves.png' ") + attributes + "/>")) << attributes;
+        EXPECT_EQ(window.GetSize(), size) << attributes;
+        const CPicture picture = Capture();
+        EXPECT_EQ(picture.ColorAt(3, 1), atThree) << attributes;
+        EXPECT_EQ(picture.ColorAt(5, 1), atFive) << attributes;
+    }
+
+    ASSERT_TRUE(LoadOnWhite("<IMAGE image='halves.png' repeat='true'><CELL width='12' height='6'/></IMAGE>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(12, 6)) << "a tiled picture without a size follows what it holds";
+    EXPECT_EQ(Capture().CountColor(red), 6 * 6);
+
+    ASSERT_TRUE(LoadOnWhite("<IMAGE image='missing.png' width='5' height='5'/>"));
+    EXPECT_THAT(GetWarnings(), IsEmpty());
+}
+
+TEST_F(ImageElementsTest, AGroupBoxPutsItsCornersAtTheCornersAndFillsTheMiddle)
+{
+    WriteImage("box_top_left.png", CPicture({2, 2}, 0xFF000000 | red));
+    WriteImage("box_center.png", CPicture({2, 2}, 0xFF000000 | green));
+    WriteImage("box_bottom_right.png", CPicture({2, 2}, 0xFF000000 | blue));
+    for (const char* edge :
+         {"box_top_right.png", "box_bottom_left.png", "box_top.png", "box_left.png", "box_right.png", "box_bottom.png"})
+        WriteImage(edge, CPicture({2, 2}, 0xFF000000 | white));
+    ASSERT_TRUE(LoadOnWhite("<IMAGE_GROUP_BOX image='box.png' width='10' height='8'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 8));
+    const CPicture picture = Capture();
+    EXPECT_EQ(picture.ColorAt(0, 0), red);
+    EXPECT_EQ(picture.ColorAt(5, 4), green);
+    EXPECT_EQ(picture.ColorAt(9, 7), blue);
+    EXPECT_EQ(picture.CountColor(red), 4) << "a corner is never tiled";
+    EXPECT_EQ(picture.CountColor(green), 6 * 4);
+}
+
+TEST_F(ImageElementsTest, AParamButtonStepsThroughTheFramesOfItsStrip)
+{
+    WriteImage("button.png", Strip(6, {red, green, blue}));
+    const std::string model = "<PARAM id='p' max='2'/>";
+    Use({"b.loop"});
+
+    ASSERT_TRUE(LoadOnWhite(model + "<IMAGE_PARAM_BUTTON id='b' param_id='p' image='button.png' images_count='3'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(6, 6)) << "the size of one frame";
+    EXPECT_EQ(Capture().ColorAt(3, 3), red);
+    Click({3, 3});
+    EXPECT_EQ(Value("p"), 1);
+    EXPECT_EQ(Capture().ColorAt(3, 3), green);
+    Click({3, 3});
+    Click({3, 3});
+    EXPECT_EQ(Value("p"), 0) << "the last position is followed by the first";
+
+    EXPECT_EQ(Value("b.loop"), 1);
+    Set("b.loop", 0);
+    Set("p", 2);
+    Click({3, 3});
+    EXPECT_EQ(Value("p"), 2) << "without looping the button stays at the end";
+
+    // Without a count the strip has two frames; a count of 0 is one frame, the whole picture.
+    ASSERT_TRUE(LoadOnWhite(model + "<IMAGE_PARAM_BUTTON param_id='p' image='button.png'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(6, 9));
+    ASSERT_TRUE(LoadOnWhite(model + "<IMAGE_PARAM_BUTTON param_id='p' image='button.png' images_count='0'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(6, 18));
+}
+
+TEST_F(ImageElementsTest, AnInvisibleButtonIsAsLargeAsItsSizeOrItsContent)
+{
+    const std::string model = "<PARAM id='p' max='1'/>";
+    ASSERT_TRUE(Load(model + "<INVISIBLE_PARAM_BUTTON param_id='p' positions_count='2'><CELL width='10' height='7'/>"
+                             "</INVISIBLE_PARAM_BUTTON>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 7));
+    Click({5, 5});
+    EXPECT_EQ(Value("p"), 1);
+
+    ASSERT_TRUE(Load(model + "<INVISIBLE_PARAM_BUTTON param_id='p' positions_count='2' width='14' height='3'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(14, 3));
+    Click({12, 1});
+    EXPECT_EQ(Value("p"), 1);
+}
+
+TEST_F(ImageElementsTest, AnActionButtonRunsTheActionNamedByActionBeforeActionId)
+{
+    window.RegisterCustomActionFactory("Increment", std::make_unique<CIncrementActionFactory>());
+    const std::string model = "<PARAM id='a' max='9'/><PARAM id='b' max='9'/>"
+                              "<ACTION id='count_a' type='Increment' param_id='a'/>"
+                              "<ACTION id='count_b' type='Increment' param_id='b'/>";
+    ASSERT_TRUE(Load(model + "<INVISIBLE_ACTION_BUTTON action='count_a' action_id='count_b' width='10' height='10'/>"));
+    Click({5, 5});
+    EXPECT_EQ(Value("a"), 1);
+    EXPECT_EQ(Value("b"), 0);
+
+    EXPECT_FALSE(Load(model + "<IMAGE_ACTION_BUTTON action_id='nope'/>"));
+}
+
+TEST_F(ImageElementsTest, AToggleSwitchIsOnOnlyWhileItIsHeld)
+{
+    Use({"t.pushed"});
+    ASSERT_TRUE(Load("<PARAM id='p' max='4'/>"
+                     "<INVISIBLE_PARAM_TOGGLE_SWITCH id='t' param_id='p' width='10' height='10'/>"));
+    const HWND target = FindWindowAt({5, 5});
+    CMouse mouse(target);
+    mouse.MoveTo(ToClient(target, {5, 5}));
+    mouse.Press();
+    EXPECT_EQ(Value("p"), 4);
+    EXPECT_EQ(Value("t.pushed"), 1);
+    mouse.Release();
+    EXPECT_EQ(Value("p"), 0);
+    EXPECT_EQ(Value("t.pushed"), 0);
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine
