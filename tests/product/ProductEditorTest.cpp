@@ -20,7 +20,13 @@ using namespace Nuvrel;
 using namespace Nuvrel::Testing;
 using Audio::Plugin::CAudioPluginSkinGUI;
 
-constexpr ARGB background = 0x14181C;
+/// The blue of the first channel's trace and the orange of the second's, also where they are blended into the dark
+/// screen by anti-aliasing.
+bool IsChannelColor(ARGB color, bool first)
+{
+    const int red = (color >> 16) & 0xFF, green = (color >> 8) & 0xFF, blue = color & 0xFF;
+    return first ? blue > 120 && blue > red + 60 : red > 120 && red > blue + 80 && green > blue;
+}
 
 /// The product's editor over its real filter, with the skins that are installed with it.
 class ProductEditorTest : public testing::Test
@@ -55,29 +61,41 @@ protected:
 
     CPluginSandbox sandbox;
     std::optional<CTestInstance> instance;
-    const CTestWindow host{{700, 400}};
+    const CTestWindow host{{940, 540}};
 };
 
-TEST_F(ProductEditorTest, ShowsTheLiveWaveformsOfBothChannelsWithoutABox)
+TEST_F(ProductEditorTest, ShowsTheLiveWaveformsAndHistogramsOfBothChannelsWithoutABox)
 {
+    const CFileDialogAnswer files; // A skin that fails asks for another one; this ends the test instead.
     const CMessageBoxAnswer boxes;
     CAudioPluginSkinGUI& editor = GetEditor();
     ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
     editor.SetVisible(true);
+    for (const CSeenMessageBox& box : boxes.GetSeen())
+        ADD_FAILURE() << box.caption << ": " << box.text;
     ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
-    EXPECT_TRUE(boxes.GetSeen().empty());
     const Core::C2DSize size = editor.GetSize();
     EXPECT_GT(size.width, 600);
 
-    const Core::C2DRectangle firstWave{8, 60, 500, 100};
-    EXPECT_LT(host.Capture().Crop(firstWave).FindOtherThan(background).height, 5) << "silence is a flat line";
+    // The screen of the waveforms, and the height of what each channel's colour covers there.
+    const Core::C2DRectangle screen{80, 50, 660, 320};
+    const auto traceHeight = [&](bool first) {
+        return host.Capture().Crop(screen).Find([first](ARGB color) { return IsChannelColor(color, first); }).height;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return traceHeight(true) > 0; })) << "silence is a flat line";
+    EXPECT_LT(traceHeight(true), 5);
     for (int block = 0; block < 12; ++block)
     {
         Stream();
         PumpMessages();
     }
-    EXPECT_TRUE(PumpUntil([&] { return host.Capture().Crop(firstWave).FindOtherThan(background).height > 60; }))
+    EXPECT_TRUE(PumpUntil([&] { return traceHeight(true) > 200; }))
         << "the left channel's waveform, at 0.8 of full scale";
+    EXPECT_TRUE(PumpUntil([&] { return traceHeight(false) > 100 && traceHeight(false) < 160; }))
+        << "the right channel's, at 0.4";
+    const CPicture picture = host.Capture();
+    EXPECT_GT(picture.CountColor(0x2C6C90), 100) << "the first channel's histogram";
+    EXPECT_GT(picture.CountColor(0x8C6204), 100) << "the second's";
 }
 
 TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndone)
