@@ -2,17 +2,13 @@
 // which is the most a trace can cost, since it then crosses the screen at every sample.
 
 #include "editor/AudioPluginSkinGUI.h"
-#include "product/ProductDefinition.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
-#include "support/editor/InstalledData.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/TestWindow.h"
-#include "support/plugin/TestInstance.h"
+#include "support/product/FactoryInstance.h"
 
 #include <benchmark/benchmark.h>
-
-#include <optional>
 
 namespace PluginsFilters
 {
@@ -29,11 +25,6 @@ class CNoisyEditor
 public:
     CNoisyEditor()
     {
-        InstallFactorySkin(sandbox.environment.libraryPath);
-        Audio::Plugin::PluginDefinition definition;
-        FillPluginDefinition(definition);
-        instance.emplace(sandbox, std::move(definition));
-        instance->Start();
         GetEditor().OpenWindow(host.GetHandle());
         GetEditor().SetVisible(true);
 
@@ -41,7 +32,7 @@ public:
         for (int block = 0; block < 12; ++block)
         {
             CAudioBuffer buffer({Noise(frames, 2 * block + 1), Noise(frames, 2 * block + 2)});
-            instance->Process(buffer);
+            product.instance.Process(buffer);
             PumpMessages();
         }
     }
@@ -52,7 +43,7 @@ public:
         PumpMessages();
     }
 
-    CAudioPluginSkinGUI& GetEditor() { return dynamic_cast<CAudioPluginSkinGUI&>(instance->internals.GetEditor()); }
+    CAudioPluginSkinGUI& GetEditor() { return product.GetEditor(); }
 
     /// The span of time that the screen shows, in milliseconds, as the skin's "Time" setting has it.
     void SetTimeSpan(double milliseconds)
@@ -76,8 +67,7 @@ private:
         return GetModelObject<AppEngine::ICaptureParam>(GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(), id);
     }
 
-    CPluginSandbox sandbox;
-    std::optional<CTestInstance> instance;
+    CFactoryInstance product;
     const CTestWindow host{{940, 540}};
 };
 

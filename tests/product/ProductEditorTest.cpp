@@ -1,13 +1,11 @@
 #include "editor/AudioPluginSkinGUI.h"
-#include "product/ProductDefinition.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
-#include "support/editor/InstalledData.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/TestWindow.h"
-#include "support/plugin/TestInstance.h"
+#include "support/product/FactoryInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +30,13 @@ bool IsChannelColor(ARGB color, bool first)
 class ProductEditorTest : public testing::Test
 {
 protected:
-    ProductEditorTest()
-    {
-        InstallFactorySkin(sandbox.environment.libraryPath);
-
-        Audio::Plugin::PluginDefinition definition;
-        FillPluginDefinition(definition);
-        instance.emplace(sandbox, std::move(definition));
-        instance->Start();
-    }
-
     ~ProductEditorTest() override
     {
         GetEditor().CloseWindow();
         PumpMessages();
     }
 
-    CAudioPluginSkinGUI& GetEditor() { return dynamic_cast<CAudioPluginSkinGUI&>(instance->internals.GetEditor()); }
+    CAudioPluginSkinGUI& GetEditor() { return product.GetEditor(); }
     AppEngine::ISkinModel& GetSkinModel() { return GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(); }
 
     /// A tenth of a second of a sine on the left and a quieter, faster one on the right.
@@ -56,11 +44,10 @@ protected:
     {
         const int frames = static_cast<int>(CTestInstance::SampleRate / 10);
         CAudioBuffer buffer({Sine(frames, 480, 0.8), Sine(frames, 120, 0.4)});
-        instance->Process(buffer);
+        product.instance.Process(buffer);
     }
 
-    CPluginSandbox sandbox;
-    std::optional<CTestInstance> instance;
+    CFactoryInstance product;
     const CTestWindow host{{940, 540}};
 };
 
@@ -114,7 +101,7 @@ TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndon
     delay.SetValue(120);
     skin.EndCapture();
     EXPECT_TRUE(PumpUntil([&] { return pageChanges.GetCount() > 0 && undo.IsEnabled(); }));
-    const auto& plugin = instance->GetBag();
+    const auto& plugin = product.instance.GetBag();
     EXPECT_DOUBLE_EQ(plugin.GetInputParams()->GetItem(4)->GetValue(), 120);
     EXPECT_TRUE(editor.IsModified());
 
