@@ -79,8 +79,8 @@ void RepaintWithNoise(benchmark::State& state)
         editor.Repaint();
 }
 
-// The opening span of 20 ms, and the whole second that the curves hold.
-BENCHMARK(RepaintWithNoise)->Arg(20)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
+// The opening span of 10 ms, and the whole second that the curves hold.
+BENCHMARK(RepaintWithNoise)->Arg(10)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PluginsFilters
