@@ -21,8 +21,8 @@ public:
     explicit CManyParamsFilter(int count) { Inputs<DataModel::ParamValue>().SetCount(count); }
 };
 
-/// A host's parameter, compiled with this program. The test support is built without optimisation, and the audio
-/// thread reads a parameter through its virtual functions: with those parameters the figures would be theirs.
+/// A host's parameter, kept as simple as a host's would be. The audio thread reads a parameter through its virtual
+/// functions, so with the test support's parameters the figures would be theirs.
 class COptimisedParam final : public DataModel::TBaseCaptureObject<DataModel::ParamValue, System::CMTEventProvider>
 {
 public:

@@ -61,6 +61,16 @@ void WaveformAtZoom(benchmark::State& state, const std::function<double(double)>
     PaintAntiAliased(state, graph);
 }
 
+/// The whole second, at so many positions: 192000 is a position for each sample at the highest rate that hosts use.
+/// The test waveform holds 44100 samples, so past that the positions fall between them.
+void WaveformWithPositions(benchmark::State& state, const std::function<double(double)>& signal)
+{
+    const CTestWaveform waveform(signal);
+    CGUICurveViewer graph(waveform);
+    graph.GetViewer().GetXConfig().SetPositionsCount(static_cast<double>(state.range(0)));
+    PaintAntiAliased(state, graph);
+}
+
 void Bargraph(benchmark::State& state)
 {
     const CTestWaveform waveform(FullScaleNoise());
@@ -97,6 +107,7 @@ void ColorMap(benchmark::State& state)
 BENCHMARK_CAPTURE(WaveformAtSampleRate, Tone, Tone(1000))->Arg(1)->Arg(56)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WaveformAtZoom, Silence, Tone(0))->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WaveformAtZoom, Noise, FullScaleNoise())->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WaveformWithPositions, Noise, FullScaleNoise())->Arg(192000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bargraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ruler)->Unit(benchmark::kMillisecond);

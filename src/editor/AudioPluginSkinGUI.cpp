@@ -196,6 +196,11 @@ bool CAudioPluginSkinGUI::IsOpen() const
     return skinWindow.IsCreated();
 }
 
+bool CAudioPluginSkinGUI::HasWindow() const
+{
+    return isolationWidget.IsCreated();
+}
+
 void CAudioPluginSkinGUI::DestroyNativeWindows()
 {
     skinWindow.Destroy();

@@ -292,6 +292,8 @@ private:
     void GatherMIDIObjects(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void ExposeEditorObjects(const AppEngine::ISkinModelExposure& usedNames, const CActionList& actions);
     bool IsOpen() const;
+    /// The host's page holds the editor's window, whether or not a skin is shown in it.
+    bool HasWindow() const;
 
     bool useDefault = true;
     Core::CCharString skinFile;

@@ -41,6 +41,10 @@ bool CAudioPluginSkinGUI::LoadSkin()
         useDefault = global;
     };
 
+    // The boxes below run the window's posted commands, and a host may close the window from one of them. There is
+    // then no skin to show, nor any reason to fall back: the choice stands for the next opening.
+    if (!HasWindow())
+        return false;
     if (GetSkinFile().IsEmpty() || UsesGlobalSkin())
         choose(GetGlobalSkinPath(), true);
 
@@ -49,16 +53,24 @@ bool CAudioPluginSkinGUI::LoadSkin()
         GUI::ShowErrorMessageBox(GetDialogOwner(), chooseValidSkin, errorCaption);
         if (!ChooseSkin())
         {
+            if (!HasWindow())
+                return false;
             bool loaded = false;
             if (!UsesGlobalSkin())
             {
                 choose(GetGlobalSkinPath(), true);
                 GUI::ShowInformationMessageBox(GetDialogOwner(), "Loading global skin.", "Information");
+                if (!HasWindow())
+                    return false;
                 loaded = BuildSkin();
                 if (!loaded)
+                {
                     GUI::ShowErrorMessageBox(GetDialogOwner(),
                                              "Could not load global skin. Loading factory default skin instead.",
                                              errorCaption);
+                    if (!HasWindow())
+                        return false;
+                }
             }
             if (!loaded)
             {
@@ -93,7 +105,7 @@ bool CAudioPluginSkinGUI::ChooseSkin()
             dialog.SetFileName(remembered);
 
         const std::optional<Core::CFilePath> chosen = dialog.Show(&isolationWidget);
-        if (!chosen)
+        if (!chosen || !HasWindow())
             return false;
         {
             const Core::CAutoLock guard(editorLock);
@@ -102,6 +114,8 @@ bool CAudioPluginSkinGUI::ChooseSkin()
         if (BuildSkin())
             return true;
         GUI::ShowErrorMessageBox(GetDialogOwner(), chooseValidSkin, errorCaption);
+        if (!HasWindow())
+            return false;
     }
 }
 

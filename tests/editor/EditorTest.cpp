@@ -6,6 +6,7 @@
 #include "support/foundation/StoredStates.h"
 #include "support/graphics/GdiObjectCounter.h"
 #include "support/gui/DialogAnswers.h"
+#include "support/gui/ModalAnswer.h"
 
 #include <gmock/gmock.h>
 
@@ -192,6 +193,45 @@ TEST_F(EditorTest, ThePresetGetsASkinOfItsOwnAndGoesBackToTheGlobalOne)
     EXPECT_FALSE(editor.UsesGlobalSkin());
     EXPECT_EQ(editor.GetSkinFile(), GetFactorySkin());
     EXPECT_EQ(editor.GetSize(), C2DSize(50, 40));
+}
+
+TEST_F(EditorTest, AWindowClosedWhileTheUserIsToldOfABrokenSkinKeepsThePresetsSkin)
+{
+    WriteSkin("Skins/default.xml", "", "width='50' height='40'");
+    const Core::CFilePath own = WriteSkin("Skins/own.xml", "", "width='70' height='30'");
+    const Core::CFilePath broken = WriteData("Skins/broken.xml", brokenSkin);
+    ASSERT_TRUE(Open());
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.SetPresetSkinFile(own));
+    editor.SetModified(false);
+
+    // The host takes the page away while the box about the broken choice is up.
+    std::vector<std::string> boxes;
+    const auto isBox = [](HWND window) {
+        char title[64] = {};
+        GetWindowTextA(window, title, sizeof title);
+        return ReadClassName(window) == "#32770" &&
+               (std::string_view(title) == "Error" || std::string_view(title) == "Information");
+    };
+    const CModalAnswer closer(isBox, [&](HWND box) {
+        char text[256] = {};
+        GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+        boxes.emplace_back(text);
+        editor.CloseWindow();
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+    const CFileDialogAnswer dialogs(std::vector<std::string>{broken.GetCString()});
+    editor.SetPresetSkin();
+    PumpMessages();
+
+    EXPECT_EQ(dialogs.GetSeen().size(), 1u) << "nothing is asked of the user for a window that is gone";
+    EXPECT_THAT(boxes, ElementsAre(chooseValidSkin));
+    EXPECT_FALSE(editor.UsesGlobalSkin());
+    EXPECT_EQ(editor.GetSkinFile(), own);
+    EXPECT_FALSE(editor.IsModified());
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(editor.GetSize(), C2DSize(70, 30));
 }
 
 // What is wrong, and what the user does about it: the boxes in their order, and the skin that is shown at the end.

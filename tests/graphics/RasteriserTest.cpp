@@ -186,6 +186,65 @@ TEST(Rasteriser, NoCoordinateReachesOutsideTheClip)
     }
 }
 
+/// Dense noise, as a waveform with many samples for each column draws it: steep lines that pile up in few columns.
+std::vector<C2DFloatPoint> CreateDenseNoise(const C2DSize& size, int count, float overshoot)
+{
+    std::mt19937 random(7);
+    const auto spread = [&](float length) {
+        return (static_cast<float>(random()) / static_cast<float>(std::mt19937::max()) * (1 + 2 * overshoot) -
+                overshoot) *
+               length;
+    };
+    std::vector<C2DFloatPoint> points;
+    for (int index = 0; index < count; ++index)
+    {
+        points.emplace_back(static_cast<float>(index) * static_cast<float>(size.width) / static_cast<float>(count),
+                            spread(static_cast<float>(size.height)));
+    }
+    points.emplace_back(spread(static_cast<float>(size.width)), spread(static_cast<float>(size.height)));
+    return points;
+}
+
+/// FNV-1a over every pixel, alpha included.
+std::uint64_t Fingerprint(const CPicture& picture)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < picture.GetSize().height; ++y)
+    {
+        for (int x = 0; x < picture.GetSize().width; ++x)
+        {
+            for (int shift = 0; shift < 32; shift += 8)
+            {
+                hash = (hash ^ ((picture.At(x, y) >> shift) & 0xFF)) * 1099511628211ull;
+            }
+        }
+    }
+    return hash;
+}
+
+TEST(Rasteriser, DenseNoiseKeepsItsPixels)
+{
+    // The fingerprints were taken from the plain per-pixel rasteriser, before runs were written straight to memory:
+    // a faster rasteriser must draw exactly the same. The lines run past the clip on every side.
+    const C2DSize size(96, 64);
+    const std::vector<C2DFloatPoint> noise = CreateDenseNoise(size, 6000, 0.1f);
+    const struct
+    {
+        C2DRectangle clip;
+        std::uint64_t fingerprint;
+    } cases[] = {{C2DRectangle(0, 0, 96, 64), 13594404763811371403u},
+                 {C2DRectangle(7, 5, 60, 41), 17016139103111420404u}};
+    for (const auto& test : cases)
+    {
+        CCanvas canvas(size, 0x20304050);
+        canvas->SetColor({80, 200, 255});
+        canvas->IntersectClip(test.clip);
+        canvas->OffsetOrigin({1, 2});
+        canvas->DrawPolyline(noise);
+        EXPECT_EQ(Fingerprint(canvas.GetPicture()), test.fingerprint) << test.clip.x;
+    }
+}
+
 TEST(Rasteriser, ThePenAndTheMemoryGiveTheSameSmoothPixels)
 {
     const C2DRectangle area(0, 0, 16, 12);
@@ -196,6 +255,8 @@ TEST(Rasteriser, ThePenAndTheMemoryGiveTheSameSmoothPixels)
         surface.SetColor({10, 250, 128});
         surface.DrawPolyline(points);
         surface.DrawPoint(C2DFloatPoint(3.3f, 1.6f));
+        surface.SetColor({255, 220, 40});
+        surface.DrawPolyline(std::span<const C2DFloatPoint>(CreateDenseNoise(area.GetSize(), 200, 0.2f)));
         return CPicture::Of(surface.GetHDC(), area);
     };
     CCanvas canvas(area.GetSize());

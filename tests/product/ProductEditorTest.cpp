@@ -4,10 +4,13 @@
 #include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
+#include "support/gui/Mouse.h"
 #include "support/gui/TestWindow.h"
 #include "support/product/FactoryInstance.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace PluginsFilters
 {
@@ -108,6 +111,54 @@ TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndon
     undo.Execute();
     EXPECT_TRUE(PumpUntil([&] { return plugin.GetInputParams()->GetItem(4)->GetValue() == 0; }));
     EXPECT_FALSE(editor.IsModified()) << "the flag comes back with the state";
+}
+
+/// The horizontal runs of a colour along a band of the picture, as far as gaps of `gap` pixels separate them.
+std::vector<Core::C2DRectangle> FindRuns(const CPicture& picture, ARGB color, int top, int height, int gap)
+{
+    std::vector<Core::C2DRectangle> runs;
+    int lastX = -gap - 1;
+    for (int x = 0; x < picture.GetSize().width; ++x)
+    {
+        const CPicture column = picture.Crop({x, top, 1, height});
+        if (column.CountColor(color) == 0)
+            continue;
+        if (x - lastX > gap)
+            runs.push_back({x, top, 1, height});
+        else
+            runs.back().width = x - runs.back().x + 1;
+        lastX = x;
+    }
+    return runs;
+}
+
+TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
+{
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
+    editor.SetVisible(true);
+    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+
+    // The values that can be dragged, in the top row: the mode of the channels, the view, the delay and the trigger.
+    const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xE8EEF4, 0, 30, 12);
+    ASSERT_GE(values.size(), 3u);
+    const Core::C2DRectangle delay = values[2];
+    const Core::C2DPoint grip{delay.x + delay.width / 2, 14};
+
+    // The deepest window there, which is where the system would send the mouse.
+    HWND target = editor.GetSkinWindow().GetHandle();
+    POINT point{grip.x, grip.y};
+    for (HWND child; (child = ChildWindowFromPointEx(target, point, CWP_SKIPINVISIBLE)) && child != target;)
+    {
+        MapWindowPoints(target, child, &point, 1);
+        target = child;
+    }
+    CMouse(target).Drag({point.x, point.y}, {point.x, point.y - 30});
+    PumpMessages();
+    const double value = instance->GetBag().GetInputParams()->GetItem(4)->GetValue();
+    EXPECT_GT(value, 0) << "dragged up";
+    EXPECT_LE(value, 300);
+    EXPECT_TRUE(editor.IsModified());
 }
 
 } // namespace

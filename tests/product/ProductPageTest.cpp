@@ -2,7 +2,6 @@
 #include "editor/AudioPluginSkinGUI.h"
 #include "product/ProductDefinition.h"
 #include "support/dxplugin/ComTest.h"
-#include "support/editor/InstalledData.h"
 #include "support/foundation/EventCounter.h"
 #include "support/foundation/FakeEnvironment.h"
 #include "support/graphics/GdiObjectCounter.h"
@@ -10,6 +9,7 @@
 #include "support/gui/MessagePump.h"
 #include "support/gui/TestWindow.h"
 #include "support/plugin/PluginSandbox.h"
+#include "support/product/ProductEnvironment.h"
 
 #include <olectl.h>
 
@@ -59,9 +59,7 @@ Interface* Create(const CLSID& classId)
 class ProductPageTest : public NuvrelExt::DXPlugin::Testing::ComTest
 {
 protected:
-    ProductPageTest() { InstallFactorySkin(environment.libraryPath); }
-
-    CFakeEnvironment environment;
+    CFakeEnvironment& environment = GetProductEnvironment();
     const CTestWindow measuring{{10, 10}};
     const CTestWindow frame{{800, 500}};
 };

@@ -116,5 +116,50 @@ TEST_F(GraphElementsTest, ScalesTakeTheirHeightFromTheirLabelsAndTheirColoursFro
     EXPECT_EQ(picture.ColorAt(49, 2), 0x0000FFu);
 }
 
+TEST_F(GraphElementsTest, AScaleOverAParameterOrACurveAxisNamesItsDescriptor)
+{
+    // The plug-in's objects come into the model as any lent object does.
+    Create<ICaptureParam, DataModel::Objects::CCaptureParam>("dsp.input4", RealInfo(-60, 0, 0));
+    Create<ICaptureCurve, CTestCurve>("dsp.output_curve0", [](double x) { return x; });
+
+    const auto ruler = [this](const std::string& info) {
+        EXPECT_TRUE(Load("<PARAM id='gain' min='-60' max='0'/><RULER param_info_id='" + info +
+                             "' width='200' text_color='#FF0000'/>",
+                         "background_color='#FFFFFF'"))
+            << info;
+        EXPECT_THAT(GetWarnings(), IsEmpty()) << info;
+        return Capture();
+    };
+    const CPicture unit = ruler("range");
+    const CPicture gain = ruler("gain.info");
+    EXPECT_NE(gain, unit) << "the labels of -60..0 are not those of 0..1";
+    EXPECT_EQ(ruler("dsp.input4.info"), gain);
+    ruler("dsp.output_curve0.x_info");
+    ruler("rise.y_info");
+
+    EXPECT_FALSE(Load("<PARAM id='gain'/><RULER param_info_id='gain' width='20'/>")) << "a parameter is no descriptor";
+    EXPECT_THAT(GetErrors(), Contains(HasSubstr("wrong object type")));
+}
+
+TEST_F(GraphElementsTest, AScaleAsksOnlyForTheDescriptorOfTheObjectThatAHostExposes)
+{
+    // A host reads what the skin uses, and exposes only that, as the plug-in does with its objects.
+    const Core::CCharString path =
+        folder.Write("scales.xml", "<SKIN><COLUMN><RULER param_info_id='dsp.input4.info' width='40'/>"
+                                   "<RULER param_info_id='dsp.output_curve0.x_info' width='40'/></COLUMN></SKIN>");
+    const ISkinModelExposure* const used = window.PreParse(path.GetCString());
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(used->GetParamUsage("dsp.input4"), Usage::Info);
+    EXPECT_EQ(used->GetCurveUsage("dsp.output_curve0"), Usage::Info);
+
+    DataModel::Objects::CCaptureParam input{RealInfo(-60, 0, 0)};
+    CTestCurve curve([](double x) { return x; });
+    GetModel().Add<ICaptureParam>("dsp.input4", input, used->GetParamUsage("dsp.input4"));
+    GetModel().Add<ICaptureCurve>("dsp.output_curve0", curve, used->GetCurveUsage("dsp.output_curve0"));
+    EXPECT_FALSE(Has("dsp.input4")) << "the skin names only the descriptor";
+    ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), true));
+    Unload();
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine

@@ -1,3 +1,5 @@
+#include "foundation/serialization/history/IncrementalHistoryManager.h"
+#include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
 #include "support/skinui/SkinFixture.h"
@@ -28,7 +30,7 @@ std::string Collection(const std::string& id, int count, const std::string& cont
 class SkinCollectionsTest : public CSkinFixture
 {
 protected:
-    SkinCollectionsTest() { Use({"*.h_position", "*.count"}); }
+    SkinCollectionsTest() { Use({"*.h_position", "*.v_position", "*.count"}); }
 
     /// The identifiers of the cells that have one, from left to right.
     std::string ListCells()
@@ -41,6 +43,21 @@ protected:
                 cells.emplace(Value(name.c_str()), name.substr(0, name.size() - suffix.size()));
         }
 
+        std::string list;
+        for (const auto& [position, id] : cells)
+            list += (list.empty() ? "" : " ") + id;
+        return list;
+    }
+
+    /// The identifiers of the cells that have one, from top to bottom.
+    std::string ListRows()
+    {
+        std::multimap<double, std::string> cells;
+        for (const std::string& name : ListNames(GetModel().GetObjects()))
+        {
+            if (name.ends_with(".v_position"))
+                cells.emplace(Value(name.c_str()), name.substr(0, name.find_last_of('.')));
+        }
         std::string list;
         for (const auto& [position, id] : cells)
             list += (list.empty() ? "" : " ") + id;
@@ -149,6 +166,47 @@ TEST_F(SkinCollectionsTest, CollectionWithoutItsIdentifierFailsTheSkin)
                                          R"(Cannot create "foreach" collection, collection_id field is empty.)",
                                          "Fatal error: skin parsing failed"));
     EXPECT_TRUE(Load("<COLLECTION id='empty' count='2'/>"));
+}
+
+TEST_F(SkinCollectionsTest, RowsOfATableComeAndGoBeforeItsFixedRow)
+{
+    const std::string row = "<TABLE_ROW>" + Cell("$item_id$") + "</TABLE_ROW>";
+    ASSERT_TRUE(Load("<TABLE>" + Collection("a", 3, row) + "<TABLE_ROW>" + Cell("fixed") + "</TABLE_ROW></TABLE>"));
+    EXPECT_EQ(ListRows(), "a[0] a[1] a[2] fixed");
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 40));
+
+    Set("a.count", 1);
+    RunPostedCommands();
+    EXPECT_EQ(ListRows(), "a[0] fixed");
+    Set("a.count", 4);
+    EXPECT_EQ(ListRows(), "a[0] a[1] a[2] a[3] fixed");
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 50));
+}
+
+TEST_F(SkinCollectionsTest, AButtonMayRemoveTheItemItBelongsTo)
+{
+    // Pressing the button of the second item leaves one item: the button is deleted by its own click.
+    const std::string button = "<INVISIBLE_PARAM_BUTTON param_id='close' positions_count='2' width='10' height='10'/>";
+    ASSERT_TRUE(Load("<PARAM id='close' max='1'/><PARAM_LINK from='close' to='a.count' formula='2-x'/>"
+                     "<PARAM id='pan' max='1' persistent='true'/><COLUMN>" +
+                     Collection("a", 2, button) +
+                     "<INVISIBLE_PARAM_BUTTON param_id='pan' positions_count='2' width='10' height='10'/></COLUMN>"));
+    Serialization::CIncrementalHistoryManager history(&window);
+    history.Store();
+    window.SetHistoryManager(&history);
+    CEventCounter stateChanges(window.GetStateChangedEvents());
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 30));
+
+    Click({5, 15});
+    RunPostedCommands();
+    EXPECT_EQ(Value("a.count"), 1);
+    EXPECT_EQ(window.GetSize(), C2DSize(10, 20));
+
+    Click({5, 15});
+    EXPECT_EQ(Value("pan"), 1);
+    EXPECT_EQ(stateChanges.GetCount(), 1) << "the removed button left no gesture open";
+    EXPECT_TRUE(history.CanUndo());
+    window.SetHistoryManager(nullptr);
 }
 
 } // namespace

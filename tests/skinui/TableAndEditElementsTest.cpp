@@ -1,6 +1,12 @@
+#include "datamodel/capture/CaptureParam.h"
+#include "datamodel/capture/CaptureString.h"
+#include "support/datamodel/ParamInfos.h"
+#include "support/gui/MessagePump.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <commctrl.h>
 
 namespace Nuvrel::AppEngine
 {
@@ -9,8 +15,11 @@ namespace
 
 using namespace Testing;
 using Core::C2DSize;
+using DataModel::Objects::CCaptureParam;
+using DataModel::Objects::CCaptureString;
 using testing::Contains;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class TableAndEditElementsTest : public CSkinFixture
 {
@@ -66,33 +75,95 @@ TEST_F(TableAndEditElementsTest, AnEditBoxHasAWindowOfItsOwnAndADefaultSize)
 }
 
 /// The tooltip windows of this thread.
-int CountTooltipWindows()
+std::vector<HWND> FindTooltipWindows()
 {
-    int count = 0;
+    std::vector<HWND> windows;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM counter) {
+        [](HWND window, LPARAM found) {
             char className[32] = {};
             GetClassNameA(window, className, sizeof className);
             if (lstrcmpiA(className, "tooltips_class32") == 0)
-                ++*reinterpret_cast<int*>(counter);
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+int CountTooltipWindows()
+{
+    return static_cast<int>(FindTooltipWindows().size());
+}
+
+/// The text of the one tool of a tooltip window.
+std::string GetTipText(HWND tooltipWindow)
+{
+    char text[80] = {};
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+    tool.lpszText = text;
+    if (!SendMessageA(tooltipWindow, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)))
+        return "(no tool)";
+    return text;
+}
+
+/// The texts of this thread's tooltips, in no set order.
+std::vector<std::string> GetTipTexts()
+{
+    std::vector<std::string> texts;
+    for (const HWND tooltipWindow : FindTooltipWindows())
+        texts.push_back(GetTipText(tooltipWindow));
+    return texts;
 }
 
 TEST_F(TableAndEditElementsTest, ATooltipJoinsTheWidgetAroundItAndGoesWithTheSkin)
 {
     ASSERT_TRUE(Load("<PARAM id='p' max='1'/><ROW><INVISIBLE_PARAM_BUTTON param_id='p' width='10' height='10'>"
-                     "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10'/></INVISIBLE_PARAM_BUTTON>"
-                     "<CELL width='5' height='10'/></ROW>"));
+                     "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10' background_color='#102030' "
+                     "text_color='#405060'/></INVISIBLE_PARAM_BUTTON><CELL width='5' height='10'/></ROW>"));
     EXPECT_EQ(window.GetSize(), C2DSize(15, 10)) << "it takes no room";
     EXPECT_THAT(GetWarnings(), IsEmpty());
-    EXPECT_EQ(CountTooltipWindows(), 1);
+    const std::vector<HWND> tips = FindTooltipWindows();
+    ASSERT_EQ(tips.size(), 1u);
+
+    // What the element sets reaches the window, which exists only once the widget around it does.
+    const auto ask = [tip = tips[0]](UINT message, WPARAM parameter = 0) {
+        return static_cast<int>(SendMessageA(tip, message, parameter, 0));
+    };
+    EXPECT_EQ(ask(TTM_GETTIPBKCOLOR), 0x302010);
+    EXPECT_EQ(ask(TTM_GETTIPTEXTCOLOR), 0x605040);
+    EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_INITIAL), 10);
+    EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_AUTOPOP), 10 * static_cast<int>(GetDoubleClickTime()))
+        << "a time that is not given stays the system's";
 
     Unload();
     EXPECT_EQ(CountTooltipWindows(), 0) << "the tooltip goes with its skin";
+}
+
+TEST_F(TableAndEditElementsTest, TooltipsShowAStringOrTheValueOfAParameter)
+{
+    auto& hint = Create<ICaptureString, CCaptureString>("hint", "Drag to change");
+    auto& gain = Create<ICaptureParam, CCaptureParam>("gain", RealInfo(0, 100, 25));
+    ASSERT_TRUE(Load(
+        "<ROW><CELL width='10' height='10'><TOOLTIP string_id='hint' tip_style='balloon'/></CELL>"
+        "<CELL width='10' height='10'><PARAM_TOOLTIP param_id='gain' value_format='.1' content='{value} dB'/></CELL>"
+        "<CELL width='10' height='10'><TOOLTIP text='Fixed'/></CELL></ROW>"));
+    EXPECT_THAT(GetWarnings(), IsEmpty());
+    EXPECT_THAT(GetTipTexts(), UnorderedElementsAre("Drag to change", "25.0 dB", "Fixed"));
+
+    hint.SetValue("Click to reset");
+    gain.SetValue(42);
+    PumpMessages();
+    EXPECT_THAT(GetTipTexts(), UnorderedElementsAre("Click to reset", "42.0 dB", "Fixed")) << "open tips follow";
+
+    // A named object must exist and be of the right kind, as for any widget.
+    for (const char* skin :
+         {"<CELL><PARAM_TOOLTIP param_id='nothing'/></CELL>", "<CELL><PARAM_TOOLTIP param_id='hint'/></CELL>",
+          "<CELL><TOOLTIP string_id='nothing'/></CELL>", "<CELL><PARAM_TOOLTIP/></CELL>"})
+        EXPECT_FALSE(Load(skin)) << skin;
+    Unload();
+    EXPECT_EQ(CountTooltipWindows(), 0);
 }
 
 } // namespace

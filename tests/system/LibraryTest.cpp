@@ -38,6 +38,7 @@ TEST_F(LibraryTest, RegistrationListsTheFilterForHostsAndUnregistrationTakesAllA
         EXPECT_TRUE(ClassesKeyExists(listing));
         EXPECT_EQ(ReadClassesText(listing, L"HelpFilePath"), L"");
     }
+    EXPECT_EQ(ReadClassesText(std::wstring(L"CLSID\\") + pageKey), productName);
     EXPECT_FALSE(ClassesKeyExists(std::wstring(L"DXPlugins\\") + pageKey));
     EXPECT_FALSE(ClassesKeyExists(std::wstring(L"MfxSoftSynths\\") + pageKey));
 

@@ -1,6 +1,8 @@
 // Audio through the library in the system's own filter graph: a WAV file's parser before it, the system's sample
 // grabber and null renderer after it.
 
+#include "Collector.h"
+#include "PushPin.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
@@ -8,78 +10,18 @@
 
 #include <gtest/gtest.h>
 #include <medparam.h>
-#include <qedit.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cmath>
 #include <cstdint>
-#include <mutex>
-#include <vector>
-
-// In the platform's libraries, but in none of its headers.
-extern "C" const CLSID CLSID_SampleGrabber;
+#include <optional>
 
 namespace SystemTesting
 {
 namespace
 {
 
-using Bytes = std::vector<std::byte>;
-
 constexpr REFERENCE_TIME oneSecond = 10'000'000;
-
-/// Collects every sample that passes the system's grabber.
-class CCollector final : public ISampleGrabberCB
-{
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid != IID_IUnknown && iid != IID_ISampleGrabberCB)
-        {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<ISampleGrabberCB*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; } // It lives on the test's stack.
-
-    STDMETHODIMP SampleCB(double, IMediaSample* sample) override
-    {
-        BYTE* data = nullptr;
-        sample->GetPointer(&data);
-        const std::lock_guard guard(mutex);
-        bytes.insert(bytes.end(), reinterpret_cast<std::byte*>(data),
-                     reinterpret_cast<std::byte*>(data) + sample->GetActualDataLength());
-        return S_OK;
-    }
-    STDMETHODIMP BufferCB(double, BYTE*, LONG) override { return E_NOTIMPL; }
-
-    Bytes Take()
-    {
-        const std::lock_guard guard(mutex);
-        return std::exchange(bytes, {});
-    }
-
-private:
-    std::atomic<ULONG> references{1};
-    std::mutex mutex;
-    Bytes bytes;
-};
-
-Bytes MakeNoise(size_t size)
-{
-    Bytes noise(size);
-    std::uint32_t state = 12345;
-    for (std::byte& value : noise)
-    {
-        state = state * 1664525 + 1013904223;
-        value = static_cast<std::byte>(state >> 24);
-    }
-    return noise;
-}
 
 /// Every value of 16-bit samples, in both channels, one after the other.
 Bytes EveryWord()
@@ -165,6 +107,7 @@ protected:
 
     const Nuvrel::System::CComApartment apartment;
     CCollector collector;
+    std::optional<CPushPin> pushed; // Before the graph, whose filters may still hold it as their peer.
     Host::CFilterGraph graph;
     TComPtr<IBaseFilter> plugin;
     TComPtr<IBaseFilter> grabber;
@@ -196,6 +139,55 @@ TEST_F(StreamingTest, EveryFormatPassesUnchangedWithAndWithoutBypassThenTheTailI
             ExpectInputThenTail(stream.audio, stream.format);
             graph.As<IMediaControl>()->Stop();
             for (const TComPtr<IBaseFilter>& filter : {plugin, grabber})
+                graph.As<IFilterGraph>()->RemoveFilter(filter.Get());
+        }
+    }
+}
+
+/// Floats as a host may send them: a tone, and now and then values beyond full scale and tiny ones.
+Bytes MakeFloats(size_t frames)
+{
+    std::vector<float> samples(2 * frames);
+    for (size_t index = 0; index < samples.size(); ++index)
+        samples[index] = static_cast<float>(0.8 * std::sin(0.01 * static_cast<double>(index)));
+    for (size_t index = 0; index < samples.size(); index += 97)
+        samples[index] = index % 2 ? 1.5f : -3e-39f;
+    const auto bytes = std::as_bytes(std::span(samples));
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(StreamingTest, FloatsPassUnchangedInBothStereoModesWithAndWithoutBypass)
+{
+    // No source of the system offers plain floats, so the test pushes them itself.
+    const WAVEFORMATEX format = Host::MakeWaveFormat(2, 44100, 32);
+    const Bytes audio = MakeFloats(44100);
+    constexpr DWORD stereoModeParam = 1;
+    for (const float stereoMode : {0.0f, 1.0f})
+    {
+        for (const float bypass : {0.0f, 1.0f})
+        {
+            SCOPED_TRACE(testing::Message() << "stereo mode " << stereoMode << (bypass ? ", bypassed" : ""));
+            plugin = CreateRegisteredFilter();
+            grabber = graph.Add(CLSID_SampleGrabber);
+            const TComPtr<IBaseFilter> renderer = graph.AddNullRenderer();
+            grabber.As<ISampleGrabber>()->SetCallback(&collector, 0);
+            graph.As<IMediaFilter>()->SetSyncSource(nullptr);
+            ASSERT_HRESULT_SUCCEEDED(graph.Add(*plugin));
+            CPushPin& source = pushed.emplace(format);
+            ASSERT_EQ(source.ConnectTo(*Host::FindPin(*plugin, PINDIR_INPUT), 4096), S_OK);
+            ASSERT_EQ(graph.Connect(*plugin, *grabber, &source.GetType()), S_OK);
+            ASSERT_EQ(graph.Connect(*grabber, *renderer, &source.GetType()), S_OK);
+            ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(stereoModeParam, stereoMode), S_OK);
+            ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(0, bypass), S_OK);
+
+            ASSERT_HRESULT_SUCCEEDED(graph.As<IMediaControl>()->Run());
+            EXPECT_EQ(source.Play(audio), S_OK);
+            EXPECT_EQ(RunToEnd(), EC_COMPLETE);
+            ExpectInputThenTail(audio, format);
+
+            graph.As<IMediaControl>()->Stop();
+            source.Unplug();
+            for (const TComPtr<IBaseFilter>& filter : {plugin, grabber, renderer})
                 graph.As<IFilterGraph>()->RemoveFilter(filter.Get());
         }
     }

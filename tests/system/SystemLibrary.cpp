@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace SystemTesting
 {
 
@@ -54,6 +56,18 @@ bool ClassesKeyExists(const std::wstring& key)
 void DeleteClassesKey(const std::wstring& key)
 {
     RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+}
+
+std::vector<std::byte> MakeNoise(size_t size)
+{
+    std::vector<std::byte> noise(size);
+    std::uint32_t state = 12345;
+    for (std::byte& value : noise)
+    {
+        state = state * 1664525 + 1013904223;
+        value = static_cast<std::byte>(state >> 24);
+    }
+    return noise;
 }
 
 TComPtr<IBaseFilter> CreateRegisteredFilter()

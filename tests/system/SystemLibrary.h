@@ -2,8 +2,10 @@
 
 #include "host/graph/FilterGraph.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace SystemTesting
 {
@@ -28,6 +30,9 @@ unsigned long RunRegistrationTool(bool unregister = false);
 std::wstring ReadClassesText(const std::wstring& key, const wchar_t* name = nullptr);
 bool ClassesKeyExists(const std::wstring& key);
 void DeleteClassesKey(const std::wstring& key);
+
+/// Bytes without a short period, so that a lost or misplaced block shows. The same every time.
+std::vector<std::byte> MakeNoise(size_t size);
 
 /// The filter as a host makes it: by its class identifier, through the registration. Empty on failure.
 TComPtr<IBaseFilter> CreateRegisteredFilter();

@@ -26,6 +26,7 @@ public:
 
     /// Has a message handled while Run lasts, also inside a modal loop of the plug-in's.
     void On(UINT message, std::function<void()> handler);
+    void Off(UINT message) { handlers.erase(message); }
 
     /// Shows the window and handles messages until it is closed or a handler throws, which Run then does too.
     void Run();

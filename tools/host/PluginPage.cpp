@@ -47,6 +47,7 @@ CPluginPage::CPluginPage(IUnknown& plugin, CFrameWindow& frame) : frame(frame), 
 
 CPluginPage::~CPluginPage()
 {
+    frame.Off(resizeMessage); // The frame may live on, and open another page.
     page->Deactivate();
     page->SetObjects(0, nullptr);
     page->SetPageSite(nullptr);

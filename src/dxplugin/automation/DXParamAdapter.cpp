@@ -68,6 +68,16 @@ bool CDXParamAdapter::Exchange(double stored)
 
 void CDXParamAdapter::SetValue(double newValue)
 {
+    Change(newValue, true);
+}
+
+void CDXParamAdapter::SetValueSilently(double newValue)
+{
+    Change(newValue, false);
+}
+
+void CDXParamAdapter::Change(double newValue, bool record)
+{
     if (std::isnan(newValue))
         return;
     const double stored = LimitToRange(newValue);
@@ -77,21 +87,11 @@ void CDXParamAdapter::SetValue(double newValue)
     {
         const DWORD index = mediaIndex;
         const MP_DATA control = static_cast<MP_DATA>(ParamToControl(stored));
-        media->ParamsChanged(&index, 1, &control);
+        if (record)
+            media->ParamsChanged(&index, 1, &control);
+        else
+            media->SetParam(index, control);
     }
-    if (changed)
-        NotifyValueChanged();
-}
-
-void CDXParamAdapter::SetValueSilently(double newValue)
-{
-    if (std::isnan(newValue))
-        return;
-    const double stored = LimitToRange(newValue);
-    const bool changed = Exchange(stored);
-
-    if (CMediaParams* media = mediaParams)
-        media->SetParam(mediaIndex, static_cast<MP_DATA>(ParamToControl(stored)));
     if (changed)
         NotifyValueChanged();
 }

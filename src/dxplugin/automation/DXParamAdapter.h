@@ -68,6 +68,9 @@ public:
     void EndCapture() override;
 
 private:
+    /// Stores a change of the plug-in's side, and hands it to the host as a change to record, or as a plain value.
+    void Change(double newValue, bool record);
+
     double LimitToRange(double parameter) const;
 
     /// Stores a value and tells whether it differs from the one before.

@@ -190,13 +190,15 @@ STDMETHODIMP CMediaParams::SetParam(DWORD index, MP_DATA value)
     if (!IsValid(index) || std::isnan(value))
         return E_INVALIDARG;
 
-    CParamEnvelope& envelope = *envelopes[index];
-    const MP_DATA previous = envelope.GetCurrentValue();
-    envelope.SetOverride(value);
-    const MP_DATA current = envelope.GetCurrentValue();
-    if (current != previous || std::isnan(previous))
-        NotifyPlugin(index, current);
-    return S_OK;
+    return CatchAll([&] { // The plug-in's listeners run inside.
+        CParamEnvelope& envelope = *envelopes[index];
+        const MP_DATA previous = envelope.GetCurrentValue();
+        envelope.SetOverride(value);
+        const MP_DATA current = envelope.GetCurrentValue();
+        if (current != previous || std::isnan(previous))
+            NotifyPlugin(index, current);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::SetTimeFormat(GUID format, MP_TIMEDATA)
@@ -325,7 +327,12 @@ STDMETHODIMP CMediaParams::ParamsChanged(const DWORD* indexes, DWORD count, cons
         if (const HRESULT result = SetParam(indexes[item], values[item]); FAILED(result))
             return result;
     }
-    owner.OnInputChanged();
+    if (const HRESULT result = CatchAll([&] {
+            owner.OnInputChanged();
+            return S_OK;
+        });
+        FAILED(result))
+        return result;
 
     const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
     return callback ? callback->ParamsChanged(indexes, count, values) : S_OK;

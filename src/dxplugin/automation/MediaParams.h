@@ -57,7 +57,7 @@ public:
     using Owned = std::unique_ptr<CMediaParams, Deleter>;
 
     /// Declares one media parameter for each of the owner's adapters, at their neutral values, and attaches itself to
-    /// them until it is deleted. Both arguments must outlive the result.
+    /// them until it is deleted. Both arguments must outlive the result. Throws std::bad_alloc.
     static Owned Create(IUnknown& outer, IMediaParamsOwner& owner);
 
     CMediaParams(const CMediaParams&) = delete;

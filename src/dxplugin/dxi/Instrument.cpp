@@ -1,8 +1,5 @@
 #include "dxplugin/dxi/Instrument.h"
 
-#include "dxplugin/base/com/ModuleUse.h"
-#include "dxplugin/base/com/Unknown.h"
-
 #include <utility>
 
 namespace NuvrelExt::DXPlugin
@@ -46,36 +43,7 @@ void LeaveEmpty(CStringMap&) {}
 
 } // namespace
 
-CInstrument::CInstrument(std::string name) : name(std::move(name))
-{
-    ModuleUse::AddObject();
-}
-
-CInstrument::~CInstrument()
-{
-    ModuleUse::RemoveObject();
-}
-
-STDMETHODIMP CInstrument::QueryInterface(REFIID iid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    return OfferInterfaces<IUnknown, IMfxInstrument>(*this, iid, object) ? S_OK : E_NOINTERFACE;
-}
-
-STDMETHODIMP_(ULONG) CInstrument::AddRef()
-{
-    return ++references;
-}
-
-STDMETHODIMP_(ULONG) CInstrument::Release()
-{
-    const ULONG left = --references;
-    if (left == 0)
-        delete this;
-    return left;
-}
+CInstrument::CInstrument(std::string name) : name(std::move(name)) {}
 
 STDMETHODIMP CInstrument::GetName(char* buffer, int size)
 {

@@ -3,7 +3,6 @@
 #include "dxplugin/base/CritSec.h"
 #include "dxplugin/dxi/StringMap.h"
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,7 +15,7 @@ namespace NuvrelExt::DXPlugin
 ///
 /// Each list is made on its first request and then kept, so that a host that asks twice gets the same object. The
 /// lists are made under the instrument's own lock, on whichever thread asks.
-class CInstrument final : public IMfxInstrument
+class CInstrument final : public TStandaloneObject<CInstrument, IMfxInstrument>
 {
 public:
     /// The banks and patches that hosts may ask for; -1 stands for any.
@@ -24,14 +23,7 @@ public:
     static constexpr int HighestBank = 0x3FFF;
     static constexpr int HighestPatch = 127;
 
-    /// Born without references: the first holder adds one. The last release deletes it.
     explicit CInstrument(std::string name);
-    CInstrument(const CInstrument&) = delete;
-    CInstrument& operator=(const CInstrument&) = delete;
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     /// Fails with E_POINTER, and writes nothing, unless the whole name fits.
     STDMETHODIMP GetName(char* buffer, int size) override;
@@ -52,14 +44,14 @@ public:
 private:
     using CListHolder = TComPtr<CStringMap>;
 
-    ~CInstrument();
+    friend TStandaloneObject;
+    ~CInstrument() = default;
 
     /// Makes the list in `slot` if it is not there yet, and hands out a reference. E_FAIL if it cannot be made.
     /// Under the lock, which guards the slots and the maps that hold them.
     template <class Fill>
     HRESULT ShareList(CListHolder& slot, const char* kind, int range, Fill fill, IMfxNameList** names);
 
-    std::atomic<ULONG> references{0};
     CCritSec lock;
     const std::string name;
     CListHolder controllers;

@@ -1,8 +1,5 @@
 #include "dxplugin/dxi/StringMap.h"
 
-#include "dxplugin/base/com/ModuleUse.h"
-#include "dxplugin/base/com/Unknown.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -35,15 +32,7 @@ void CopyCutText(const std::string& text, char* buffer, int size)
     buffer[copied] = '\0';
 }
 
-CStringMap::CStringMap(std::string title, int range) : title(std::move(title)), range(range)
-{
-    ModuleUse::AddObject();
-}
-
-CStringMap::~CStringMap()
-{
-    ModuleUse::RemoveObject();
-}
+CStringMap::CStringMap(std::string title, int range) : title(std::move(title)), range(range) {}
 
 void CStringMap::AddName(int index, std::string name)
 {
@@ -58,33 +47,6 @@ void CStringMap::RemoveName(int index)
 void CStringMap::Clear()
 {
     names.clear();
-}
-
-STDMETHODIMP CStringMap::QueryInterface(REFIID iid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown)
-    {
-        AddRef();
-        *object = static_cast<IUnknown*>(this);
-        return S_OK;
-    }
-    return OfferInterfaces<IMfxNameList, IMfxNameList2>(*this, iid, object) ? S_OK : E_NOINTERFACE;
-}
-
-STDMETHODIMP_(ULONG) CStringMap::AddRef()
-{
-    return ++references;
-}
-
-STDMETHODIMP_(ULONG) CStringMap::Release()
-{
-    const ULONG left = --references;
-    if (left == 0)
-        delete this;
-    return left;
 }
 
 STDMETHODIMP CStringMap::GetTitle(char* buffer, int size)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dxplugin/dxi/StandaloneObject.h"
 #include "dxplugin/interfaces/HostInterfaces.h"
 
-#include <atomic>
 #include <map>
 #include <string>
 
@@ -14,26 +14,19 @@ namespace NuvrelExt::DXPlugin
 /// Indexes run from 0 to the range less one; any of them may lack a name. Texts that go out are cut to the caller's
 /// buffer and always terminated. The list is filled by its instrument before the host sees it, and read afterwards
 /// on the host's COM thread; it takes no lock.
-class CStringMap final : public IMfxNameList2
+class CStringMap final : public TStandaloneObject<CStringMap, IMfxNameList2, IMfxNameList>
 {
 public:
     /// The ranges that hosts expect: one of each MIDI data byte, and one of two of them.
     static constexpr int ByteRange = 128;
     static constexpr int WordRange = 0x3FFF;
 
-    /// Born without references: the first holder adds one. The last release deletes it.
     CStringMap(std::string title, int range);
-    CStringMap(const CStringMap&) = delete;
-    CStringMap& operator=(const CStringMap&) = delete;
 
     /// Replaces the name of an index that has one already.
     void AddName(int index, std::string name);
     void RemoveName(int index);
     void Clear();
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
 
     STDMETHODIMP GetTitle(char* buffer, int size) override;
     STDMETHODIMP GetIndexRange(int* range) override;
@@ -45,9 +38,9 @@ public:
     STDMETHODIMP FindName(int index, char* buffer, int size) override;
 
 private:
-    ~CStringMap();
+    friend TStandaloneObject;
+    ~CStringMap() = default;
 
-    std::atomic<ULONG> references{0};
     std::map<int, std::string> names;
     const std::string title;
     const int range;

@@ -28,8 +28,8 @@ std::int64_t ToSamples(REFERENCE_TIME time, DWORD sampleRate)
 
 CDXPlug::CDXPlug(IUnknown* outer, HRESULT& result, const AMOVIESETUP_FILTER& setup, REFCLSID pageClass,
                  PluginDefinition&& definition, Nuvrel::Audio::Plugin::IStaticSettings* settings)
-    : CDXPlugCore(std::move(definition), settings), CBaseFilter(outer, GetFilterLock(), *setup.classId), setup(setup),
-      pageClass(pageClass)
+    : CDXPlugProcessor(std::move(definition), settings), CBaseFilter(outer, GetFilterLock(), *setup.classId),
+      setup(setup), pageClass(pageClass)
 {
     if (SUCCEEDED(result))
     {
@@ -80,6 +80,9 @@ STDMETHODIMP CDXPlug::GetClassID(CLSID* result)
 
 STDMETHODIMP CDXPlug::Pause()
 {
+    if (GetCurrentState() == State_Paused)
+        return S_OK;
+
     // Between running and paused the streaming thread may be held downstream with the filter lock; only the first
     // pause after a stop, when nothing streams yet, takes it.
     if (!IsStopped())
@@ -278,12 +281,16 @@ HRESULT CDXPlug::ReceiveBlock(IMediaSample& sample)
 HRESULT CDXPlug::RenderTail()
 {
     HRESULT result = S_OK;
-    for (;;)
+    for (bool first = true;; first = false)
     {
         // A fresh sample for each block: one that was delivered may still be held downstream.
         SampleBufferView output;
         if (result = ObtainOutputSample(output, nullptr, nullptr); FAILED(result))
-            return result;
+        {
+            if (first)
+                return result; // Without an output there is no stream to end.
+            break;
+        }
         if (output.count == 0)
             break;
 
@@ -295,10 +302,13 @@ HRESULT CDXPlug::RenderTail()
             break;
         }
         if (result = Deliver(output, S_OK); result != S_OK)
-            return result;
+            break;
         AdvancePositions(output.count);
     }
-    return SUCCEEDED(result) ? outputPin.DeliverEndOfStream() : result;
+
+    // The stream ends downstream however the tail went, so that nothing there waits for more.
+    const HRESULT ended = outputPin.DeliverEndOfStream();
+    return result == S_OK ? ended : result;
 }
 
 HRESULT CDXPlug::ObtainOutputSample(SampleBufferView& record, const SampleTimes* times, IMediaSample* properties)

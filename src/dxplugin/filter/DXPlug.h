@@ -15,20 +15,15 @@ namespace NuvrelExt::DXPlugin
 
 struct AMOVIESETUP_FILTER;
 
-/// Holds the filter lock's owner, the processor, in a base class, so that it exists before CBaseFilter does.
-class CDXPlugCore : public CDXPlugProcessor
-{
-protected:
-    using CDXPlugProcessor::CDXPlugProcessor;
-};
-
 /// One instance of the plug-in as a DirectShow filter: an audio transform with an input and an output pin, whose
 /// parameters hosts automate, whose state they keep in their projects, and whose editor they show in a property page.
 ///
 /// The host's streaming thread brings blocks through the input pin; everything else comes from the host's other
 /// threads. All of it is serialised by the filter lock, apart from what a graph needs while the streaming thread waits
 /// downstream: queries, flushes, and the change between running and paused.
-class CDXPlug final : public CDXPlugCore,
+///
+/// The processor comes first among the bases, so that the filter lock that it holds exists before CBaseFilter does.
+class CDXPlug final : public CDXPlugProcessor,
                       public CBaseFilter,
                       public ISpecifyPropertyPages,
                       public CPersistStream,

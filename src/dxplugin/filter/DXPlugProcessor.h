@@ -39,8 +39,8 @@ private:
 /// made while the host is stopped still reach the filter and the host. The lock order is the filter lock, the started
 /// lock, then the locks of the internals.
 ///
-/// **Audio.** In every accepted format the audio that leaves is the audio that came in, bit for bit: the plug-in
-/// watches the signal and has no audio outputs, so the samples are passed on untouched rather than rewritten.
+/// **Audio.** A filter without audio outputs only watches the signal, which then leaves bit for bit as it came, in
+/// every accepted format: its samples are passed on untouched rather than converted to floats and back.
 class CDXPlugProcessor : public IMediaParamsOwner
 {
 public:

@@ -41,6 +41,9 @@ public:
     Pixel& At(int x, int y) const { return GetRowStart(y)[x]; }
     std::span<Pixel> GetRow(int y) const { return {GetRowStart(y), static_cast<std::size_t>(size.width)}; }
 
+    /// The bytes from a pixel to the one below it; negative, since the rows are stored bottom-up.
+    std::ptrdiff_t GetRowStep() const { return -static_cast<std::ptrdiff_t>(rowLength); }
+
     /// Calls the function with a reference to each pixel.
     template <class Function>
     void ForEachPixel(Function function) const

@@ -2,9 +2,14 @@
 
 #include "graphics/RGBColor.h"
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Each format names the type of one pixel in memory, and says how a colour is stored in it (Encode), read from it
 // (Decode) and mixed into it with a weight from 0 to 255 (Blend).
@@ -44,11 +49,39 @@ struct CDIB32BGRIterator
     }
 
     /// The weight replaces the alpha, so that a line drawn on a cleared bitmap comes out premultiplied.
+    ///
+    /// Each channel is BlendChannel's, written as (target * (256 - weight) + source * weight) / 256, which is never
+    /// negative and stays below 65536: blue and red then share one multiplication without reaching each other.
     static constexpr Pixel Blend(const Pixel& target, const Pixel& source, int weight)
     {
-        return {BlendChannel(target.blue, source.blue, weight), BlendChannel(target.green, source.green, weight),
-                BlendChannel(target.red, source.red, weight), static_cast<std::uint8_t>(weight)};
+        constexpr std::uint32_t blueAndRed = 0x00FF00FF;
+        constexpr std::uint32_t green = 0x0000FF00;
+        const auto from = std::bit_cast<std::uint32_t>(target);
+        const auto to = std::bit_cast<std::uint32_t>(source);
+        const auto keep = static_cast<std::uint32_t>(256 - weight);
+        const auto give = static_cast<std::uint32_t>(weight);
+        const auto mix = [&](std::uint32_t mask) { return (((from & mask) * keep + (to & mask) * give) >> 8) & mask; };
+        return std::bit_cast<Pixel>(mix(blueAndRed) | mix(green) | (give << 24));
     }
+
+#if defined(__SSE2__)
+    /// Blends a pixel and the one to its right, each with its own weight: the same as two calls of Blend.
+    static void BlendNeighbours(Pixel* left, const Pixel& source, int leftWeight, int rightWeight)
+    {
+        // Each channel in a 16-bit lane, where its sum of products, at most 255 * 256, fits.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i targets = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero);
+        const __m128i sources = _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(source)), zero);
+        const __m128i give = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(leftWeight)),
+                                                _mm_set1_epi16(static_cast<short>(rightWeight)));
+        const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), give);
+        const __m128i mixed =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(targets, keep), _mm_mullo_epi16(sources, give)), 8);
+        const __m128i colours = _mm_and_si128(_mm_packus_epi16(mixed, mixed), _mm_set1_epi32(0x00FFFFFF));
+        const __m128i alphas = _mm_set_epi32(0, 0, rightWeight << 24, leftWeight << 24);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(left), _mm_or_si128(colours, alphas));
+    }
+#endif
 };
 
 /// Blue, green and red.

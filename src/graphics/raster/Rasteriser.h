@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <span>
 #include <utility>
 
@@ -17,6 +18,22 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
     target.Set(x, y);
     target.Blend(x, y, weight);
 };
+
+/// A target that also hands out the place of a pixel in its memory, and moves a place by whole columns and rows.
+/// A run of an anti-aliased line then costs an addition for each pixel instead of a search. Places are not checked:
+/// the rasteriser writes only to those of pixels within the clip. A target may also offer BlendNeighboursAt(place,
+/// weight, weight), which blends a pixel and the one to its right at once, as two calls of BlendAt would.
+template <class T>
+concept DirectPixelTarget =
+    PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
+        {
+            target.Locate(x, y)
+        } -> std::same_as<typename T::Place>;
+        {
+            target.Move(place, x, y)
+        } -> std::same_as<typename T::Place>;
+        target.BlendAt(place, weight);
+    };
 
 /// Turns lines and points into pixels: Wu's anti-aliased line for float coordinates, Bresenham's for integers.
 ///
@@ -175,15 +192,88 @@ private:
     }
 
     /// Shares the full weight between the two pixels that the line passes, at each step before `end`.
+    ///
+    /// The steps of a run lie within the clip along the major axis, so only the minor one needs a check.
     template <EMajorAxis axis>
     void BlendRun(int begin, int end, float minor, float gradient) const
     {
-        for (int major = begin; major < end; ++major, minor += gradient)
+        if constexpr (DirectPixelTarget<Target>)
         {
-            const int beyond = ToWeight(Fraction(minor));
-            Blend<axis>(major, static_cast<int>(minor), maxLevel - beyond);
-            Blend<axis>(major, static_cast<int>(minor) + 1, beyond);
+            BlendRunInMemory<axis>(begin, end, minor, gradient);
         }
+        else
+        {
+            for (int major = begin; major < end; ++major, minor += gradient)
+            {
+                BlendStep<axis>(major, minor);
+            }
+        }
+    }
+
+    template <EMajorAxis axis>
+    void BlendStep(int major, float minor) const
+    {
+        const int beyond = ToWeight(Fraction(minor));
+        Blend<axis>(major, static_cast<int>(minor), maxLevel - beyond);
+        Blend<axis>(major, static_cast<int>(minor) + 1, beyond);
+    }
+
+    /// The same pixels and weights as the plain steps, which remain for the pixels at the edges of the clip.
+    template <EMajorAxis axis>
+    void BlendRunInMemory(int begin, int end, float minor, float gradient) const
+    {
+        const auto [low, high] = GetMinorLimits<axis>();
+        const auto reach = static_cast<unsigned>(std::max(high - low, 0)); // The last pair starts at `high - 1`.
+        auto line = Locate<axis>(begin, 0);
+        for (int major = begin; major < end; ++major, minor += gradient, line = Advance<axis>(line, 1, 0))
+        {
+            const int whole = static_cast<int>(minor);
+            if (static_cast<unsigned>(whole - low) >= reach)
+            {
+                BlendStep<axis>(major, minor);
+                continue;
+            }
+
+            const int beyond = ToWeight(minor - static_cast<float>(whole));
+            const auto pair = Advance<axis>(line, 0, whole);
+            if constexpr (axis == EMajorAxis::Vertical && requires { target.BlendNeighboursAt(pair, 1, 1); })
+            {
+                if (beyond != 0 && beyond != maxLevel)
+                {
+                    target.BlendNeighboursAt(pair, maxLevel - beyond, beyond);
+                    continue;
+                }
+            }
+            if (beyond != maxLevel)
+            {
+                target.BlendAt(pair, maxLevel - beyond);
+            }
+            if (beyond != 0)
+            {
+                target.BlendAt(Advance<axis>(pair, 0, 1), beyond);
+            }
+        }
+    }
+
+    template <EMajorAxis axis>
+    std::pair<int, int> GetMinorLimits() const
+    {
+        return axis == EMajorAxis::Horizontal ? std::pair(limits.top, limits.bottom)
+                                              : std::pair(limits.left, limits.right);
+    }
+
+    template <EMajorAxis axis>
+    auto Locate(int major, int minor) const
+    {
+        const C2DPoint pixel = ToPixel<axis>(major, minor);
+        return target.Locate(pixel.x, pixel.y);
+    }
+
+    template <EMajorAxis axis, class Place>
+    Place Advance(Place place, int major, int minor) const
+    {
+        const C2DPoint offset = ToPixel<axis>(major, minor);
+        return target.Move(place, offset.x, offset.y);
     }
 
     template <EMajorAxis axis>

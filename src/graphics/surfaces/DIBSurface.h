@@ -33,15 +33,31 @@ public:
 private:
     struct CMemoryTarget
     {
+        using Pixel = typename Format::Pixel;
+        using Place = std::byte*;
+
         TDIBView<Format> pixels;
-        typename Format::Pixel color;
+        Pixel color;
 
         void Set(int x, int y) const { pixels.At(x, y) = color; }
+        void Blend(int x, int y, int weight) const { BlendAt(Locate(x, y), weight); }
 
-        void Blend(int x, int y, int weight) const
+        Place Locate(int x, int y) const { return reinterpret_cast<Place>(&pixels.At(x, y)); }
+        Place Move(Place place, int x, int y) const
         {
-            auto& pixel = pixels.At(x, y);
+            return place + x * static_cast<std::ptrdiff_t>(sizeof(Pixel)) + y * pixels.GetRowStep();
+        }
+
+        void BlendAt(Place place, int weight) const
+        {
+            auto& pixel = *reinterpret_cast<Pixel*>(place);
             pixel = Format::Blend(pixel, color, weight);
+        }
+
+        void BlendNeighboursAt(Place left, int leftWeight, int rightWeight) const
+            requires requires(Pixel* pixel) { Format::BlendNeighbours(pixel, color, leftWeight, rightWeight); }
+        {
+            Format::BlendNeighbours(reinterpret_cast<Pixel*>(left), color, leftWeight, rightWeight);
         }
     };
 

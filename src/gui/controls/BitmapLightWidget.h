@@ -12,6 +12,9 @@ class CBitmapLightWidget : public CLightWidget
 public:
     CBitmapLightWidget() { ConnectGraphics(); }
 
+    /// Lets go of the graphics before they are destroyed, whatever they do then.
+    ~CBitmapLightWidget() override { DisconnectGraphics(); }
+
     Graphics::I2DGraphics& GetGraphics() override { return graphics; }
 
     Graphics::CImageGraphics graphics;

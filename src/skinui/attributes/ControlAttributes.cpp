@@ -1,6 +1,7 @@
 #include "skinui/attributes/ControlAttributes.h"
 
 #include "SkinEngine/connections/ExposedOptions.h"
+#include "skinui/connections/Connections.h"
 #include "skinui/properties/Publisher.h"
 
 #include <algorithm>
@@ -72,6 +73,14 @@ void ReadParamControlAttributes(const CElement& element, IParamControl& control)
         GetPositionEvents(control),
         {[&control] { control.BeginParamCapture(); }, [&control] { control.EndParamCapture(); }});
     element.GetContext().GetSkinUI().AddCaptureObject(control);
+}
+
+void ReadXYCurvesAttributes(const CElement& element, CCurveViewer& xCurve, CCurveViewer& yCurve)
+{
+    RecordConstCurveConnection(element.WithPrefix(xPrefix), xCurve);
+    RecordConstCurveConnection(element.WithPrefix(yPrefix), yCurve);
+    ReadCurveViewerAttributes(element.WithPrefix("x_curve."), xCurve);
+    ReadCurveViewerAttributes(element.WithPrefix("y_curve."), yCurve);
 }
 
 void ReadResetModifier(const CElement& element, DataModel::GUIWidgets::CResetModifier& target)

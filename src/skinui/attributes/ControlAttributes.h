@@ -33,6 +33,11 @@ void ReadParamControlAttributes(const CElement& element, DataModel::Controls::IP
 /// The axes "x_" and "y_". Reads "orientation" without any prefix, and publishes it with the element's.
 void ReadCurveViewerAttributes(const CElement& element, DataModel::Controls::ICurveViewer& viewer);
 
+/// A pair of curves, one giving x and one giving y: "x_curve_id" and "y_curve_id", and the axes of each curve under
+/// "x_curve." and "y_curve.", as in "x_curve.x_zoom".
+void ReadXYCurvesAttributes(const CElement& element, DataModel::Controls::CCurveViewer& xCurve,
+                            DataModel::Controls::CCurveViewer& yCurve);
+
 /// The axes "x_", "y_" and "z_".
 void ReadXYZViewerAttributes(const CElement& element, DataModel::Controls::ISurfaceViewer& viewer);
 

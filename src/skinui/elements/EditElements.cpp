@@ -10,6 +10,7 @@
 #include "skinui/factory/FontAttributes.h"
 #include "widgets/system/GUISysParamTextEditBox.h"
 #include "widgets/system/GUISysStringEditBox.h"
+#include "widgets/system/GUISysTooltips.h"
 #include "widgets/text/GUIStringEditableViewer.h"
 
 namespace Nuvrel::AppEngine
@@ -69,27 +70,58 @@ void BuildParamTextEditBox(const CElement& element)
     element.GetContext().GetSkinUI().AddCaptureObject(capture);
 }
 
-/// A tooltip is no widget of its own: it opens no scope, and waits for the widget around it to have a window.
-bool StartTooltip(CSkinBuildContext& context, const CElement::Attributes& attributes)
+/// Style, colours, times and font of a tooltip, which then waits for the widget around it to have a window.
+void PlaceTooltip(const CElement& element, std::unique_ptr<GUI::Widgets::CTooltipBase> tooltip)
 {
-    const CElement element(context, attributes);
-    const auto style = element.Is("tip_style", "balloon") ? GUI::Widgets::ETooltipStyle::Balloon
-                                                          : GUI::Widgets::ETooltipStyle::Standard;
-    auto tooltip = std::make_unique<GUI::Widgets::CTooltip>(style);
-    tooltip->SetText(element.GetText("text"));
-
     tooltip->SetBackgroundColor(
         element.GetColor("background_color", Graphics::FromColorRef(GetSysColor(COLOR_INFOBK))));
     tooltip->SetTextColor(element.GetColor("text_color", Graphics::FromColorRef(GetSysColor(COLOR_INFOTEXT))));
     tooltip->SetDelay(element.GetInt("delay_ms", -1));
     tooltip->SetShowTime(element.GetInt("show_time_ms", -1));
     tooltip->SetShowOnClick(element.Is("show_on_click", "true"));
+    CSkinBuildContext& context = element.GetContext();
     Graphics::CSharedFont font(context.GetDefaultTooltipFont());
-    ApplyFontAttributes(font, attributes);
+    ApplyFontAttributes(font, element.GetAttributes());
     tooltip->SetFont(font);
 
     OpenWindowLater(context, *tooltip);
     context.GetSkinUI().AddNativeWidget(std::move(tooltip));
+}
+
+GUI::Widgets::ETooltipStyle ReadTooltipStyle(const CElement& element)
+{
+    return element.Is("tip_style", "balloon") ? GUI::Widgets::ETooltipStyle::Balloon
+                                              : GUI::Widgets::ETooltipStyle::Standard;
+}
+
+/// A tooltip is no widget of its own: it opens no scope, and explains the widget of the element around it. It shows
+/// a string of the model when it names one, else its fixed text.
+bool StartTooltip(CSkinBuildContext& context, const CElement::Attributes& attributes)
+{
+    const CElement element(context, attributes);
+    if (element.Has("string_id"))
+    {
+        auto tooltip = std::make_unique<CGUISysStringTooltip>(element.GetNotFound<IConstCaptureString>(),
+                                                              ReadTooltipStyle(element));
+        RecordConstStringConnection(element, tooltip->GetViewer());
+        PlaceTooltip(element, std::move(tooltip));
+        return element.Succeeded();
+    }
+    auto tooltip = std::make_unique<GUI::Widgets::CTooltip>(ReadTooltipStyle(element));
+    tooltip->SetText(element.GetText("text"));
+    PlaceTooltip(element, std::move(tooltip));
+    return element.Succeeded();
+}
+
+/// A tooltip that shows the value of a parameter, in the format that the element asks for.
+bool StartParamTooltip(CSkinBuildContext& context, const CElement::Attributes& attributes)
+{
+    const CElement element(context, attributes);
+    auto tooltip =
+        std::make_unique<CGUISysParamTooltip>(element.GetNotFound<IConstCaptureParam>(), ReadTooltipStyle(element));
+    RecordConstParamConnection(element, tooltip->GetViewer());
+    ReadValueFormatAttributes(element, tooltip->GetViewer().GetConverter());
+    PlaceTooltip(element, std::move(tooltip));
     return element.Succeeded();
 }
 
@@ -98,7 +130,8 @@ constexpr CSkinElement elements[] = {
     {"TEXT_FIELD",          StartStyledElement<BuildTextField>,        {"string_id"}},
     {"TEXT_EDIT_BOX",       StartStyledElement<BuildTextEditBox>,      {"string_id"}},
     {"PARAM_TEXT_EDIT_BOX", StartStyledElement<BuildParamTextEditBox>, {"param_id"}},
-    {"TOOLTIP",             StartTooltip},
+    {"TOOLTIP",             StartTooltip,                              {"string_id"}},
+    {"PARAM_TOOLTIP",       StartParamTooltip,                         {"param_id"}},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "skinui/connections/Connections.h"
 #include "skinui/elements/Placement.h"
 #include "skinui/properties/Publisher.h"
+#include "skinui/properties/ViewProperties.h"
 #include "widgets/plots/colors/GUIColorScaleViewer.h"
 #include "widgets/plots/colors/GUISurfaceColorMap.h"
 #include "widgets/plots/curves/XYCurvesViewer.h"
@@ -53,15 +54,6 @@ CCellSize ReadPlotSize(const CElement& element, Graphics::I2DGraphics& graphics)
     return size;
 }
 
-/// The read-only "x_extra_pixels" and "y_extra_pixels" of a plot that can be zoomed.
-void PublishExtraPixels(const CElement& element, CZoomablePlotGraphics& graphics)
-{
-    const CPublisher publisher(element);
-    using Plot = CZoomablePlotGraphics;
-    publisher.PublishReadOnly(Property::XExtraPixels, graphics, &Plot::GetXExtraPixels, graphics.GetExtraPixelsEvent());
-    publisher.PublishReadOnly(Property::YExtraPixels, graphics, &Plot::GetYExtraPixels, graphics.GetExtraPixelsEvent());
-}
-
 void PlacePlot(const CElement& element, std::unique_ptr<GUI::ILightWidget> plot, const CCellSize& size)
 {
     PlaceLightWidget(element, std::move(plot), EMouseDefault::Passive, size);
@@ -95,10 +87,7 @@ void BuildXYCurvesGraph(const CElement& element)
 {
     const IConstCaptureCurve& notFound = element.GetNotFound<IConstCaptureCurve>();
     auto graph = std::make_unique<CXYCurvesViewer>(notFound, notFound);
-    RecordConstCurveConnection(element.WithPrefix(xPrefix), graph->GetXViewer());
-    RecordConstCurveConnection(element.WithPrefix(yPrefix), graph->GetYViewer());
-    ReadCurveViewerAttributes(element.WithPrefix("x_curve."), graph->GetXViewer());
-    ReadCurveViewerAttributes(element.WithPrefix("y_curve."), graph->GetYViewer());
+    ReadXYCurvesAttributes(element, graph->GetXViewer(), graph->GetYViewer());
 
     using Graphics = CXYCurvesGraphics;
     Graphics& graphics = graph->GetGraphics();

@@ -6,6 +6,7 @@
 #include "skinui/elements/ImageElements.h"
 #include "skinui/elements/TableElements.h"
 #include "skinui/elements/TextElements.h"
+#include "skinui/elements/View3DElements.h"
 #include "skinui/factory/FontElements.h"
 #include "skinui/factory/SkinElement.h"
 
@@ -25,6 +26,7 @@ std::span<const SkinElementFamily> GetSkinElementFamilies()
         GetGraphElements(),
         GetTableElements(),
         GetEditElements(),
+        GetView3DElements(),
     };
     // clang-format on
     return families;

@@ -152,6 +152,30 @@ TEST_F(ControlWrapper, AnnouncesACaptureItselfIfTheOwnerLacksTheOperationsOrTheE
     EXPECT_FALSE(withoutOperations->IsCaptured());
 }
 
+TEST(ValueWrapper, SharesOneCapturedFlagWithAnOwnerThatReportsHoldsOfItsOwn)
+{
+    TOwner<float> view;
+    Core::CEventProvider dragBegan;
+    Core::CEventProvider dragEnded;
+    const auto rotation = CParamWrapper::Create(view, RealInfo(), &TOwner<float>::Get, &TOwner<float>::Set,
+                                                CPropertyEvents(nullptr, &dragBegan, &dragEnded));
+    CCaptureRecorder recorder(*rotation);
+
+    dragBegan.Notify();
+    dragBegan.Notify();
+    rotation->BeginCapture();
+    EXPECT_TRUE(rotation->IsCaptured());
+    dragEnded.Notify();
+    rotation->EndCapture();
+    EXPECT_FALSE(rotation->IsCaptured());
+    EXPECT_EQ(recorder.Take(), "begin begin end");
+
+    rotation->BeginCapture();
+    dragBegan.Notify();
+    rotation->EndCapture();
+    EXPECT_EQ(recorder.Take(), "begin begin end");
+}
+
 TEST_F(ControlWrapper, OutlivesItsOwnerOnceDisconnected)
 {
     const auto wrapper = Wrap(AllEvents(), *control);

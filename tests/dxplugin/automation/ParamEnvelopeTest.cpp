@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace NuvrelExt::DXPlugin
@@ -231,6 +233,42 @@ TEST_F(ParamEnvelopeTest, ChangeTimesAreTheSegmentBordersWithinTheBlock)
     times.clear();
     envelope.AppendChangeTimes(47000, 48001, samplesPerTime, times);
     EXPECT_EQ(times, (std::vector<std::int64_t>{48000, 48000})) << "The end of one and the start of the next";
+}
+
+TEST_F(ParamEnvelopeTest, TheHostMayRewriteSegmentsWhileTheStreamEvaluatesThem)
+{
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        std::vector<Segment> batch;
+        for (int round = 0; round < 2000; ++round)
+        {
+            batch.clear();
+            for (REFERENCE_TIME index = 0; index < 16; ++index)
+            {
+                const REFERENCE_TIME start = (round % 50 + index) * 1000;
+                batch.push_back(MakeSegment(start, start + 1500, 0, 1, round % 2 ? MP_CURVE_SQUARE : MP_CURVE_LINEAR));
+            }
+            envelope.AddSegments(batch, samplesPerTime);
+            if (round % 3 == 0)
+                envelope.Flush(0, std::numeric_limits<REFERENCE_TIME>::max());
+        }
+        done = true;
+    });
+
+    std::vector<std::int64_t> times;
+    int strange = 0; // Checked once the host has finished: a failed assertion here would leave its thread running.
+    for (REFERENCE_TIME time = 0; !done; time = (time + 777) % 70000)
+    {
+        envelope.Update(time, rate);
+        const MP_DATA value = envelope.GetCurrentValue();
+        const auto motion = envelope.GetMotion();
+        if (!(value >= 0 && value <= 1) || (motion && !std::isfinite(motion->slope + motion->curvature)))
+            ++strange;
+        times.clear();
+        envelope.AppendChangeTimes(0, 1000, samplesPerTime, times);
+    }
+    host.join();
+    EXPECT_EQ(strange, 0);
 }
 
 } // namespace

@@ -53,36 +53,14 @@ STDMETHODIMP CMockDXiHost::Convert(HostTime* time, EHostTimeFormat format)
     return S_OK;
 }
 
-STDMETHODIMP CTimedEventList::QueryInterface(REFIID, void** object)
+void CopyAsTheHostDoes(const TimedEvent& source, TimedEvent& target)
 {
-    *object = nullptr;
-    return E_NOINTERFACE;
+    auto* bytes = reinterpret_cast<unsigned char*>(&target);
+    std::memset(bytes, 0xEE, sizeof target);
+    std::memcpy(bytes, &source, offsetof(TimedEvent, reserve));
 }
 
-STDMETHODIMP CTimedEventList::Add(const TimedEvent& event)
-{
-    events.push_back(event);
-    return S_OK;
-}
-
-STDMETHODIMP CTimedEventList::GetCount(int* count)
-{
-    *count = static_cast<int>(events.size());
-    return S_OK;
-}
-
-STDMETHODIMP CTimedEventList::GetAt(int index, TimedEvent* event)
-{
-    if (failAt == index)
-        return E_UNEXPECTED;
-    // Hosts write a record of their own length, which is longer than the fields that we know.
-    auto* bytes = reinterpret_cast<unsigned char*>(event);
-    std::memset(bytes, 0xEE, sizeof *event);
-    std::memcpy(bytes, &events.at(index), offsetof(TimedEvent, reserve));
-    return S_OK;
-}
-
-void CTimedEventList::AddControlChange(HostTicks time, int channel, int controller, int value)
+TimedEvent MakeControlChange(HostTicks time, int channel, int controller, int value)
 {
     TimedEvent event;
     event.time = time;
@@ -90,33 +68,7 @@ void CTimedEventList::AddControlChange(HostTicks time, int channel, int controll
     event.type = ETimedEventType::ControlChange;
     event.controller = static_cast<std::uint8_t>(controller);
     event.value = static_cast<std::uint8_t>(value);
-    events.push_back(event);
-}
-
-STDMETHODIMP CFailingDataQueue::QueryInterface(REFIID, void** object)
-{
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP CFailingDataQueue::Add(const ShortMessage& message)
-{
-    messages.push_back(message);
-    return S_OK;
-}
-
-STDMETHODIMP CFailingDataQueue::GetCount(int* count)
-{
-    *count = static_cast<int>(messages.size());
-    return S_OK;
-}
-
-STDMETHODIMP CFailingDataQueue::GetAt(int index, ShortMessage* message)
-{
-    if (index == failAt)
-        return E_UNEXPECTED;
-    *message = messages.at(index);
-    return S_OK;
+    return event;
 }
 
 } // namespace NuvrelExt::DXPlugin::Testing

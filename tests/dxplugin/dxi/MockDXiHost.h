@@ -46,39 +46,62 @@ public:
     std::vector<IMfxInputPort*> senders;
 };
 
-/// The events that a host announces, read once by the plug-in. Reading fails at `failAt`, if that is set.
-class CTimedEventList final : public ITimedEventQueue
+/// Hosts write a record of their own length, which is longer than the fields that we know.
+void CopyAsTheHostDoes(const TimedEvent& source, TimedEvent& target);
+inline void CopyAsTheHostDoes(const ShortMessage& source, ShortMessage& target)
+{
+    target = source;
+}
+
+/// A host's list of items, read by the plug-in. Reading fails at `failAt`, if that is set.
+template <class Interface, class Item>
+class TItemList : public Interface
 {
 public:
-    STDMETHODIMP QueryInterface(REFIID, void** object) override;
+    STDMETHODIMP QueryInterface(REFIID, void** object) override
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
     STDMETHODIMP_(ULONG) AddRef() override { return 1; }
     STDMETHODIMP_(ULONG) Release() override { return 1; }
 
-    STDMETHODIMP Add(const TimedEvent& event) override;
-    STDMETHODIMP GetCount(int* count) override;
-    STDMETHODIMP GetAt(int index, TimedEvent* event) override;
+    STDMETHODIMP Add(const Item& item) override
+    {
+        items.push_back(item);
+        return S_OK;
+    }
 
-    /// Adds a control change; its type is 2.
-    void AddControlChange(HostTicks time, int channel, int controller, int value);
+    STDMETHODIMP GetCount(int* count) override
+    {
+        *count = static_cast<int>(items.size());
+        return S_OK;
+    }
 
-    std::vector<TimedEvent> events;
+    STDMETHODIMP GetAt(int index, Item* item) override
+    {
+        if (failAt == index)
+            return E_UNEXPECTED;
+        CopyAsTheHostDoes(items.at(index), *item);
+        return S_OK;
+    }
+
+    std::vector<Item> items;
     std::optional<int> failAt;
 };
 
-/// Short messages due at once, whose reading fails at `failAt`.
-class CFailingDataQueue final : public IMfxDataQueue
+/// A control change; its type is 2.
+TimedEvent MakeControlChange(HostTicks time, int channel, int controller, int value);
+
+class CTimedEventList final : public TItemList<ITimedEventQueue, TimedEvent>
 {
 public:
-    STDMETHODIMP QueryInterface(REFIID, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-
-    STDMETHODIMP Add(const ShortMessage& message) override;
-    STDMETHODIMP GetCount(int* count) override;
-    STDMETHODIMP GetAt(int index, ShortMessage* message) override;
-
-    std::vector<ShortMessage> messages;
-    int failAt = 0;
+    void AddControlChange(HostTicks time, int channel, int controller, int value)
+    {
+        items.push_back(MakeControlChange(time, channel, controller, value));
+    }
 };
+
+using CShortMessageList = TItemList<IMfxDataQueue, ShortMessage>;
 
 } // namespace NuvrelExt::DXPlugin::Testing

@@ -229,9 +229,9 @@ TEST_F(SoftSynth, ImmediateMIDIAppliesEachControlChangeUntilTheQueueFails)
     EXPECT_EQ(GetGain(), defaultGain);
     EXPECT_EQ(plugin.internals.GetMIDIController().GetLastMessage().GetChannel(), 0);
 
-    CFailingDataQueue failing;
-    failing.messages = {{.status = 0xB9, .data1 = gainController, .data2 = 127},
-                        {.status = 0xB9, .data1 = gainController, .data2 = 0}};
+    CShortMessageList failing;
+    failing.items = {{.status = 0xB9, .data1 = gainController, .data2 = 127},
+                     {.status = 0xB9, .data1 = gainController, .data2 = 0}};
     failing.failAt = 1;
     EXPECT_EQ(Synth().ReceiveMIDI(0, &failing), E_UNEXPECTED);
     EXPECT_EQ(GetGain(), fullGain);

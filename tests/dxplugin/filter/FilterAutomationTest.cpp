@@ -1,8 +1,11 @@
 // Automation as the filter carries it out while audio streams: blocks cut where envelopes change, and parameter ramps.
 
 #include "PlugFixture.h"
+#include "plugin/midi/MIDIController.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
 
 namespace NuvrelExt::DXPlugin::Testing
 {
@@ -32,6 +35,49 @@ MP_ENVELOPE_SEGMENT Segment(std::int64_t firstSample, std::int64_t lastSample, f
             .flags = 0};
 }
 
+/// The host's end of the UI callback, which writes down what it is told about one parameter.
+class CHostRecorder final : public IMediaParamsUICallback
+{
+public:
+    explicit CHostRecorder(DWORD watched) : watched(watched) {}
+
+    STDMETHODIMP QueryInterface(REFIID, void** object) override
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP ParamsBeginCapture(const DWORD* indexes, DWORD count) override
+    {
+        return Record("begin", indexes, count, nullptr);
+    }
+    STDMETHODIMP ParamsChanged(const DWORD* indexes, DWORD count, const MP_DATA* values) override
+    {
+        return Record("changed", indexes, count, values);
+    }
+    STDMETHODIMP ParamsEndCapture(const DWORD* indexes, DWORD count) override
+    {
+        return Record("end", indexes, count, nullptr);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    HRESULT Record(const char* kind, const DWORD* indexes, DWORD count, const MP_DATA* values)
+    {
+        for (DWORD item = 0; item < count; ++item)
+        {
+            if (indexes[item] == watched)
+                calls.push_back(values ? std::string(kind) + " " + std::to_string(values[item]) : kind);
+        }
+        return S_OK;
+    }
+
+    const DWORD watched;
+};
+
 class FilterAutomationTest : public PlugFixture
 {
 protected:
@@ -54,12 +100,12 @@ protected:
         return blocks;
     }
 
-    /// One block of loud noise of `frames` that starts the timeline at 0.
-    void PushFrames(int frames, bool fromStart = false)
+    /// One block of `frames`, which may jump to a place on the timeline.
+    void PushFrames(int frames, std::optional<std::int64_t> jumpTo = std::nullopt)
     {
         std::vector<float> samples(2 * frames, 0.25f);
         const auto bytes = std::as_bytes(std::span(samples));
-        ASSERT_EQ(source->Push(bytes, fromStart ? std::optional<REFERENCE_TIME>(0) : std::nullopt), S_OK);
+        ASSERT_EQ(source->Push(bytes, jumpTo ? std::optional(AtSample(*jumpTo)) : std::nullopt), S_OK);
     }
 };
 
@@ -68,11 +114,25 @@ TEST_F(FilterAutomationTest, BlocksAreCutWhereSegmentsBeginAndEnd)
     MP_ENVELOPE_SEGMENT segment = Segment(100, 300, 0, 1, MP_CURVE_LINEAR);
     ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
 
-    PushFrames(512, true);
+    PushFrames(512, 0);
     EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 100", "ProcessBlock 200", "ProcessBlock 212"));
 
     PushFrames(512);
     EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 512")) << "Nothing changes after the segment";
+}
+
+TEST_F(FilterAutomationTest, OnlyADiscontinuityMovesThePositionToTheSamplesTime)
+{
+    // 882 samples are 20 ms, a time that the conversion meets exactly.
+    MP_ENVELOPE_SEGMENT segment = Segment(982, 1182, 0, 1, MP_CURVE_LINEAR);
+    ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
+
+    PushFrames(512);
+    EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 512"));
+    PushFrames(512, 882);
+    EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 100", "ProcessBlock 200", "ProcessBlock 212"));
+    PushFrames(512);
+    EXPECT_THAT(TakeBlocks(), ElementsAre("ProcessBlock 512")) << "From 1394 on, past the segment";
 }
 
 TEST_F(FilterAutomationTest, LinearEnvelopeGivesTheFilterAStraightRampAndItsEndValue)
@@ -81,7 +141,7 @@ TEST_F(FilterAutomationTest, LinearEnvelopeGivesTheFilterAStraightRampAndItsEndV
     MP_ENVELOPE_SEGMENT segment = Segment(0, rate, 0, 1, MP_CURVE_LINEAR);
     ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
 
-    PushFrames(441, true);
+    PushFrames(441, 0);
     PushFrames(441);
     ASSERT_FALSE(Probe().ramps.empty());
     EXPECT_NEAR(Probe().ramps[0][CProbeFilter::Gain], 2.0 / rate, 1e-9);
@@ -100,7 +160,7 @@ TEST_F(FilterAutomationTest, SquareSegmentWithinOneBlockEndsAtItsEndValue)
     MP_ENVELOPE_SEGMENT segment = Segment(0, 256, 0, 0.5f, MP_CURVE_SQUARE);
     ASSERT_EQ(plug->GetMediaParams()->AddEnvelope(gainIndex, 1, &segment), S_OK);
 
-    PushFrames(256, true);
+    PushFrames(256, 0);
     EXPECT_NEAR(Probe().GetParam(CProbeFilter::Gain), 1.0, 1e-3);
 }
 
@@ -133,6 +193,27 @@ TEST_F(FilterAutomationTest, ChangesWhileStoppedReachTheFilterAtOnceAndWhileRunn
     EXPECT_EQ(Probe().GetParam(CProbeFilter::Gain), 0.5) << "The streaming thread owns the filter now";
     PushFrames(64);
     EXPECT_EQ(Probe().GetParam(CProbeFilter::Gain), 1.75);
+}
+
+TEST_F(FilterAutomationTest, AnOutputWhoseAutomationIsOnIsRecordedByTheHostWhileAudioRuns)
+{
+    constexpr DWORD peakIndex = 3; // "OUT:Peak", after "Bypass", "Gain" and "Mode".
+    Stop();
+    plug->GetInternals().GetMIDIController().GetOutputSettings().GetItem(0)->SetAutomationEnabled(true);
+    CHostRecorder host(peakIndex);
+    ASSERT_EQ(plug.As<IMediaParamsSetUICallback>()->SetUICallback(&host), S_OK);
+
+    Run();
+    for (int block = 0; block < 4; ++block)
+        PushFrames(512);
+    Stop();
+
+    // The peak of the input, 0.25, is 0.125 of the range of "Peak".
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.front(), "begin");
+    EXPECT_THAT(host.calls, testing::Contains("changed " + std::to_string(0.125f)));
+    EXPECT_EQ(host.calls.back(), "end");
+    plug.As<IMediaParamsSetUICallback>()->SetUICallback(nullptr);
 }
 
 } // namespace

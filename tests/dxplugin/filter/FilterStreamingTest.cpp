@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <future>
 #include <thread>
 
 namespace NuvrelExt::DXPlugin::Testing
@@ -159,6 +160,48 @@ TEST_F(FilterStreamingTest, ReceiveAnswersForTheStateAndForTheSink)
     ASSERT_EQ(plug->GetInputPin().EndFlush(), S_OK);
     EXPECT_EQ(source->Push(block), S_OK);
     EXPECT_EQ(sink->GetRecording().flushes, 1);
+
+    // A tail that the sink refuses is reported, and the stream still ends there.
+    sink->AnswerWith(E_FAIL);
+    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), E_FAIL);
+    EXPECT_EQ(sink->GetRecording().endsOfStream, 1);
+}
+
+TEST_F(FilterStreamingTest, OutputWithoutRoomIsNeverOverrun)
+{
+    // A block larger than the output's buffers, in a sample of another allocator, is refused whole.
+    WAVEFORMATEX extensible = MakeWaveFormat(2, 44100, 16);
+    extensible.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 16), extensible), S_OK);
+    Run();
+
+    TComPtr<IMemAllocator> allocator;
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_MemoryAllocator, nullptr, CLSCTX_INPROC_SERVER, IID_IMemAllocator, allocator.PutVoid()),
+        S_OK);
+    ALLOCATOR_PROPERTIES wanted{
+        .cBuffers = 1, .cbBuffer = 2 * CTestSource::defaultBufferSize, .cbAlign = 1, .cbPrefix = 0};
+    ALLOCATOR_PROPERTIES actual{};
+    ASSERT_EQ(allocator->SetProperties(&wanted, &actual), S_OK);
+    ASSERT_EQ(allocator->Commit(), S_OK);
+    TComPtr<IMediaSample> large;
+    ASSERT_EQ(allocator->GetBuffer(large.Put(), nullptr, nullptr, 0), S_OK);
+    ASSERT_EQ(large->SetActualDataLength(wanted.cbBuffer), S_OK);
+    EXPECT_EQ(plug->GetInputPin().Receive(large.Get()), VFW_E_BUFFER_OVERFLOW);
+    EXPECT_EQ(sink->GetRecording().blocks, 0);
+    large = nullptr;
+    allocator->Decommit();
+
+    // Buffers too small for one frame leave no tail to render, only the end of the stream.
+    Stop();
+    Disconnect();
+    plug = MakePlug();
+    sink = MakeComObject<CTestSink>();
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 32), std::nullopt, 4), S_OK);
+    Run();
+    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), S_OK);
+    EXPECT_EQ(sink->GetRecording().endsOfStream, 1);
+    EXPECT_TRUE(sink->GetRecording().bytes.empty());
 }
 
 TEST_F(FilterStreamingTest, FlushWhileARendererHoldsTheStreamingThreadReturns)
@@ -173,6 +216,31 @@ TEST_F(FilterStreamingTest, FlushWhileARendererHoldsTheStreamingThreadReturns)
     EXPECT_EQ(plug->GetInputPin().BeginFlush(), S_OK);
     streaming.join();
     EXPECT_EQ(plug->GetInputPin().EndFlush(), S_OK);
+}
+
+TEST_F(FilterStreamingTest, BlocksPassWhileAReaderHoldsTheOutputs)
+{
+    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 16)), S_OK);
+    Run();
+
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread reader([&] {
+        Nuvrel::Core::CAutoLock lock(plug->GetInternals().GetOutputLock());
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+
+    // Over a tenth of a second, which holds several refreshes.
+    const Bytes block = MakeNoise(4096);
+    for (int count = 0; count < 5; ++count)
+        EXPECT_EQ(source->Push(block), S_OK);
+    EXPECT_EQ(sink->GetRecording().blocks, 5);
+
+    release.set_value();
+    reader.join();
+    EXPECT_EQ(source->Push(block), S_OK);
 }
 
 } // namespace

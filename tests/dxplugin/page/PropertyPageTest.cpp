@@ -1,4 +1,5 @@
 #include "dxplugin/page/PropertyPage.h"
+#include "dxplugin/filter/PlugFixture.h"
 #include "support/dxplugin/ComTest.h"
 #include "support/plugin/StubEditor.h"
 
@@ -241,6 +242,10 @@ TEST_F(PropertyPage, RunsTheEditorThroughTheHostsSequence)
 
     page.Reset();
     EXPECT_THAT(editor.TakeCalls(), IsEmpty());
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    EXPECT_FALSE(GetClassInfoExA(GetModuleHandleA(nullptr), "_TimerWindowClass_", &windowClass))
+        << "The last page takes its window classes with it, so that the library can be unloaded";
 }
 
 TEST_F(PropertyPage, LetGoWhileActiveItClosesTheEditorAndStopsItsTimer)
@@ -388,6 +393,24 @@ TEST_F(PropertyPage, TicksWhileActiveOnly)
     const int ticks = ticking->ticks;
     PumpMessages(120);
     EXPECT_EQ(ticking->ticks, ticks);
+}
+
+using PropertyPageOfTheFilter = PlugFixture;
+
+TEST_F(PropertyPageOfTheFilter, FindsTheEditorOfTheFilterThatItIsGiven)
+{
+    auto& editor = dynamic_cast<Nuvrel::Testing::CStubEditor&>(plug->GetInternals().GetEditor());
+    editor.TakeLog();
+    auto page = MakePage();
+    IUnknown* objects[] = {plug.Get()->GetOwner()};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+
+    PROPPAGEINFO info{};
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    CoTaskMemFree(info.pszTitle);
+    EXPECT_EQ(editor.TakeLog(), "open");
+    EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
+    EXPECT_EQ(editor.TakeLog(), "close");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/layout/GroupLayoutCell.h"
 #include "gui/layout/TableLayoutCell.h"
+#include "support/foundation/EventCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -178,6 +179,82 @@ TEST(GroupLayout, AListenerMayRemoveCellsAndHugeSizesDoNotWrap)
     subscription.Disconnect();
     row.SetHMargin(INT_MAX);
     EXPECT_EQ(row.GetSize().width, INT_MAX);
+}
+
+TEST(GroupLayout, FlexibleChildrenShrinkAndHiddenOnesArePlacedOnlyInAStack)
+{
+    CGroupLayoutCell row(40, 10, 0, 0, 0, LayoutType::Row);
+    row.SetFitToContent(false);
+    const auto& rigid = AddBox(row, 20, 10);
+    const auto& flexible = AddBox(row, 30, 10, With(&CLayoutOptions::SetFlex, 1.0f));
+    auto& hidden = AddBox(row, 5, 5);
+    hidden.SetVisible(false);
+    row.LayoutAt({3, 4});
+    EXPECT_EQ(rigid.GetSize().width, 20);
+    EXPECT_EQ(flexible.GetSize().width, 20);
+    EXPECT_EQ(hidden.GetPosition(), C2DPoint(0, 0));
+
+    CGroupLayoutCell stack(40, 10, 0, 0, 0, LayoutType::Stack);
+    stack.SetFitToContent(false);
+    auto& layer = AddBox(stack, 10, 10, With(&CLayoutOptions::SetHAlign, Alignment::End));
+    stack.Relayout();
+    layer.SetVisible(false);
+    stack.LayoutAt({3, 4});
+    EXPECT_EQ(layer.GetPosition(), C2DPoint(33, 4));
+}
+
+TEST(LayoutCell, HeldBackEventsFireOnceAndOnlyForRealChanges)
+{
+    CLayoutCell cell;
+    const Testing::CEventCounter moves(cell.GetRelativePositionEvents());
+    const Testing::CEventCounter resizes(cell.GetSizeEvents());
+    EXPECT_TRUE(cell.SetNotificationsEnabled(false));
+    EXPECT_FALSE(cell.SetNotificationsEnabled(false));
+    cell.Arrange({}, {5, 5});
+    cell.Arrange({}, {0, 0});
+    cell.SetSize({3, 3});
+    cell.SetSize({4, 4});
+    EXPECT_FALSE(cell.SetNotificationsEnabled(true));
+    EXPECT_EQ(moves.GetCount(), 0);
+    EXPECT_EQ(resizes.GetCount(), 1);
+
+    cell.SetExplicitWidth(4);
+    cell.SetSize({9, 9});
+    EXPECT_EQ(cell.GetSize(), C2DSize(4, 9));
+}
+
+TEST(LayoutCell, SwitchingAutomaticLayoutOnLaysADirtyTreeOutOnce)
+{
+    CGroupLayoutCell root;
+    CGroupLayoutCell inner;
+    root.AddCell(inner);
+    AddBox(inner, 10, 10);
+    const auto& last = AddBox(root, 10, 10);
+    int arranged = 0;
+    const auto subscription = last.GetRelativePositionEvents().Subscribe([&] { ++arranged; });
+    root.SetAutoLayout(true);
+    EXPECT_EQ(arranged, 1);
+    EXPECT_EQ(last.GetPosition().x, 10);
+    EXPECT_EQ(root.GetSize(), C2DSize(20, 10));
+}
+
+TEST(LayoutOptions, ChangesAreAnnouncedOnceAndCopiesHaveNoListeners)
+{
+    CLayoutOptions options;
+    int changes = 0;
+    const auto subscription = options.GetChangeEvents().Subscribe([&] { ++changes; });
+    options.SetHPosition(0);
+    options.SetHPosition(0);
+    options.SetFlex(2);
+    options.SetFlex(2);
+    options.SetHAlign(Alignment::Center);
+    EXPECT_EQ(changes, 2);
+
+    CLayoutOptions copy(options);
+    EXPECT_EQ(copy.GetFixedPosition(Axis::Horizontal), 0);
+    EXPECT_EQ(copy.GetFlex(), 2);
+    copy.SetFlex(3);
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(TableLayout, ColumnsFollowTheirWidestVisibleCell)

@@ -1,3 +1,4 @@
+#include "gui/events/Win32Events.h"
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/native/IsolationWidget.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <string>
 
 namespace Nuvrel::GUI
 {
@@ -94,6 +96,28 @@ TEST_F(NativeWidget, CarriesItsStateIntoEachWindowThatItCreates)
     EXPECT_FALSE(IsWindow(first));
     EXPECT_EQ(destructions.GetCount(), 1);
     EXPECT_EQ(C2DRectangle(widget.GetPosition(), widget.GetSize()), C2DRectangle(20, 21, 22, 23));
+}
+
+TEST_F(NativeWidget, AnIsolationWindowIsAPlainChildOfAForeignWindowAndGoesWithItsObject)
+{
+    const auto className = [](HWND window) {
+        char name[256] = {};
+        GetClassNameA(window, name, sizeof name);
+        return std::string(name);
+    };
+    const CNativeProbe custom(parent, {0, 0, 10, 10});
+    EXPECT_TRUE(HasWindowStyleBits(custom.GetHandle(), WS_CLIPCHILDREN));
+
+    auto isolation = std::make_unique<CIsolationWidget>();
+    ASSERT_TRUE(isolation->CreateChild(window.GetHandle()));
+    const HWND handle = isolation->GetHandle();
+    EXPECT_TRUE(HasWindowStyleBits(handle, WS_CHILD));
+    EXPECT_FALSE(HasWindowStyleBits(handle, WS_CLIPCHILDREN));
+    EXPECT_EQ(className(handle), className(custom.GetHandle()));
+    EXPECT_EQ(GetParent(handle), window.GetHandle());
+
+    isolation.reset();
+    EXPECT_FALSE(IsWindow(handle));
 }
 
 TEST_F(NativeWidget, IsLeftWithoutAWindowWhenItsTargetRefusesTheCreation)
@@ -235,6 +259,32 @@ TEST_F(NativeWidget, ASystemControlKeepsItsMouseAndHearsOfItsOwnNotifications)
     CMouse(button.GetHandle()).Click({5, 5});
     EXPECT_THAT(commands.firstParameters, ElementsAre(MAKEWPARAM(0, BN_CLICKED)));
     EXPECT_TRUE(PumpUntil([&] { return ticks > 0; }));
+}
+
+TEST_F(NativeWidget, AsksOnlyTheWidgetOfAnotherWindowForItsColours)
+{
+    CNativeProbe outer(parent, {0, 0, 50, 50});
+    CNativeProbe inner(outer, {0, 0, 10, 10});
+    const HWND foreign =
+        CreateWindowExA(0, "Static", "", WS_CHILD, 0, 0, 5, 5, outer.GetHandle(), nullptr, nullptr, nullptr);
+    ASSERT_NE(foreign, nullptr);
+    const CMessageLog reflectedToInner(inner, Reflected(WM_CTLCOLORSTATIC));
+    const CMessageLog reflectedToOuter(outer, Reflected(WM_CTLCOLOREDIT));
+
+    const auto ask = [&](UINT message, HWND control, WPARAM tag) {
+        SendMessageA(outer.GetHandle(), message, tag, reinterpret_cast<LPARAM>(control));
+    };
+    ask(WM_CTLCOLORSTATIC, inner.GetHandle(), 1);
+    ask(WM_CTLCOLORSTATIC, foreign, 2);
+    ask(WM_CTLCOLOREDIT, outer.GetHandle(), 3);
+    EXPECT_THAT(reflectedToInner.firstParameters, ElementsAre(1));
+    EXPECT_TRUE(reflectedToOuter.firstParameters.empty());
+
+    CWin32NativeEvent elsewhere(foreign, WM_GETDLGCODE, 0, 0);
+    elsewhere.SetResult(5);
+    outer.CallDefaultProc(elsewhere);
+    EXPECT_EQ(elsewhere.GetResult(), 0);
+    DestroyWindow(foreign);
 }
 
 TEST_F(NativeWidget, MayBeDeletedByItsOwnHandlers)

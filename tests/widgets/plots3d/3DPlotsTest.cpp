@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace Nuvrel::DataModel::GUIWidgets
@@ -236,6 +237,10 @@ TEST_F(Plots3D, AGridLiesOnThePlanesThroughTheOrigins)
         EXPECT_THAT(drawing.lines, Contains(corner));
     EXPECT_THAT(drawing.lines, Not(Contains(IsAt(1, 0, 1))));
 
+    grid.SetColor(red);
+    grid.SetOpacity(0.25f);
+    EXPECT_THAT(Record(grid).lines, Each(HasColor(1, 0, 0, 0.25f)));
+
     grid.GetZConfig().SetPositionsCount(1);
     EXPECT_THAT(Record(grid).lines, IsEmpty());
 }
@@ -251,6 +256,38 @@ TEST_F(Plots3D, AGridSurvivesAnInfiniteOriginAndHugeCounts)
     const CDrawing drawing = Record(grid);
     EXPECT_EQ(drawing.lines.size(), 4 * (11 + max3DAxisPositions + 11));
     EXPECT_THAT(drawing.lines, Contains(IsAt(0, 1, 1)));
+}
+
+TEST_F(Plots3D, SettingsAnnounceOnlyChangesOfAShownObject)
+{
+    C3DColorSurface mesh(surface);
+    C3DXYZCurves curves(xCurve, yCurve);
+    C3DGrid grid(unitInfo, unitInfo, unitInfo);
+    const auto grey = [](int level) { return Graphics::CRGBColor(level, level, level); };
+    const std::vector<std::pair<I3DObject*, std::function<void(int)>>> settings = {
+        {&mesh, [&](int n) { mesh.SetLowColor(grey(n)); }},
+        {&mesh, [&](int n) { mesh.SetHighColor(grey(n)); }},
+        {&mesh, [&](int n) { mesh.SetDrawStyle(static_cast<E3DDrawStyle>(n % 2)); }},
+        {&curves, [&](int n) { curves.SetColor(grey(n)); }},
+        {&curves, [&](int n) { curves.SetPositionsCount(n); }},
+        {&grid, [&](int n) { grid.SetColor(grey(n)); }},
+    };
+    for (std::size_t index = 0; index < settings.size(); ++index)
+    {
+        const auto& [object, change] = settings[index];
+        CEventCounter changes(object->GetChangeEvents());
+        change(7);
+        change(7);
+        EXPECT_EQ(changes.TakeCount(), 1) << "setting " << index;
+
+        object->SetVisible(false);
+        changes.TakeCount();
+        change(8);
+        EXPECT_EQ(changes.TakeCount(), 0) << "setting " << index;
+        object->SetVisible(true);
+    }
+    EXPECT_EQ(curves.GetPositionsCount(), 8);
+    EXPECT_EQ(mesh.GetDrawStyle(), E3DDrawStyle::Points);
 }
 
 TEST_F(Plots3D, DataAndAxesAnnounceTheirChanges)

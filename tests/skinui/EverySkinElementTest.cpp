@@ -1,0 +1,102 @@
+#include "support/skinui/SkinFixture.h"
+#include "support/widgets/PlotSources.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <deque>
+
+namespace Nuvrel::AppEngine
+{
+namespace
+{
+
+using namespace Testing;
+using testing::IsEmpty;
+
+/// The windows of this thread, top-level and child.
+int CountThreadWindows()
+{
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM counter) {
+            auto& total = *reinterpret_cast<int*>(counter);
+            ++total;
+            EnumChildWindows(
+                window, [](HWND, LPARAM inner) { return ++*reinterpret_cast<int*>(inner), TRUE; }, counter);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+class EverySkinElementTest : public CSkinFixture
+{
+protected:
+    void SetUp() override
+    {
+        Create<ICaptureCurve, CTestCurve>("rise", [](double x) { return x; });
+        Create<ICaptureSurface, CTestSurface>("flat", [](double, double) { return 0.5; });
+        for (const char* axis : {"x", "y", "z"})
+            ProvideWithInfo(axis, ranges.emplace_back(RealInfo(0, 1, 0)));
+        WriteImage("pic.png", CPicture({8, 16}, 0xFFFF0000));
+    }
+    void TearDown() override { Unload(); }
+
+    std::deque<DataModel::Objects::CCaptureParam> ranges;
+};
+
+TEST_F(EverySkinElementTest, ASkinOfEveryWidgetLoadsCleanlyAndLeavesNoWindowBehind)
+{
+    const std::string skin =
+        "<PARAM id='p' max='1'/><STRING id='s' default='text'/><COLUMN>"
+        "<ROW><IMAGE image='pic.png'/><IMAGE_GROUP_BOX image='pic.png' width='10' height='10'/>"
+        "<IMAGE_PARAM_BUTTON param_id='p' image='pic.png'/><INVISIBLE_PARAM_BUTTON param_id='p' width='4'/>"
+        "<IMAGE_PARAM_TOGGLE_SWITCH param_id='p' image='pic.png'/>"
+        "<INVISIBLE_PARAM_TOGGLE_SWITCH param_id='p' width='4' height='4'/>"
+        "<IMAGE_PARAM_MENU_BUTTON param_id='p' image='pic.png'/>"
+        "<INVISIBLE_PARAM_MENU_BUTTON param_id='p' width='4' height='4'/></ROW>"
+        "<ROW><IMAGE_PARAM_KNOB param_id='p' image='pic.png'/><IMAGE_PARAM_SLIDER param_id='p' image='pic.png' "
+        "thumb_image='pic.png'/><IMAGE_PARAM_METER param_id='p' image='pic.png'/>"
+        "<IMAGE_PARAM_LINEAR_METER param_id='p' image='pic.png'/>"
+        "<XYZ_PARAM_SCRATCH_PAD x_param_id='p' width='10' height='10'/>"
+        "<XYZ_IMAGE_PARAM_JOYSTICK x_param_id='p' thumb_image='pic.png' width='20' height='20'/>"
+        "<XY_PARAM_PAD x_param_id='p' width='10' height='10'/>"
+        "<XY_ZOOM_SELECT_PAD x_param_id='p' width='10' height='10'/></ROW>"
+        "<ROW><CURVE_GRAPH curve_id='rise' width='20' height='20'/>"
+        "<XY_CURVES_GRAPH x_curve_id='rise' y_curve_id='rise' width='20' height='20'/>"
+        "<SURFACE_COLORMAP_2DPLOT surface_id='flat' width='20' height='20'/>"
+        "<GRID x_param_info_id='x' width='20' height='20'/><CURVE_GRID curve_id='rise' width='20' height='20'/>"
+        "<RULER param_info_id='x' width='40'/><CURVE_XSCALE curve_id='rise' width='40' height='12'/>"
+        "<CURVE_YSCALE curve_id='rise' width='20' height='40'/>"
+        "<COLOR_SCALE param_info_id='x' width='20' height='5'/></ROW>"
+        "<TABLE><TABLE_ROW><TEXT value='a'/><PARAM_TEXT param_id='p'/><PARAM_TEXT_CONTROL param_id='p'/>"
+        "<TEXT_FIELD string_id='s'/></TABLE_ROW><TABLE_ROW height='20'><TEXT_EDIT_BOX string_id='s'/>"
+        "<PARAM_TEXT_EDIT_BOX param_id='p'/></TABLE_ROW></TABLE>"
+        "<IMAGE image='pic.png'><TOOLTIP text='tip'/></IMAGE><IMAGE image='pic.png'><TOOLTIP string_id='s'/>"
+        "<PARAM_TOOLTIP param_id='p'/></IMAGE>"
+        "<VIEW_3D width='40' height='40'><COLOR_SURFACE_3D surface_id='flat'><GRID_3D x_param_info_id='x' "
+        "y_param_info_id='y' z_param_info_id='z'/></COLOR_SURFACE_3D>"
+        "<XY_CURVES_3D x_curve_id='rise' y_curve_id='rise'/></VIEW_3D>"
+        "</COLUMN>";
+
+    ASSERT_TRUE(Load(skin));
+    EXPECT_THAT(GetWarnings(), IsEmpty());
+    // The first pass reads only what names model objects, and passes over the rest.
+    const std::vector<std::string> infos = GetMessages(Core::MessageLevel::Info);
+    const auto building = std::find(infos.begin(), infos.end(), "Parsing the skin...");
+    ASSERT_NE(building, infos.end());
+    EXPECT_THAT(std::vector(building, infos.end()), testing::Not(testing::Contains(testing::HasSubstr("unknown tag"))));
+    Unload();
+    const int windowsBefore = CountThreadWindows();
+    for (int round = 0; round < 20; ++round)
+    {
+        ASSERT_TRUE(Load(skin)) << round;
+        Unload();
+    }
+    EXPECT_EQ(CountThreadWindows(), windowsBefore);
+}
+
+} // namespace
+} // namespace Nuvrel::AppEngine

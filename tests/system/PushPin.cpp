@@ -1,0 +1,250 @@
+#include "PushPin.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace SystemTesting
+{
+namespace
+{
+
+constexpr ULONGLONG bufferWaitMs = 20'000;
+
+/// Lists the one pin of a filter. It counts its references and frees itself.
+class COnePin final : public IEnumPins
+{
+public:
+    explicit COnePin(IPin& pin, ULONG position = 0) : pin(pin), position(position) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        *object = iid == IID_IUnknown || iid == IID_IEnumPins ? this : nullptr;
+        if (!*object)
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const ULONG remaining = --references;
+        if (remaining == 0)
+            delete this;
+        return remaining;
+    }
+
+    STDMETHODIMP Next(ULONG wanted, IPin** pins, ULONG* fetched) override
+    {
+        const ULONG given = wanted > 0 && position == 0 ? 1 : 0;
+        if (given)
+        {
+            pins[0] = &pin;
+            pin.AddRef();
+        }
+        position += given;
+        if (fetched)
+            *fetched = given;
+        return given == wanted ? S_OK : S_FALSE;
+    }
+    STDMETHODIMP Skip(ULONG count) override
+    {
+        position += count;
+        return position <= 1 ? S_OK : S_FALSE;
+    }
+    STDMETHODIMP Reset() override
+    {
+        position = 0;
+        return S_OK;
+    }
+    STDMETHODIMP Clone(IEnumPins** clone) override
+    {
+        *clone = new COnePin(pin, position);
+        return S_OK;
+    }
+
+private:
+    IPin& pin;
+    ULONG position;
+    std::atomic<ULONG> references{1};
+};
+
+} // namespace
+
+CPushPin::CPushPin(const WAVEFORMATEX& format) : format(format)
+{
+    type.majortype = MEDIATYPE_Audio;
+    type.subtype = format.wFormatTag == WAVE_FORMAT_IEEE_FLOAT ? MEDIASUBTYPE_IEEE_FLOAT : MEDIASUBTYPE_PCM;
+    type.formattype = FORMAT_WaveFormatEx;
+    type.bFixedSizeSamples = TRUE;
+    type.lSampleSize = format.nBlockAlign;
+    type.cbFormat = sizeof format;
+    type.pbFormat = reinterpret_cast<BYTE*>(&this->format);
+}
+
+HRESULT CPushPin::ConnectTo(IPin& input, LONG bufferSize)
+{
+    if (const HRESULT result = input.ReceiveConnection(this, &type); FAILED(result))
+        return result;
+    peer = &input;
+    transport = peer.As<IMemInputPin>();
+    if (!transport)
+        return E_NOINTERFACE;
+
+    if (const HRESULT result = transport->GetAllocator(allocator.Put()); FAILED(result))
+        return result;
+    ALLOCATOR_PROPERTIES wanted{.cBuffers = 2, .cbBuffer = bufferSize, .cbAlign = 1, .cbPrefix = 0};
+    ALLOCATOR_PROPERTIES actual{};
+    if (const HRESULT result = allocator->SetProperties(&wanted, &actual); FAILED(result))
+        return result;
+    if (const HRESULT result = transport->NotifyAllocator(allocator.Get(), FALSE); FAILED(result))
+        return result;
+    return allocator->Commit();
+}
+
+void CPushPin::Unplug()
+{
+    if (allocator)
+        allocator->Decommit();
+    if (peer)
+        peer->Disconnect();
+    allocator.Reset();
+    transport.Reset();
+    peer.Reset();
+}
+
+HRESULT CPushPin::Play(std::span<const std::byte> bytes)
+{
+    const size_t bufferSize = static_cast<size_t>(GetBufferSize());
+    for (size_t first = 0; first < bytes.size(); first += bufferSize)
+    {
+        if (const HRESULT result = Push(bytes.subspan(first, std::min(bufferSize, bytes.size() - first)));
+            result != S_OK)
+            return result;
+    }
+    return EndStream();
+}
+
+HRESULT CPushPin::Push(std::span<const std::byte> block)
+{
+    if (!transport)
+        return VFW_E_NOT_CONNECTED;
+    if (block.size() > static_cast<size_t>(GetBufferSize()))
+        return E_INVALIDARG;
+
+    // A renderer that never gives its buffers back must not keep the test waiting for ever.
+    TComPtr<IMediaSample> sample;
+    const ULONGLONG deadline = GetTickCount64() + bufferWaitMs;
+    for (HRESULT result; (result = allocator->GetBuffer(sample.Put(), nullptr, nullptr, AM_GBF_NOWAIT)) != S_OK;)
+    {
+        if (result != VFW_E_TIMEOUT || GetTickCount64() > deadline)
+            return result;
+        Sleep(1);
+    }
+    BYTE* data = nullptr;
+    sample->GetPointer(&data);
+    std::memcpy(data, block.data(), block.size());
+    sample->SetActualDataLength(static_cast<LONG>(block.size()));
+    return transport->Receive(sample.Get());
+}
+
+HRESULT CPushPin::EndStream()
+{
+    return peer ? peer->EndOfStream() : VFW_E_NOT_CONNECTED;
+}
+
+LONG CPushPin::GetBufferSize() const
+{
+    ALLOCATOR_PROPERTIES properties{};
+    return allocator && SUCCEEDED(allocator->GetProperties(&properties)) ? properties.cbBuffer : 0;
+}
+
+STDMETHODIMP CPushPin::QueryInterface(REFIID iid, void** object)
+{
+    if (iid == IID_IUnknown || iid == IID_IPin)
+        *object = static_cast<IPin*>(this);
+    else if (iid == IID_IBaseFilter || iid == IID_IMediaFilter || iid == IID_IPersist)
+        *object = static_cast<IBaseFilter*>(this);
+    else
+    {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::EnumPins(IEnumPins** pins)
+{
+    *pins = new COnePin(*this);
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::GetClassID(CLSID* id)
+{
+    *id = CLSID_NULL;
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::GetState(DWORD, FILTER_STATE* state)
+{
+    *state = State_Running;
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::GetSyncSource(IReferenceClock** clock)
+{
+    *clock = nullptr;
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::QueryFilterInfo(FILTER_INFO* info)
+{
+    *info = {};
+    lstrcpynW(info->achName, L"Pushed audio", MAX_FILTER_NAME);
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::Disconnect()
+{
+    peer.Reset();
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::ConnectedTo(IPin** pin)
+{
+    *pin = peer.Share();
+    return peer ? S_OK : VFW_E_NOT_CONNECTED;
+}
+
+STDMETHODIMP CPushPin::ConnectionMediaType(AM_MEDIA_TYPE* result)
+{
+    *result = type;
+    result->pbFormat = static_cast<BYTE*>(CoTaskMemAlloc(sizeof format));
+    std::memcpy(result->pbFormat, &format, sizeof format);
+    return peer ? S_OK : VFW_E_NOT_CONNECTED;
+}
+
+STDMETHODIMP CPushPin::QueryPinInfo(PIN_INFO* info)
+{
+    *info = {};
+    info->pFilter = this;
+    AddRef();
+    info->dir = PINDIR_OUTPUT;
+    lstrcpynW(info->achName, L"Output", MAX_PIN_NAME);
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::QueryDirection(PIN_DIRECTION* direction)
+{
+    *direction = PINDIR_OUTPUT;
+    return S_OK;
+}
+
+STDMETHODIMP CPushPin::QueryId(LPWSTR* id)
+{
+    *id = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof L"Output"));
+    std::memcpy(*id, L"Output", sizeof L"Output");
+    return S_OK;
+}
+
+} // namespace SystemTesting

@@ -1,0 +1,648 @@
+// The built library under strain, as busy hosts treat it: audio streams while other threads automate every parameter,
+// save and load the state, and open and close the editor's page, in several instances at once; odd block lengths,
+// sample rates and samples. Through it all the audio must pass bit for bit and nothing may wait for ever, and
+// afterwards the process must hold what it held before, with the library unloaded.
+
+#include "Collector.h"
+#include "PushPin.h"
+#include "Resources.h"
+#include "SystemLibrary.h"
+
+#include "foundation/system/windows/ComApartment.h"
+#include "host/PluginPage.h"
+#include "host/graph/WaveFile.h"
+#include "support/graphics/GdiObjectCounter.h"
+
+#include <gtest/gtest.h>
+#include <medparam.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <limits>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace SystemTesting
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr DWORD allParams = 0xFFFFFFFF;
+constexpr DWORD paramCount = 7;
+
+/// Longer than any thread of a test should need, and much shorter than the time limit of the test program.
+constexpr auto threadTimeLimit = 40s;
+
+/// What the heaps may grow by from one round of a test to the next. The system's filter graph keeps a few kilobytes of
+/// each graph, and with several graphs at work the system's own allocations vary by some hundreds of kilobytes from
+/// round to round. A leak of a buffer per block comes to more; smaller leaks are for the sanitizers to find, in the
+/// folders that build on Linux.
+constexpr std::int64_t heapTolerance = 1024 * 1024;
+
+/// Serves the thread's queue for a while, as a host's window would.
+void PumpFor(std::chrono::milliseconds period)
+{
+    const auto end = Clock::now() + period;
+    do
+    {
+        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+        {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+    } while (Clock::now() < end);
+}
+
+/// A thread of a test that must end in time. One that does not is stuck for good, and takes the program with it, so
+/// that a deadlock fails at once, with its name.
+class CWorker
+{
+public:
+    CWorker(const char* name, std::function<void()> body)
+        : name(name), thread([this, work = std::move(body)] {
+              work();
+              finished.set_value();
+          })
+    {
+    }
+    CWorker(const CWorker&) = delete;
+    CWorker& operator=(const CWorker&) = delete;
+    ~CWorker() { Join(); }
+
+    /// Serves the calling thread's queue meanwhile, as a host's user-interface thread goes on doing.
+    void Join()
+    {
+        if (!thread.joinable())
+            return;
+        const auto ended = finished.get_future();
+        for (const auto end = Clock::now() + threadTimeLimit; ended.wait_for(0s) != std::future_status::ready;)
+        {
+            if (Clock::now() > end)
+            {
+                std::printf("[ DEADLOCK ] the %s thread is stuck\n", name);
+                std::fflush(stdout);
+                std::_Exit(EXIT_FAILURE);
+            }
+            PumpFor(2ms);
+        }
+        thread.join();
+    }
+
+private:
+    const char* const name;
+    std::promise<void> finished;
+    std::thread thread;
+};
+
+/// A host's window, shown, so that the editor in it paints.
+std::unique_ptr<Host::CFrameWindow> OpenFrame(const wchar_t* title)
+{
+    auto frame = std::make_unique<Host::CFrameWindow>(title);
+    ShowWindow(frame->GetHandle(), SW_SHOWNOACTIVATE);
+    return frame;
+}
+
+/// Floats as a careless source makes them: mostly noise, with every kind of NaN, infinities, denormals and huge
+/// values among them.
+Bytes MakeWildFloats(std::mt19937& random, size_t frames)
+{
+    static const float specials[] = {std::numeric_limits<float>::quiet_NaN(),
+                                     -std::numeric_limits<float>::quiet_NaN(),
+                                     std::bit_cast<float>(0x7FA00001u), // signalling, with a payload
+                                     std::bit_cast<float>(0xFFC12345u),
+                                     std::numeric_limits<float>::infinity(),
+                                     -std::numeric_limits<float>::infinity(),
+                                     std::numeric_limits<float>::denorm_min(),
+                                     -std::numeric_limits<float>::max(),
+                                     1e30f,
+                                     -0.0f};
+    std::uniform_real_distribution<float> noise(-1, 1);
+    std::uniform_int_distribution<int> pick(0, 15);
+    std::vector<float> samples(frames * 2);
+    for (float& sample : samples)
+    {
+        const int choice = pick(random);
+        sample = choice < static_cast<int>(std::size(specials)) && pick(random) == 0 ? specials[choice] : noise(random);
+    }
+    Bytes bytes(samples.size() * sizeof(float));
+    std::memcpy(bytes.data(), samples.data(), bytes.size());
+    return bytes;
+}
+
+/// Bytes of any integer format, every value as likely as any other.
+Bytes MakeBlock(const WAVEFORMATEX& format, std::mt19937& random, size_t frames)
+{
+    if (format.wFormatTag == WAVE_FORMAT_IEEE_FLOAT)
+        return MakeWildFloats(random, frames);
+    Bytes bytes(frames * format.nBlockAlign);
+    std::uniform_int_distribution<int> value(0, 255);
+    for (std::byte& b : bytes)
+        b = static_cast<std::byte>(value(random));
+    return bytes;
+}
+
+/// Checks that the output begins with the input, byte for byte, and holds only silence after it.
+void ExpectInputThenSilence(const Bytes& input, const Bytes& output, const WAVEFORMATEX& format)
+{
+    ASSERT_GE(output.size(), input.size()) << "Audio is missing";
+    const auto mismatch = std::mismatch(input.begin(), input.end(), output.begin());
+    EXPECT_EQ(mismatch.first, input.end())
+        << "The audio has changed at byte " << (mismatch.first - input.begin()) << " of " << input.size();
+
+    const auto silence = static_cast<std::byte>(format.wBitsPerSample == 8 ? 0x80 : 0);
+    const auto noise = std::find_if(output.begin() + static_cast<std::ptrdiff_t>(input.size()), output.end(),
+                                    [&](std::byte b) { return b != silence; });
+    EXPECT_EQ(noise, output.end()) << "The tail is not silent at byte " << (noise - output.begin());
+}
+
+/// The plug-in as a host streams through it: the host's own pin before it, the system's grabber and null renderer
+/// after it, in the system's graph, with no clock.
+class CChain
+{
+public:
+    /// Without a plug-in of the host's, a new one is made by its class.
+    CChain(const WAVEFORMATEX& format, LONG maxFrames, TComPtr<IBaseFilter> existing = {})
+        : format(format), maxFrames(maxFrames), source(format), plugin(std::move(existing))
+    {
+    }
+
+    /// Puts the plug-in into a graph of its own and connects it. Says which step failed, if one did.
+    [[nodiscard]] testing::AssertionResult Connect()
+    {
+        if (!plugin)
+            plugin = CreateRegisteredFilter();
+        grabber = graph.Add(CLSID_SampleGrabber);
+        const TComPtr<IBaseFilter> renderer = graph.AddNullRenderer();
+        if (!plugin || !grabber || FAILED(graph.Add(*plugin)))
+            return testing::AssertionFailure() << "The graph could not be built";
+        grabber.As<ISampleGrabber>()->SetCallback(&collector, 0);
+        graph.As<IMediaFilter>()->SetSyncSource(nullptr);
+
+        if (const HRESULT result =
+                source.ConnectTo(*Host::FindPin(*plugin, PINDIR_INPUT), maxFrames * format.nBlockAlign);
+            FAILED(result))
+            return testing::AssertionFailure() << "The plug-in refused the stream: " << result;
+        for (const auto& [upstream, downstream] : {std::pair{plugin, grabber}, std::pair{grabber, renderer}})
+        {
+            if (const HRESULT result = graph.Connect(*upstream, *downstream, &source.GetType()); FAILED(result))
+                return testing::AssertionFailure() << "A connection downstream failed: " << result;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    [[nodiscard]] bool Run() { return SUCCEEDED(graph.As<IMediaControl>()->Run()); }
+
+    /// The renderer then holds the block that it is given until the graph runs again.
+    [[nodiscard]] bool Pause() { return SUCCEEDED(graph.As<IMediaControl>()->Pause()); }
+
+    /// Sends a block and remembers it as what must come out.
+    HRESULT Push(const Bytes& block)
+    {
+        sent.insert(sent.end(), block.begin(), block.end());
+        return source.Push(block);
+    }
+
+    /// Ends the stream, waits a limited time for its end to reach the renderer, and stops. False if it did not.
+    [[nodiscard]] bool Finish()
+    {
+        if (FAILED(source.EndStream()))
+            return false;
+        bool complete = false;
+        for (const auto end = Clock::now() + 20s; !complete && Clock::now() < end;)
+        {
+            const auto event = graph.TakeEvent(200);
+            complete = event && event->code == EC_COMPLETE;
+        }
+        graph.As<IMediaControl>()->Stop();
+        return complete;
+    }
+
+    void ExpectPassedUnchanged() { ExpectInputThenSilence(sent, collector.Take(), format); }
+
+    IBaseFilter& GetPlugin() const { return *plugin; }
+
+    const WAVEFORMATEX format;
+
+private:
+    const LONG maxFrames;
+    // The graph calls the source and the collector until it is gone.
+    CPushPin source;
+    CCollector collector;
+    Host::CFilterGraph graph;
+    TComPtr<IBaseFilter> plugin;
+    TComPtr<IBaseFilter> grabber;
+    Bytes sent;
+};
+
+/// Throws values and envelopes at every parameter of the instances until told to stop, and counts the values read
+/// back that left the range 0 to 1.
+class CAutomationStorm
+{
+public:
+    CAutomationStorm(std::vector<TComPtr<IMediaParams>> targets, unsigned seed)
+        : targets(std::move(targets)), random(seed)
+    {
+    }
+
+    void RunUntil(const std::atomic<bool>& stop, const std::atomic<std::int64_t>& streamedTime)
+    {
+        while (!stop)
+        {
+            for (const TComPtr<IMediaParams>& media : targets)
+                Strike(*media, streamedTime);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    int GetStrayValues() const { return strayValues; }
+    int GetStrikes() const { return strikes; }
+
+private:
+    double AnyValue()
+    {
+        static const double specials[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1, 0, 1, 2, 1e300};
+        std::uniform_int_distribution<int> pick(0, 2 * static_cast<int>(std::size(specials)));
+        const int choice = pick(random);
+        return choice < static_cast<int>(std::size(specials))
+                   ? specials[choice]
+                   : std::uniform_real_distribution<double>(-0.2, 1.2)(random);
+    }
+
+    DWORD AnyIndex()
+    {
+        const int choice = std::uniform_int_distribution<int>(0, paramCount + 1)(random);
+        return choice < static_cast<int>(paramCount) ? static_cast<DWORD>(choice)
+                                                     : (choice == paramCount ? allParams : paramCount);
+    }
+
+    /// Around the place that the stream has reached, from a little behind it to a while ahead.
+    REFERENCE_TIME AnyTime(const std::atomic<std::int64_t>& streamedTime)
+    {
+        return streamedTime + std::uniform_int_distribution<REFERENCE_TIME>(-2'000'000, 10'000'000)(random);
+    }
+
+    void Strike(IMediaParams& media, const std::atomic<std::int64_t>& streamedTime)
+    {
+        ++strikes;
+        switch (std::uniform_int_distribution<int>(0, 3)(random))
+        {
+        case 0:
+            media.SetParam(AnyIndex(), static_cast<MP_DATA>(AnyValue()));
+            break;
+        case 1:
+        {
+            static const MP_CURVE_TYPE curves[] = {MP_CURVE_JUMP,   MP_CURVE_LINEAR,
+                                                   MP_CURVE_SQUARE, MP_CURVE_INVSQUARE,
+                                                   MP_CURVE_SINE,   static_cast<MP_CURVE_TYPE>(0x1234)};
+            MP_ENVELOPE_SEGMENT segments[4]{};
+            const DWORD count = std::uniform_int_distribution<DWORD>(1, std::size(segments))(random);
+            for (DWORD index = 0; index < count; ++index)
+            {
+                MP_ENVELOPE_SEGMENT& segment = segments[index];
+                segment.rtStart = AnyTime(streamedTime);
+                segment.rtEnd =
+                    segment.rtStart + std::uniform_int_distribution<REFERENCE_TIME>(-100'000, 5'000'000)(random);
+                segment.valStart = static_cast<MP_DATA>(AnyValue());
+                segment.valEnd = static_cast<MP_DATA>(AnyValue());
+                segment.iCurve = curves[std::uniform_int_distribution<size_t>(0, std::size(curves) - 1)(random)];
+                segment.flags = std::uniform_int_distribution<DWORD>(0, 3)(random);
+            }
+            media.AddEnvelope(AnyIndex(), count, segments);
+            break;
+        }
+        case 2:
+        {
+            const REFERENCE_TIME start = AnyTime(streamedTime);
+            media.FlushEnvelope(AnyIndex(), start,
+                                start + std::uniform_int_distribution<REFERENCE_TIME>(-1, 4'000'000)(random));
+            break;
+        }
+        default:
+            for (DWORD index = 0; index < paramCount; ++index)
+            {
+                MP_DATA value = 0;
+                if (media.GetParam(index, &value) != S_OK || !(value >= 0 && value <= 1))
+                    ++strayValues;
+            }
+        }
+    }
+
+    const std::vector<TComPtr<IMediaParams>> targets;
+    std::mt19937 random;
+    std::atomic<int> strayValues{0};
+    std::atomic<int> strikes{0};
+};
+
+/// Saves the state of an instance and loads it back, over and over, and counts what failed.
+void CycleState(IBaseFilter& plugin, const std::atomic<bool>& stop, std::atomic<int>& cycles,
+                std::atomic<int>& failures)
+{
+    const auto persist = TComPtr<IPersistStream>::Query(&plugin);
+    if (!persist)
+    {
+        ++failures;
+        return;
+    }
+    while (!stop)
+    {
+        TComPtr<IStream> stream;
+        ULARGE_INTEGER limit{};
+        ULARGE_INTEGER size{};
+        const bool saved = SUCCEEDED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put())) &&
+                           persist->GetSizeMax(&limit) == S_OK && persist->Save(stream.Get(), TRUE) == S_OK &&
+                           SUCCEEDED(stream->Seek({}, STREAM_SEEK_CUR, &size)) && size.QuadPart <= limit.QuadPart;
+        const bool loaded =
+            saved && SUCCEEDED(stream->Seek({}, STREAM_SEEK_SET, nullptr)) && persist->Load(stream.Get()) == S_OK;
+        failures += !loaded;
+        ++cycles;
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+class StrainTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(RunRegistrationTool(), 0u);
+
+        // What the system makes once, on first use, and keeps: the graph's libraries, classes, caches.
+        static bool warmedUp = false;
+        if (!warmedUp)
+        {
+            warmedUp = true;
+            RunBriefly();
+            ASSERT_NO_FATAL_FAILURE(ExpectUnloaded());
+        }
+        level = MeasureResources();
+        gdiObjects = std::make_unique<Nuvrel::Testing::CGdiObjectCounter>();
+    }
+
+    void TearDown() override { RunRegistrationTool(true); }
+
+    /// A short stream through an instance with its page open.
+    void RunBriefly()
+    {
+        std::mt19937 random(1);
+        CChain chain(Host::MakeWaveFormat(2, 44100, 32), 512);
+        ASSERT_TRUE(chain.Connect());
+        ASSERT_TRUE(chain.Run());
+        {
+            const auto frame = OpenFrame(L"Warm-up");
+            const Host::CPluginPage page(chain.GetPlugin(), *frame);
+            for (int block = 0; block < 8; ++block)
+                EXPECT_EQ(chain.Push(MakeWildFloats(random, 512)), S_OK);
+            PumpFor(50ms);
+        }
+        EXPECT_TRUE(chain.Finish());
+        chain.ExpectPassedUnchanged();
+    }
+
+    /// With every instance and page released, the library may go, and goes when COM lets go of it.
+    void ExpectUnloaded()
+    {
+        const HMODULE library = GetModuleHandleW(GetLibraryPath().c_str());
+        ASSERT_NE(library, nullptr) << "COM holds the library until it is asked to free it";
+        const auto canUnload = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
+            reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")));
+        ASSERT_NE(canUnload, nullptr);
+        ASSERT_EQ(canUnload(), S_OK);
+        CoFreeUnusedLibrariesEx(0, 0);
+        EXPECT_EQ(GetModuleHandleW(GetLibraryPath().c_str()), nullptr) << "The library is still loaded";
+    }
+
+    /// Runs a round of a test twice. After each, with all released, the library unloads, and the process has the
+    /// windows and threads that it had before the test. After the second, it has the GDI objects and, within a
+    /// tolerance, the heap memory that it had after the first: what the system makes for itself the first time that
+    /// it is asked, and keeps, is not held against the library. Then the library loads and makes a filter again.
+    void ExpectNothingLeftAfter(const std::function<void()>& round)
+    {
+        std::int64_t heapBytes = 0;
+        int gdiCount = 0;
+        for (int time = 0; time < 2; ++time)
+        {
+            SCOPED_TRACE(testing::Message() << "round " << time + 1);
+            round();
+            if (HasFatalFailure())
+                return;
+            PumpFor(20ms);
+            ASSERT_NO_FATAL_FAILURE(ExpectUnloaded());
+
+            // The system's worker threads end only some seconds after their last task.
+            ResourceLevel now = MeasureResources();
+            for (const auto end = Clock::now() + 10s; now.threads > level.threads && Clock::now() < end;)
+            {
+                PumpFor(20ms);
+                now = MeasureResources();
+            }
+            SCOPED_TRACE(testing::Message() << "before: " << level << "; after: " << now);
+            EXPECT_LE(now.windows, level.windows);
+            EXPECT_LE(now.threads, level.threads);
+            if (time > 0)
+            {
+                EXPECT_LE(gdiObjects->GetCount(), gdiCount) << "GDI objects were left";
+                EXPECT_LE(now.heapBytes - heapBytes, heapTolerance) << "The heaps have grown";
+            }
+            heapBytes = now.heapBytes;
+            gdiCount = gdiObjects->GetCount();
+        }
+
+        EXPECT_TRUE(CreateRegisteredFilter()) << "The library does not load again";
+        CoFreeUnusedLibrariesEx(0, 0);
+    }
+
+    const Nuvrel::System::CComApartment apartment;
+    ResourceLevel level;
+    std::unique_ptr<Nuvrel::Testing::CGdiObjectCounter> gdiObjects;
+};
+
+TEST_F(StrainTest, AudioPassesUnchangedWhileOtherThreadsAutomateSaveAndLoadAndThePageComesAndGoes)
+{
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ExpectNothingLeftAfter([&] {
+        CChain chain(Host::MakeWaveFormat(2, 44100, 32), 2048);
+        ASSERT_TRUE(chain.Connect());
+        ASSERT_TRUE(chain.Run());
+        const auto frame = OpenFrame(L"Strain");
+
+        std::atomic<bool> streamed{false};
+        std::atomic<std::int64_t> streamedTime{0};
+        std::atomic<int> failedBlocks{0};
+        std::atomic<int> stateCycles{0};
+        std::atomic<int> stateFailures{0};
+        CAutomationStorm storm({TComPtr<IMediaParams>::Query(&chain.GetPlugin())}, seed);
+
+        std::atomic<bool> pagesDone{false};
+        CWorker streaming("streaming", [&] {
+            std::mt19937 random(seed + 1);
+            std::int64_t frames = 0;
+            for (const auto start = Clock::now(); !pagesDone || Clock::now() < start + 1s;)
+            {
+                const auto length = std::uniform_int_distribution<size_t>(0, 2048)(random);
+                failedBlocks += chain.Push(MakeWildFloats(random, length)) != S_OK;
+                frames += static_cast<std::int64_t>(length);
+                streamedTime = frames * 10'000'000 / chain.format.nSamplesPerSec;
+                std::this_thread::sleep_for(1ms);
+            }
+            streamed = true;
+        });
+        CWorker automation("automation", [&] { storm.RunUntil(streamed, streamedTime); });
+        CWorker state("state", [&] { CycleState(chain.GetPlugin(), streamed, stateCycles, stateFailures); });
+
+        // Every other page opens and closes while the host has paused, and the streaming thread waits downstream.
+        for (int page = 0; page < 8; ++page)
+        {
+            const bool paused = page % 2 == 1;
+            EXPECT_TRUE(!paused || chain.Pause());
+            EXPECT_NO_THROW({
+                const Host::CPluginPage opened(chain.GetPlugin(), *frame);
+                PumpFor(120ms); // Long enough for the editor to show the streaming audio more than once.
+            });
+            EXPECT_TRUE(!paused || chain.Run());
+            PumpFor(5ms);
+        }
+        pagesDone = true;
+        streaming.Join();
+        automation.Join();
+        state.Join();
+
+        EXPECT_EQ(failedBlocks, 0);
+        EXPECT_TRUE(chain.Finish()) << "The end of the stream did not arrive";
+        chain.ExpectPassedUnchanged();
+        EXPECT_EQ(storm.GetStrayValues(), 0) << "Parameters left the range 0 to 1";
+        EXPECT_EQ(stateFailures, 0) << "of " << stateCycles << " saves and loads";
+        EXPECT_GT(stateCycles, 50);
+        EXPECT_GT(storm.GetStrikes(), 200);
+    });
+}
+
+TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
+{
+    constexpr int instances = 3;
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ExpectNothingLeftAfter([&] {
+        // Each in a format of its own, so that nothing of one stream can pass for another's.
+        std::vector<std::unique_ptr<CChain>> chains;
+        const WAVEFORMATEX formats[instances] = {Host::MakeWaveFormat(2, 48000, 32), Host::MakeWaveFormat(2, 44100, 16),
+                                                 Host::MakeWaveFormat(2, 22050, 8)};
+        std::vector<TComPtr<IMediaParams>> targets;
+        for (const WAVEFORMATEX& format : formats)
+        {
+            chains.push_back(std::make_unique<CChain>(format, 1024));
+            ASSERT_TRUE(chains.back()->Connect());
+            targets.push_back(TComPtr<IMediaParams>::Query(&chains.back()->GetPlugin()));
+        }
+        for (const auto& chain : chains)
+            ASSERT_TRUE(chain->Run());
+
+        std::vector<std::unique_ptr<Host::CFrameWindow>> frames;
+        std::vector<std::unique_ptr<Host::CPluginPage>> pages(instances);
+        for (int index = 0; index < instances; ++index)
+        {
+            frames.push_back(OpenFrame(L"Instance"));
+            pages[index] = std::make_unique<Host::CPluginPage>(chains[index]->GetPlugin(), *frames[index]);
+        }
+
+        std::atomic<int> streaming{instances};
+        std::atomic<bool> streamed{false};
+        std::atomic<std::int64_t> streamedTime{0};
+        std::atomic<int> failedBlocks{0};
+        std::atomic<bool> pagesDone{false};
+        std::vector<std::unique_ptr<CWorker>> workers;
+        for (int index = 0; index < instances; ++index)
+        {
+            workers.push_back(std::make_unique<CWorker>("streaming", [&, index] {
+                CChain& chain = *chains[index];
+                std::mt19937 random(seed + index);
+                std::int64_t frames = 0;
+                for (const auto start = Clock::now(); !pagesDone || Clock::now() < start + 1s;)
+                {
+                    const auto length = std::uniform_int_distribution<size_t>(1, 1024)(random);
+                    failedBlocks += chain.Push(MakeBlock(chain.format, random, length)) != S_OK;
+                    frames += static_cast<std::int64_t>(length);
+                    if (index == 0)
+                        streamedTime = frames * 10'000'000 / chain.format.nSamplesPerSec;
+                    std::this_thread::sleep_for(1ms);
+                }
+                if (--streaming == 0)
+                    streamed = true;
+            }));
+        }
+        CAutomationStorm storm(targets, seed);
+        CWorker automation("automation", [&] { storm.RunUntil(streamed, streamedTime); });
+
+        // The pages close and open again, each in its turn, while the others stay open.
+        for (int turn = 0; turn < 2 * instances; ++turn)
+        {
+            const int index = turn % instances;
+            pages[index].reset();
+            PumpFor(10ms);
+            EXPECT_NO_THROW(pages[index] =
+                                std::make_unique<Host::CPluginPage>(chains[index]->GetPlugin(), *frames[index]));
+            PumpFor(20ms);
+        }
+        pagesDone = true;
+        for (const auto& worker : workers)
+            worker->Join();
+        automation.Join();
+
+        EXPECT_EQ(failedBlocks, 0);
+        for (const auto& chain : chains)
+        {
+            SCOPED_TRACE(testing::Message() << chain->format.wBitsPerSample << "-bit");
+            EXPECT_TRUE(chain->Finish());
+            chain->ExpectPassedUnchanged();
+        }
+        EXPECT_EQ(storm.GetStrayValues(), 0);
+
+        // The first instance goes while its page is still open; the others close their pages first.
+        chains.front().reset();
+        for (auto& page : pages)
+            page.reset();
+    });
+}
+
+TEST_F(StrainTest, OddBlocksRatesAndSamplesPassUnchanged)
+{
+    constexpr LONG largestBlock = 65536;
+    const size_t blocks[] = {0, 1, largestBlock, 0, 1, 3, 1000, largestBlock};
+    std::mt19937 random(7);
+    ExpectNothingLeftAfter([&] {
+        for (const WORD bits : {32, 16, 8})
+        {
+            // One instance goes from graph to graph, as in a host whose project changes its rate.
+            const TComPtr<IBaseFilter> plugin = CreateRegisteredFilter();
+            for (const DWORD rate : {8000, 192000, 11025, 44100, 96000})
+            {
+                SCOPED_TRACE(testing::Message() << bits << "-bit at " << rate << " Hz");
+                CChain chain(Host::MakeWaveFormat(2, rate, bits), largestBlock, plugin);
+                ASSERT_TRUE(chain.Connect());
+                const auto media = TComPtr<IMediaParams>::Query(&chain.GetPlugin());
+                for (DWORD index = 0; index < paramCount; ++index)
+                    media->SetParam(index, std::uniform_real_distribution<MP_DATA>(0, 1)(random));
+                ASSERT_TRUE(chain.Run());
+                for (const size_t frames : blocks)
+                    EXPECT_EQ(chain.Push(MakeBlock(chain.format, random, frames)), S_OK) << frames << " frames";
+                EXPECT_TRUE(chain.Finish());
+                chain.ExpectPassedUnchanged();
+            }
+        }
+    });
+}
+
+} // namespace
+} // namespace SystemTesting
