@@ -139,11 +139,13 @@ TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
     editor.SetVisible(true);
     ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
 
-    // The values that can be dragged, in the top row: the mode of the channels, the view, the delay and the trigger.
-    const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xE8EEF4, 0, 30, 12);
-    ASSERT_GE(values.size(), 3u);
-    const Core::C2DRectangle delay = values[2];
-    const Core::C2DPoint grip{delay.x + delay.width / 2, 14};
+    // The values that can be dragged, in the bottom row: bypass, channels, view, sync, delay and the rest.
+    constexpr int valuesTop = 468;
+    constexpr int valuesHeight = 22;
+    const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xC9D1D9, valuesTop, valuesHeight, 12);
+    ASSERT_GE(values.size(), 5u);
+    const Core::C2DRectangle delay = values[4];
+    const Core::C2DPoint grip{delay.x + delay.width / 2, valuesTop + valuesHeight / 2};
 
     // The deepest window there, which is where the system would send the mouse.
     HWND target = editor.GetSkinWindow().GetHandle();
@@ -155,7 +157,7 @@ TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
     }
     CMouse(target).Drag({point.x, point.y}, {point.x, point.y - 30});
     PumpMessages();
-    const double value = instance->GetBag().GetInputParams()->GetItem(4)->GetValue();
+    const double value = product.instance.GetBag().GetInputParams()->GetItem(4)->GetValue();
     EXPECT_GT(value, 0) << "dragged up";
     EXPECT_LE(value, 300);
     EXPECT_TRUE(editor.IsModified());
