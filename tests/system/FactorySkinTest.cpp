@@ -4,6 +4,7 @@
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
+#include "host/PageSite.h"
 #include "host/graph/WaveFile.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -58,27 +60,6 @@ std::vector<std::byte> MakeSignal()
     return bytes;
 }
 
-/// A site that takes no part: the page asks it for nothing that matters here.
-class CQuietSite final : public IPropertyPageSite
-{
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        *object = iid == IID_IUnknown || iid == IID_IPropertyPageSite ? this : nullptr;
-        return *object ? S_OK : E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; } // It lives on the test's stack.
-    STDMETHODIMP OnStatusChange(DWORD) override { return S_OK; }
-    STDMETHODIMP GetLocaleID(LCID* locale) override
-    {
-        *locale = LOCALE_USER_DEFAULT;
-        return S_OK;
-    }
-    STDMETHODIMP GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
-    STDMETHODIMP TranslateAccelerator(MSG*) override { return E_NOTIMPL; }
-};
-
 void PumpFor(std::chrono::milliseconds duration)
 {
     const auto end = std::chrono::steady_clock::now() + duration;
@@ -103,6 +84,7 @@ protected:
         frame = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 600, nullptr, nullptr, nullptr,
                                 nullptr);
         ASSERT_TRUE(frame);
+        site.emplace(frame, WM_NULL); // The page keeps the size it was given.
     }
 
     void TearDown() override
@@ -143,7 +125,7 @@ protected:
         ASSERT_TRUE(SUCCEEDED(graph->As<IMediaControl>()->Run()));
 
         ASSERT_EQ(page.Create(pageClass), S_OK);
-        ASSERT_EQ(page->SetPageSite(&site), S_OK);
+        ASSERT_EQ(page->SetPageSite(&*site), S_OK);
         IUnknown* objects[] = {plugin.Get()};
         ASSERT_EQ(page->SetObjects(1, objects), S_OK);
         PROPPAGEINFO info{};
@@ -247,7 +229,7 @@ protected:
 
     const Nuvrel::System::CComApartment apartment;
     const Host::CTemporaryWaveFile file{Host::MakeWaveFormat(2, sampleRate, 16), MakeSignal()};
-    CQuietSite site;
+    std::optional<Host::CPageSite> site;
     HWND frame = nullptr;
     TComPtr<IBaseFilter> plugin;
     std::optional<Host::CFilterGraph> graph;
