@@ -1,14 +1,12 @@
 #include "editor/AudioPluginSkinGUI.h"
-#include "product/ProductDefinition.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
-#include "support/editor/InstalledData.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/Mouse.h"
 #include "support/gui/TestWindow.h"
-#include "support/plugin/TestInstance.h"
+#include "support/product/FactoryInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -23,29 +21,25 @@ using namespace Nuvrel;
 using namespace Nuvrel::Testing;
 using Audio::Plugin::CAudioPluginSkinGUI;
 
-constexpr ARGB background = 0x14181C;
+/// The blue of the first channel's trace and the orange of the second's, also where they are blended into the dark
+/// screen by anti-aliasing.
+bool IsChannelColor(ARGB color, bool first)
+{
+    const int red = (color >> 16) & 0xFF, green = (color >> 8) & 0xFF, blue = color & 0xFF;
+    return first ? blue > 120 && blue > red + 60 : red > 120 && red > blue + 80 && green > blue;
+}
 
 /// The product's editor over its real filter, with the skins that are installed with it.
 class ProductEditorTest : public testing::Test
 {
 protected:
-    ProductEditorTest()
-    {
-        InstallFactorySkin(sandbox.environment.libraryPath);
-
-        Audio::Plugin::PluginDefinition definition;
-        FillPluginDefinition(definition);
-        instance.emplace(sandbox, std::move(definition));
-        instance->Start();
-    }
-
     ~ProductEditorTest() override
     {
         GetEditor().CloseWindow();
         PumpMessages();
     }
 
-    CAudioPluginSkinGUI& GetEditor() { return dynamic_cast<CAudioPluginSkinGUI&>(instance->internals.GetEditor()); }
+    CAudioPluginSkinGUI& GetEditor() { return product.GetEditor(); }
     AppEngine::ISkinModel& GetSkinModel() { return GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(); }
 
     /// A tenth of a second of a sine on the left and a quieter, faster one on the right.
@@ -53,34 +47,45 @@ protected:
     {
         const int frames = static_cast<int>(CTestInstance::SampleRate / 10);
         CAudioBuffer buffer({Sine(frames, 480, 0.8), Sine(frames, 120, 0.4)});
-        instance->Process(buffer);
+        product.instance.Process(buffer);
     }
 
-    CPluginSandbox sandbox;
-    std::optional<CTestInstance> instance;
-    const CTestWindow host{{700, 400}};
+    CFactoryInstance product;
+    const CTestWindow host{{940, 540}};
 };
 
-TEST_F(ProductEditorTest, ShowsTheLiveWaveformsOfBothChannelsWithoutABox)
+TEST_F(ProductEditorTest, ShowsTheLiveWaveformsAndHistogramsOfBothChannelsWithoutABox)
 {
+    const CFileDialogAnswer files; // A skin that fails asks for another one; this ends the test instead.
     const CMessageBoxAnswer boxes;
     CAudioPluginSkinGUI& editor = GetEditor();
     ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
     editor.SetVisible(true);
+    for (const CSeenMessageBox& box : boxes.GetSeen())
+        ADD_FAILURE() << box.caption << ": " << box.text;
     ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
-    EXPECT_TRUE(boxes.GetSeen().empty());
     const Core::C2DSize size = editor.GetSize();
     EXPECT_GT(size.width, 600);
 
-    const Core::C2DRectangle firstWave{8, 60, 500, 100};
-    EXPECT_LT(host.Capture().Crop(firstWave).FindOtherThan(background).height, 5) << "silence is a flat line";
+    // The screen of the waveforms, and the height of what each channel's colour covers there.
+    const Core::C2DRectangle screen{80, 50, 660, 320};
+    const auto traceHeight = [&](bool first) {
+        return host.Capture().Crop(screen).Find([first](ARGB color) { return IsChannelColor(color, first); }).height;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return traceHeight(true) > 0; })) << "silence is a flat line";
+    EXPECT_LT(traceHeight(true), 5);
     for (int block = 0; block < 12; ++block)
     {
         Stream();
         PumpMessages();
     }
-    EXPECT_TRUE(PumpUntil([&] { return host.Capture().Crop(firstWave).FindOtherThan(background).height > 60; }))
+    EXPECT_TRUE(PumpUntil([&] { return traceHeight(true) > 200; }))
         << "the left channel's waveform, at 0.8 of full scale";
+    EXPECT_TRUE(PumpUntil([&] { return traceHeight(false) > 100 && traceHeight(false) < 160; }))
+        << "the right channel's, at 0.4";
+    const CPicture picture = host.Capture();
+    EXPECT_GT(picture.CountColor(0x2C6C90), 100) << "the first channel's histogram";
+    EXPECT_GT(picture.CountColor(0x8C6204), 100) << "the second's";
 }
 
 TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndone)
@@ -99,7 +104,7 @@ TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndon
     delay.SetValue(120);
     skin.EndCapture();
     EXPECT_TRUE(PumpUntil([&] { return pageChanges.GetCount() > 0 && undo.IsEnabled(); }));
-    const auto& plugin = instance->GetBag();
+    const auto& plugin = product.instance.GetBag();
     EXPECT_DOUBLE_EQ(plugin.GetInputParams()->GetItem(4)->GetValue(), 120);
     EXPECT_TRUE(editor.IsModified());
 
@@ -134,11 +139,13 @@ TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
     editor.SetVisible(true);
     ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
 
-    // The values that can be dragged, in the top row: the mode of the channels, the view, the delay and the trigger.
-    const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xE8EEF4, 0, 30, 12);
-    ASSERT_GE(values.size(), 3u);
-    const Core::C2DRectangle delay = values[2];
-    const Core::C2DPoint grip{delay.x + delay.width / 2, 14};
+    // The values that can be dragged, in the bottom row: bypass, channels, view, sync, delay and the rest.
+    constexpr int valuesTop = 468;
+    constexpr int valuesHeight = 22;
+    const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xC9D1D9, valuesTop, valuesHeight, 12);
+    ASSERT_GE(values.size(), 5u);
+    const Core::C2DRectangle delay = values[4];
+    const Core::C2DPoint grip{delay.x + delay.width / 2, valuesTop + valuesHeight / 2};
 
     // The deepest window there, which is where the system would send the mouse.
     HWND target = editor.GetSkinWindow().GetHandle();
@@ -150,7 +157,7 @@ TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
     }
     CMouse(target).Drag({point.x, point.y}, {point.x, point.y - 30});
     PumpMessages();
-    const double value = instance->GetBag().GetInputParams()->GetItem(4)->GetValue();
+    const double value = product.instance.GetBag().GetInputParams()->GetItem(4)->GetValue();
     EXPECT_GT(value, 0) << "dragged up";
     EXPECT_LE(value, 300);
     EXPECT_TRUE(editor.IsModified());

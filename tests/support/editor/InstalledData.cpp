@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace Nuvrel::Testing
 {
 
@@ -20,10 +22,17 @@ Core::CFilePath GetInstalledData(const char* name)
 
 void InstallFactorySkin(const Core::CFilePath& library)
 {
-    const std::optional<std::string> skin = System::LoadFile(GetInstalledData("Skins/default.xml"));
-    EXPECT_TRUE(skin) << "the build copies the data folder beside the program";
-    CPluginSandbox::Write(library.GetFolder() / (library.GetBaseName() + " data") / "Skins" / "default.xml",
-                          skin.value_or(""));
+    // The skin includes other files and pictures beside it, so the whole folder goes.
+    const std::filesystem::path source = GetInstalledData("Skins").GetCString();
+    EXPECT_TRUE(std::filesystem::exists(source / "default.xml"))
+        << "the build copies the data folder beside the program";
+    const Core::CFilePath skins = library.GetFolder() / (library.GetBaseName() + " data") / "Skins";
+    CPluginSandbox::Write(skins / "default.xml", "");
+    std::error_code error;
+    std::filesystem::copy(source, skins.GetCString(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          error);
+    EXPECT_FALSE(error) << error.message();
 }
 
 } // namespace Nuvrel::Testing

@@ -57,6 +57,8 @@ public:
     /// The bounding box of the pixels of a colour, or of all other colours; all zero if there are none.
     Core::C2DRectangle FindColor(ARGB color) const;
     Core::C2DRectangle FindOtherThan(ARGB color) const;
+    /// The bounding box of the pixels whose colour, alpha left out, matches.
+    Core::C2DRectangle Find(const std::function<bool(ARGB color)>& matches) const;
 
     CPicture Crop(const Core::C2DRectangle& area) const;
     CPicture WithoutAlpha() const;
@@ -68,8 +70,6 @@ public:
     bool operator==(const CPicture&) const = default;
 
 private:
-    Core::C2DRectangle Find(const std::function<bool(ARGB color)>& matches) const;
-
     Core::C2DSize size;
     std::vector<ARGB> pixels;
 };

@@ -131,6 +131,32 @@ TEST_F(CurveGraph, SparsePositionsAreJoinedToTheEdge)
     EXPECT_EQ(arguments.back(), 0);
 }
 
+TEST_F(CurveGraph, ManySamplesToAPixelEachLeaveTheirPixelWithoutSmoothing)
+{
+    // Ten samples to a column, which are zero but for one a quarter above and one a quarter below, in its middle; and
+    // one sample of full scale there too.
+    constexpr int positions = 400 * 10 + 1;
+    constexpr int spike = 2003;
+    curve.SetBody([](double x) {
+        const auto index = static_cast<int>(std::lround((x + 1) * (positions - 1)));
+        const int place = index % 10;
+        return index == spike ? 1.0 : place == 2 ? 0.25 : place == 8 ? -0.25 : 0.0;
+    });
+    xAxis.SetPositionsCount(positions);
+    graphics.SetAntiAlias(false);
+
+    const CPicture picture = Render(graphics);
+    for (const int column : {1, 100, 399})
+    {
+        const std::vector<int> rows = FindInColumn(picture, column, red);
+        ASSERT_FALSE(rows.empty()) << column;
+        EXPECT_LE(rows.front(), 38) << column;
+        EXPECT_GE(rows.back(), 62) << column;
+        EXPECT_EQ(rows.back() - rows.front() + 1, static_cast<int>(rows.size())) << column << " is one line";
+    }
+    EXPECT_EQ(picture.FindColor(red).y, 0) << "the single sample at full scale";
+}
+
 TEST_F(CurveGraph, DrawsNothingWithoutTwoPositions)
 {
     for (const float rate : {0.0f, -1.0f, 0.002f, std::numeric_limits<float>::quiet_NaN()})

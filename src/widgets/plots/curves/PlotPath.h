@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
@@ -58,13 +59,25 @@ public:
     void DrawLines(Graphics::IDrawSurface& surface) const
     {
         const std::span<const Point> all(points);
+        std::vector<Point> folded;
+        const auto draw = [&](std::span<const Point> line) {
+            if constexpr (antiAliased)
+            {
+                surface.DrawPolyline(line);
+            }
+            else
+            {
+                FoldColumns(line, folded);
+                surface.DrawPolyline(std::span<const Point>(folded));
+            }
+        };
         std::size_t start = 0;
         for (const std::size_t end : breaks)
         {
-            surface.DrawPolyline(all.subspan(start, end - start));
+            draw(all.subspan(start, end - start));
             start = end;
         }
-        surface.DrawPolyline(all.subspan(start));
+        draw(all.subspan(start));
     }
 
     void DrawDots(Graphics::IDrawSurface& surface) const { surface.DrawPoints(std::span<const Point>(points)); }
@@ -80,6 +93,34 @@ private:
     {
         return {static_cast<Coordinate>(std::clamp(point.x, -maxCoordinate, maxCoordinate)),
                 static_cast<Coordinate>(std::clamp(point.y, -maxCoordinate, maxCoordinate))};
+    }
+
+    /// Whole-pixel points on one column are drawn alike by the line through them all and by the line through the
+    /// first, the lowest, the highest and the last of them. A waveform with many samples to a pixel keeps only those
+    /// four, which leaves the pixel of every sample drawn and spares the surface most of its work.
+    static void FoldColumns(std::span<const Point> line, std::vector<Point>& folded)
+    {
+        folded.clear();
+        for (std::size_t start = 0; start < line.size();)
+        {
+            std::size_t end = start + 1;
+            auto lowest = line[start].y;
+            auto highest = lowest;
+            for (; end < line.size() && line[end].x == line[start].x; ++end)
+            {
+                lowest = std::min(lowest, line[end].y);
+                highest = std::max(highest, line[end].y);
+            }
+            folded.push_back(line[start]);
+            if (end - start > 2)
+            {
+                folded.push_back({line[start].x, lowest});
+                folded.push_back({line[start].x, highest});
+            }
+            if (end - start > 1)
+                folded.push_back(line[end - 1]);
+            start = end;
+        }
     }
 
     void Break()

@@ -1,0 +1,279 @@
+// The editor with the factory skin, as a host shows it: the filter plays a known signal in the system's graph, at
+// the pace of its clock, while the property page shows the traces.
+
+#include "SystemLibrary.h"
+
+#include "foundation/system/windows/ComApartment.h"
+#include "host/PageSite.h"
+#include "host/graph/WaveFile.h"
+
+#include <gtest/gtest.h>
+#include <medparam.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace SystemTesting
+{
+namespace
+{
+
+using Pixels = std::vector<std::uint32_t>; // 0xRRGGBB, row by row from the top.
+
+constexpr int sampleRate = 48000;
+constexpr int viewModeParam = 2;
+constexpr float flowView = 0;
+constexpr float triggerView = 2;
+
+/// The skin's colours: the window's background, and a test for each channel's trace, anti-aliasing included.
+constexpr std::uint32_t backgroundColor = 0x111418;
+bool IsFirstChannel(std::uint32_t color)
+{
+    const int red = color >> 16 & 0xFF, blue = color & 0xFF;
+    return blue > 120 && blue > red + 60;
+}
+bool IsSecondChannel(std::uint32_t color)
+{
+    const int red = color >> 16 & 0xFF, green = color >> 8 & 0xFF, blue = color & 0xFF;
+    return red > 120 && red > blue + 80 && green > blue;
+}
+
+/// Half a minute of a sine of 0.8 on the left and a square wave of 0.4 on the right, in 16 bits. Their periods are
+/// no whole number of samples, so that no block of a round size holds whole cycles and leaves a flowing view as it was.
+std::vector<std::byte> MakeSignal()
+{
+    constexpr int frames = 30 * sampleRate;
+    std::vector<std::byte> bytes(frames * 4);
+    auto* samples = reinterpret_cast<std::int16_t*>(bytes.data());
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const double time = static_cast<double>(frame) / sampleRate;
+        samples[2 * frame] = static_cast<std::int16_t>(0.8 * 32767 * std::sin(2 * std::numbers::pi * 261.3 * time));
+        samples[2 * frame + 1] =
+            static_cast<std::int16_t>(std::fmod(time * 97.1, 1) < 0.5 ? 0.4 * 32767 : -0.4 * 32767);
+    }
+    return bytes;
+}
+
+void PumpFor(std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+class FactorySkinTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(RunRegistrationTool(), 0u);
+        frame = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 1000, 600, nullptr, nullptr, nullptr,
+                                nullptr);
+        ASSERT_TRUE(frame);
+        site.emplace(frame, WM_NULL); // The page keeps the size it was given.
+    }
+
+    void TearDown() override
+    {
+        if (page)
+        {
+            page->Deactivate();
+            page->SetObjects(0, nullptr);
+            page->SetPageSite(nullptr);
+        }
+        page = {};
+        if (graph)
+            graph->As<IMediaControl>()->Stop();
+        graph.reset();
+        plugin = {};
+        DestroyWindow(frame);
+        PumpFor(std::chrono::milliseconds(50));
+        RunRegistrationTool(true);
+    }
+
+    /// Plays the signal through the filter in the given view, and shows the filter's page.
+    void PlayAndShow(float viewMode)
+    {
+        plugin = CreateRegisteredFilter();
+        ASSERT_TRUE(plugin);
+        ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(viewModeParam, viewMode), S_OK);
+
+        graph.emplace();
+        const TComPtr<IBaseFilter> renderer = graph->AddNullRenderer();
+        const TComPtr<IBaseFilter> parser = graph->AddWaveFile(file.GetPath());
+        ASSERT_EQ(graph->Add(*plugin), S_OK);
+        ASSERT_EQ(graph->Connect(*parser, *plugin), S_OK);
+        ASSERT_EQ(graph->Connect(*plugin, *renderer), S_OK);
+        // Nothing in this graph keeps time by itself, and without a clock it would run through the file at once.
+        TComPtr<IReferenceClock> clock;
+        ASSERT_EQ(clock.Create(CLSID_SystemClock), S_OK);
+        ASSERT_EQ(graph->As<IMediaFilter>()->SetSyncSource(clock.Get()), S_OK);
+        ASSERT_TRUE(SUCCEEDED(graph->As<IMediaControl>()->Run()));
+
+        ASSERT_EQ(page.Create(pageClass), S_OK);
+        ASSERT_EQ(page->SetPageSite(&*site), S_OK);
+        IUnknown* objects[] = {plugin.Get()};
+        ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+        PROPPAGEINFO info{};
+        info.cb = sizeof info;
+        ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+        for (LPOLESTR text : {info.pszTitle, info.pszDocString, info.pszHelpFile})
+            CoTaskMemFree(text);
+        size = info.size;
+        const RECT area{0, 0, size.cx, size.cy};
+        ASSERT_EQ(page->Activate(frame, &area, FALSE), S_OK);
+        page->Show(SW_SHOW);
+        PumpFor(std::chrono::milliseconds(1500)); // Long enough for the captured second to fill with the signal.
+    }
+
+    /// What the page shows now.
+    Pixels Capture() const
+    {
+        const HDC screen = GetDC(frame);
+        const HDC memory = CreateCompatibleDC(screen);
+        const HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, size.cx, size.cy, screen, 0, 0, SRCCOPY);
+        SelectObject(memory, previous);
+
+        BITMAPINFO format{};
+        BITMAPINFOHEADER& header = format.bmiHeader;
+        header.biSize = sizeof header;
+        header.biWidth = size.cx;
+        header.biHeight = -size.cy; // From the top down.
+        header.biPlanes = 1;
+        header.biBitCount = 32;
+        header.biCompression = BI_RGB;
+        Pixels pixels(static_cast<size_t>(size.cx) * size.cy);
+        GetDIBits(memory, bitmap, 0, size.cy, pixels.data(), &format, DIB_RGB_COLORS);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(frame, screen);
+        for (std::uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFF;
+        return pixels;
+    }
+
+    std::uint32_t At(const Pixels& pixels, int x, int y) const { return pixels[static_cast<size_t>(y) * size.cx + x]; }
+
+    /// The waveforms' screen: the widest run of anything but the background in a row through it, and as high as the
+    /// column through the middle of that run.
+    RECT FindScreen(const Pixels& pixels) const
+    {
+        RECT best{};
+        const int row = size.cy / 3;
+        for (int x = 0; x < size.cx;)
+        {
+            int end = x;
+            while (end < size.cx && At(pixels, end, row) != backgroundColor)
+                ++end;
+            if (end - x > best.right - best.left)
+                best = {x, row, end, row + 1};
+            x = end + 1;
+        }
+        const int column = (best.left + best.right) / 2;
+        while (best.top > 0 && At(pixels, column, best.top - 1) != backgroundColor)
+            --best.top;
+        while (best.bottom < size.cy && At(pixels, column, best.bottom) != backgroundColor)
+            ++best.bottom;
+        return best;
+    }
+
+    /// The first and last rows of the screen on which a channel's trace has a pixel.
+    template <class Matches>
+    std::pair<int, int> FindRows(const Pixels& pixels, const RECT& screen, Matches matches) const
+    {
+        int first = -1, last = -1;
+        for (int y = screen.top; y < screen.bottom; ++y)
+            for (int x = screen.left; x < screen.right; ++x)
+                if (matches(At(pixels, x, y)))
+                {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+        return {first, last};
+    }
+
+    /// How many pixels of the first channel's trace in one picture have none of it beside them in the other. A line
+    /// drawn a fraction of a pixel further along, as a trigger on whole samples does, has moved by none.
+    int CountMovedTracePixels(const Pixels& a, const Pixels& b, const RECT& screen) const
+    {
+        const auto nearTrace = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (IsFirstChannel(At(b, x + dx, y + dy)))
+                        return true;
+            return false;
+        };
+        int moved = 0;
+        for (int y = screen.top + 1; y < screen.bottom - 1; ++y)
+            for (int x = screen.left + 1; x < screen.right - 1; ++x)
+                moved += IsFirstChannel(At(a, x, y)) && !nearTrace(x, y);
+        return moved;
+    }
+
+    const Nuvrel::System::CComApartment apartment;
+    const Host::CTemporaryWaveFile file{Host::MakeWaveFormat(2, sampleRate, 16), MakeSignal()};
+    std::optional<Host::CPageSite> site;
+    HWND frame = nullptr;
+    TComPtr<IBaseFilter> plugin;
+    std::optional<Host::CFilterGraph> graph;
+    TComPtr<IPropertyPage> page;
+    SIZE size{};
+};
+
+TEST_F(FactorySkinTest, BothChannelsLandWhereTheirAmplitudesSayOnTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(flowView));
+    const Pixels picture = Capture();
+    const RECT screen = FindScreen(picture);
+    ASSERT_GT(screen.right - screen.left, 500) << "the screen of the waveforms";
+    ASSERT_GT(screen.bottom - screen.top, 250);
+
+    // A value of v lies at (1 - v) / 2 of the screen's height from its top, at the opening amplitude zoom.
+    const auto row = [&](double value) { return screen.top + (1 - value) / 2 * (screen.bottom - screen.top - 1); };
+    const auto [sineTop, sineBottom] = FindRows(picture, screen, IsFirstChannel);
+    EXPECT_NEAR(sineTop, row(0.8), 3) << "the crest of the left channel's sine";
+    EXPECT_NEAR(sineBottom, row(-0.8), 3) << "its trough";
+    const auto [squareTop, squareBottom] = FindRows(picture, screen, IsSecondChannel);
+    EXPECT_NEAR(squareTop, row(0.4), 3) << "the right channel's square wave";
+    EXPECT_NEAR(squareBottom, row(-0.4), 3);
+}
+
+TEST_F(FactorySkinTest, ATriggeredSineStandsStillWhileAFlowingOneMoves)
+{
+    for (const float view : {triggerView, flowView})
+    {
+        ASSERT_NO_FATAL_FAILURE(PlayAndShow(view));
+        const Pixels before = Capture();
+        PumpFor(std::chrono::milliseconds(370));
+        const Pixels after = Capture();
+        const RECT screen = FindScreen(before);
+        ASSERT_GT(screen.right - screen.left, 500);
+        const int moved = CountMovedTracePixels(before, after, screen);
+        if (view == triggerView)
+            EXPECT_LT(moved, 20) << "the triggered view";
+        else
+            EXPECT_GT(moved, 500) << "the flowing view";
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace
+} // namespace SystemTesting
