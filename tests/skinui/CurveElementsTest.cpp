@@ -13,6 +13,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr ARGB red = 0xFF0000;
+constexpr ARGB green = 0x00FF00;
 
 class CurveElementsTest : public CSkinFixture
 {
@@ -29,6 +30,35 @@ TEST_F(CurveElementsTest, ACurveGraphDrawsItsCurveAcrossItsSize)
     EXPECT_GE(drawn.width, 95) << "from the left edge to the right";
     EXPECT_GE(drawn.height, 45) << "a rising line, from the bottom to the top";
     EXPECT_EQ(picture.ColorAt(5, 5), 0xFFFFFF) << "above the start of the line";
+}
+
+TEST_F(CurveElementsTest, AConstantCurveLightsOneRowOfPixels)
+{
+    CTestCurve& level = Create<ICaptureCurve, CTestCurve>(
+        "level", [](double) { return 0; }, RealInfo(), RealInfo(-1, 1));
+    const struct
+    {
+        double value;
+        int row;
+    } cases[] = {{0, 99}, {0.5, 50}};
+    for (const char* const lightMode : {"true", "false"})
+    {
+        for (const auto& [value, row] : cases)
+        {
+            level.SetBody([value](double) { return value; });
+            ASSERT_TRUE(Load("<CURVE_GRAPH curve_id='level' color='#00FF00' anti_alias='false' width='600' "
+                             "height='200'/>",
+                             std::string("background_color='#000000' light_mode='") + lightMode + "'"));
+            EXPECT_THAT(GetMessages(Core::MessageLevel::Warning), testing::IsEmpty());
+            EXPECT_EQ(window.GetSize(), Core::C2DSize(600, 200));
+
+            const CPicture picture = Capture();
+            const std::string where = std::string("value ") + std::to_string(value) + ", light mode " + lightMode;
+            EXPECT_EQ(picture.FindColor(green), Core::C2DRectangle({0, row}, Core::C2DSize(600, 1))) << where;
+            EXPECT_EQ(picture.CountColor(green), 600) << where;
+            EXPECT_EQ(picture.CountColor(0x000000), 600 * 199) << where << ": nothing else is drawn";
+        }
+    }
 }
 
 TEST_F(CurveElementsTest, ACurveGraphPublishesItsSmoothingAndFailsWithoutItsCurve)

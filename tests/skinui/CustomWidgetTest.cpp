@@ -80,6 +80,19 @@ public:
     }
 };
 
+/// Makes a widget for the first pass of each skin, and refuses the element in the second.
+class CFickleLampFactory final : public ICustomWidgetFactory
+{
+public:
+    std::unique_ptr<ICustomWidget> Create(const Containers::IConstNamedAttributes& attributes) const override
+    {
+        return calls++ % 2 == 0 ? std::make_unique<CLamp>(attributes) : nullptr;
+    }
+
+private:
+    mutable int calls = 0;
+};
+
 /// Remembers every height that it is given.
 class CHeightProbe final : public CMessageLogUser, public ICustomWidget, private ICustomWidgetDrawing
 {
@@ -172,6 +185,11 @@ TEST_F(CustomWidgetTest, MouseFallsThroughWhereTheWidgetDoesNotWantIt)
 TEST_F(CustomWidgetTest, RefusedOrUnconnectedWidgetFailsTheSkin)
 {
     EXPECT_FALSE(Load("<LAMP/>"));
+
+    window.RegisterCustomWidgetFactory("FICKLE_LAMP", std::make_unique<CFickleLampFactory>());
+    EXPECT_FALSE(Load("<TABLE><FICKLE_LAMP/><TABLE_ROW><CELL width='4' height='3'/></TABLE_ROW></TABLE>"));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("Fatal error: skin parsing failed"))
+        << "the refused widget leaves the table around it open";
 
     EXPECT_FALSE(Load("<LAMP param_id='nope'/>"));
     EXPECT_THAT(GetErrors(), testing::ElementsAre("nope: Unknown identifier (object does not exist).",

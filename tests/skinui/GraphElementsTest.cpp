@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -84,6 +88,84 @@ TEST_F(GraphElementsTest, AnXYGraphPublishesItsStyleCountAndPrefixedAxes)
     EXPECT_GE(drawn.height, 36);
 }
 
+TEST_F(GraphElementsTest, EachPlotPublishesThePropertiesOfItsAxesAndItsGraphicsAndNoOthers)
+{
+    const char* const words[] = {
+        "x_extra_pixels",  "y_extra_pixels", "anti_alias", "graph_style", "positions_count",     "zoom",
+        "x_zoom",          "y_zoom",         "z_zoom",     "orientation", "x_curve.orientation", "x_curve.x_zoom",
+        "y_curve.y_offset"};
+    std::vector<std::string> names;
+    for (const char* const word : words)
+        names.push_back(std::string("e.") + word);
+    for (const std::string& name : names)
+        Use({name.c_str()});
+
+    const struct
+    {
+        const char* element;
+        std::vector<std::string> published;
+    } cases[] = {
+        {"CURVE_GRAPH curve_id='rise'",
+         {"e.x_extra_pixels", "e.y_extra_pixels", "e.anti_alias", "e.x_zoom", "e.y_zoom", "e.orientation"}},
+        {"XY_CURVES_GRAPH x_curve_id='rise' y_curve_id='rise'",
+         {"e.x_extra_pixels", "e.y_extra_pixels", "e.anti_alias", "e.graph_style", "e.positions_count",
+          "e.x_curve.orientation", "e.x_curve.x_zoom", "e.y_curve.y_offset"}},
+        {"SURFACE_COLORMAP_2DPLOT surface_id='slope'",
+         {"e.x_extra_pixels", "e.y_extra_pixels", "e.x_zoom", "e.y_zoom", "e.z_zoom"}},
+        {"GRID x_param_info_id='range'", {"e.x_extra_pixels", "e.y_extra_pixels", "e.x_zoom"}},
+        {"CURVE_GRID curve_id='rise'",
+         {"e.x_extra_pixels", "e.y_extra_pixels", "e.x_zoom", "e.y_zoom", "e.orientation"}},
+        {"RULER param_info_id='range'", {"e.positions_count", "e.zoom"}},
+        {"CURVE_XSCALE curve_id='rise'", {"e.x_zoom", "e.y_zoom", "e.orientation"}},
+        {"CURVE_YSCALE curve_id='rise'", {"e.x_zoom", "e.y_zoom", "e.orientation"}},
+        {"COLOR_SCALE param_info_id='range'", {"e.positions_count", "e.zoom"}},
+    };
+    for (const auto& [element, published] : cases)
+    {
+        ASSERT_TRUE(Load(std::string("<") + element + " id='e' width='30' height='20'/>")) << element;
+        std::vector<std::string> found;
+        std::ranges::copy_if(names, std::back_inserter(found),
+                             [this](const std::string& name) { return Has(name.c_str()); });
+        EXPECT_EQ(found, published) << element;
+    }
+}
+
+TEST_F(GraphElementsTest, PlotPropertiesAreDescribedAsTheSkinLanguageSays)
+{
+    Use({"g.*", "xy.*"});
+    ASSERT_TRUE(Load("<ROW><CURVE_GRAPH id='g' curve_id='rise' x_max_zoom='4' width='30' height='20'/>"
+                     "<XY_CURVES_GRAPH id='xy' x_curve_id='rise' y_curve_id='rise' width='30' height='20'/></ROW>"));
+    const auto describe = [this](const char* id) {
+        const DataModel::Objects::IConstParamInfo& info = Get<IConstCaptureParam>(id).GetInfo();
+        const bool writable = GetModel().GetObjects().FindParam(id, false) != nullptr;
+        constexpr const char* types[] = {"boolean", "integer", "real"};
+        std::ostringstream text;
+        text << std::setprecision(10) << (info.GetName() == std::string(id) ? "" : "named otherwise, ")
+             << types[static_cast<int>(info.GetType())] << " " << info.GetMin() << ".." << info.GetMax()
+             << (writable ? " writable" : " read-only");
+        if (info.GetType() != DataModel::Objects::EParamType::Real && info.GetMax() == 1)
+            text << " " << info.GetValueToText().ValueToText(0).GetCString() << "/"
+                 << info.GetValueToText().ValueToText(1).GetCString();
+        return text.str();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"g.x_extra_pixels", "integer 0..2147483647 read-only"},
+        {"g.y_extra_pixels", "integer 0..2147483647 read-only"},
+        {"g.anti_alias", "boolean 0..1 writable Off/On"},
+        {"g.orientation", "boolean 0..1 writable horizontal/vertical"},
+        {"g.x_zoom", "real 1..4 writable"},
+        {"g.y_offset", "real 0..1 writable"},
+        {"g.x_positions_count", "integer 0..1 writable 0.00/1.00"},
+        {"xy.graph_style", "integer 0..1 writable Dots/Curve"},
+        {"xy.positions_count", "integer 0..2147483647 writable"},
+        {"xy.anti_alias", "boolean 0..1 writable Off/On"},
+        {"xy.x_curve.orientation", "boolean 0..1 writable horizontal/vertical"},
+        {"xy.y_extra_pixels", "integer 0..2147483647 read-only"},
+    };
+    for (const auto& [id, description] : cases)
+        EXPECT_EQ(describe(id), description) << id;
+}
+
 TEST_F(GraphElementsTest, AGridDrawsOnlyTheLinesOfTheAxesItIsGiven)
 {
     ASSERT_TRUE(Load("<GRID x_param_info_id='range' x_positions_count='5' color='#FF0000' "
@@ -108,6 +190,9 @@ TEST_F(GraphElementsTest, ScalesTakeTheirHeightFromTheirLabelsAndTheirColoursFro
     ASSERT_TRUE(Load("<RULER param_info_id='range' width='60'/>"));
     EXPECT_EQ(window.GetSize().width, 60);
     EXPECT_GT(window.GetSize().height, 4) << "as high as a line of text";
+
+    ASSERT_TRUE(Load("<RULER param_info_id='range' value_format='.2%n' width='60'/>")) << "a bad format is no failure";
+    EXPECT_THAT(GetWarnings(), testing::ElementsAre("RULER, '.2%n' : Invalid value format. Using default."));
 
     ASSERT_TRUE(Load("<COLOR_SCALE param_info_id='range' low_color='#FF0000' "
                      "high_color='#0000FF' width='50' height='4'/>"));

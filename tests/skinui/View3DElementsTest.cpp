@@ -51,8 +51,11 @@ TEST_F(View3DElementsTest, AViewStartsAtItsDefaultViewpoint)
 
 TEST_F(View3DElementsTest, ObjectsBelongInOneViewOnly)
 {
-    EXPECT_FALSE(Load("<VIEW_3D width='10' height='10'><VIEW_3D width='10' height='10'/></VIEW_3D>"));
-    EXPECT_THAT(GetErrors(), Contains("Cannot instantiate a 3D viewer within another"));
+    EXPECT_FALSE(Load("<VIEW_3D width='10' height='10'><VIEW_3D width='10' height='10'/>"
+                      "<COLOR_SURFACE_3D surface_id='flat'/></VIEW_3D>"));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("Cannot instantiate a 3D viewer within another",
+                                                  "Fatal error: skin parsing failed"))
+        << "the refused view leaves the one around it open";
 
     EXPECT_FALSE(Load("<COLOR_SURFACE_3D surface_id='flat'/>"));
     EXPECT_THAT(GetErrors(), Contains("Cannot create 3D Object outside of a 3D Viewer"));
