@@ -3,6 +3,7 @@
 #include "skinui/attributes/ControlAttributes.h"
 #include "skinui/connections/Connections.h"
 #include "skinui/elements/Placement.h"
+#include "skinui/elements/PlotAttributes.h"
 #include "skinui/properties/Publisher.h"
 #include "skinui/properties/ViewProperties.h"
 #include "widgets/plots/colors/GUIColorScaleViewer.h"
@@ -21,20 +22,9 @@ namespace
 using namespace DataModel::GUIWidgets;
 using DataModel::Controls::CParamViewerConfig;
 using Graphics::CRGBColor;
-using Graphics::EPenStyle;
 
 constexpr CRGBColor black{0, 0, 0};
 constexpr CRGBColor white{255, 255, 255};
-
-constexpr TKeyword<EPenStyle> penStyles[] = {{"dash", EPenStyle::Dash},
-                                             {"dot", EPenStyle::Dot},
-                                             {"dash_dot", EPenStyle::DashDot},
-                                             {"dash_dot_dot", EPenStyle::DashDotDot}};
-
-EPenStyle ReadPenStyle(const CElement& element, const char* name)
-{
-    return element.GetKeyword(name, penStyles, EPenStyle::Solid);
-}
 
 CRGBColor ReadColor(const CElement& element, const char* name = "color")
 {
@@ -44,14 +34,6 @@ CRGBColor ReadColor(const CElement& element, const char* name = "color")
 bool ReadsVertical(const CElement& element)
 {
     return element.Is("orientation", "vertical");
-}
-
-/// The graphics takes the size that the element gives; a dimension that it does not give follows the nested elements.
-CCellSize ReadPlotSize(const CElement& element, Graphics::I2DGraphics& graphics)
-{
-    const CCellSize size = ReadGivenSize(element);
-    graphics.SetSize(size.size);
-    return size;
 }
 
 void PlacePlot(const CElement& element, std::unique_ptr<GUI::ILightWidget> plot, const CCellSize& size)
