@@ -78,8 +78,7 @@ void BuildXYCurvesGraph(const CElement& element)
     graphics.SetGraphStyle(element.Is("graph_style", "curve") ? Graphics::EGraphStyle::Curve
                                                               : Graphics::EGraphStyle::Dots);
     graphics.SetAntiAlias(!element.Is("anti_alias", "false"));
-    constexpr int defaultPositionsCount = 1024;
-    graphics.SetPositionsCount(element.GetInt("positions_count", defaultPositionsCount));
+    graphics.SetPositionsCount(element.GetInt("positions_count", Graphics::defaultPositionsCount));
 
     const CCellSize size = ReadPlotSize(element, graphics);
     PublishExtraPixels(element, graphics);
