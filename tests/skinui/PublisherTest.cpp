@@ -13,6 +13,11 @@
 
 #include <gmock/gmock.h>
 
+#include <iomanip>
+#include <map>
+#include <set>
+#include <sstream>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -187,6 +192,103 @@ TEST_F(PublisherTest, APersistentViewpointIsSavedAlthoughNothingNamesIt)
                 ElementsAre("v.transform.rx", "v.transform.ry", "v.transform.rz", "v.transform.tx", "v.transform.ty",
                             "v.transform.tz"));
     EXPECT_FALSE(Has("v.x_ratio"));
+}
+
+/// Every property that a skin of common elements publishes, against the table of the skin language.
+class PublishedPropertiesTest : public CSkinFixture
+{
+protected:
+    using Table = std::map<std::string, std::string>;
+
+    /// Type, range, access, and the text of the highest value.
+    std::string Describe(const char* id)
+    {
+        const IConstParamInfo& info = Get<IConstCaptureParam>(id).GetInfo();
+        constexpr const char* types[] = {"boolean", "integer", "real"};
+        std::ostringstream text;
+        text << std::setprecision(10) << types[static_cast<int>(info.GetType())] << " " << info.GetMin() << ".."
+             << info.GetMax() << (GetModel().GetObjects().FindParam(id, false) ? " writable " : " read-only ")
+             << info.GetValueToText().ValueToText(info.GetMax()).GetCString();
+        return text.str();
+    }
+};
+
+TEST_F(PublishedPropertiesTest, EachIsDescribedAndWritableAsTheTableSays)
+{
+    const Table common = {
+        {"mouse_over", "boolean 0..1 read-only 1.00"},
+        {"focus", "boolean 0..1 writable 1.00"},
+        {"opacity", "real 0..1 writable 1.00"},
+        {"enabled", "boolean 0..1 writable enabled"},
+        {"visible", "boolean 0..1 writable Show"},
+        {"layout_type", "integer 0..2 writable stack"},
+        {"spacing", "integer -100..100 writable 100"},
+        {"h_margin", "integer -100..100 writable 100"},
+        {"v_margin", "integer -100..100 writable 100"},
+        {"internal_h_align", "integer 0..2 writable right"},
+        {"internal_v_align", "integer 0..2 writable bottom"},
+        {"display", "boolean 0..1 writable true"},
+        {"width", "integer 0..2147483647 writable 2147483647"},
+        {"height", "integer 0..2147483647 writable 2147483647"},
+        {"h_position", "integer 0..2147483647 read-only 2147483647"},
+        {"v_position", "integer 0..2147483647 read-only 2147483647"},
+        {"h_offset", "integer 0..2147483647 writable 2147483647"},
+        {"v_offset", "integer 0..2147483647 writable 2147483647"},
+        {"h_align", "integer 0..2 writable right"},
+        {"v_align", "integer 0..2 writable bottom"},
+        {"flex", "real 0..100 writable 100"},
+        {"positions_count", "integer 0..1 writable 1.00"},
+        {"zoom", "real 1..10 writable 10.00"},
+        {"offset", "real 0..1 writable 1.00"},
+        {"reverse", "boolean 0..1 writable reverse"},
+    };
+    const std::map<std::string, Table> own = {
+        {"window", {{"opacity", "real 0..1 writable 1.00"}, {"loaded", "boolean 0..1 read-only Loaded"}}},
+        {"graph",
+         {{"orientation", "boolean 0..1 writable vertical"},
+          {"anti_alias", "boolean 0..1 writable On"},
+          {"x_extra_pixels", "integer 0..2147483647 read-only 2147483647.00"},
+          {"y_extra_pixels", "integer 0..2147483647 read-only 2147483647.00"}}},
+        {"knob", {{"value", "integer 0..1 writable 1.00"}, {"pushed", "boolean 0..1 read-only down"}}},
+        {"meter", {{"value", "real 0..1 read-only 1.00"}}},
+        {"button",
+         {{"value", "integer 0..1 writable 1.00"},
+          {"pushed", "boolean 0..1 read-only down"},
+          {"loop", "boolean 0..1 writable true"}}},
+    };
+
+    Use({"*"});
+    ASSERT_TRUE(
+        Load("<PARAM id='p'/><CURVE id='c'/><ROW id='row'><CURVE_GRAPH id='graph' curve_id='c' width='20' height='8'/>"
+             "<IMAGE_PARAM_KNOB id='knob' param_id='p' width='8' height='8'/>"
+             "<IMAGE_PARAM_METER id='meter' param_id='p' width='8' height='8'/>"
+             "<IMAGE_PARAM_BUTTON id='button' param_id='p' width='8' height='8'/></ROW>"));
+
+    std::set<std::string> unseen;
+    for (const auto& [word, description] : common)
+        unseen.insert(word);
+    for (const auto& [id, table] : own)
+    {
+        for (const auto& [word, description] : table)
+            unseen.insert(id + "." + word);
+    }
+    for (const std::string& name : ListNames(GetModel().GetObjects()))
+    {
+        const std::size_t dot = name.find('.');
+        const auto owner = own.find(name.substr(0, dot));
+        if ((owner == own.end() && name.substr(0, dot) != "row") || name.ends_with(".info") ||
+            name.ends_with(".default") || name.ends_with(".min") || name.ends_with(".max"))
+        {
+            continue;
+        }
+        std::string word = name.substr(dot + 1);
+        const Table* table = owner != own.end() && owner->second.contains(word) ? &owner->second : &common;
+        if (!table->contains(word) && (word.starts_with("x_") || word.starts_with("y_")))
+            word.erase(0, 2);
+        unseen.erase(table == &common ? word : name);
+        EXPECT_EQ(Describe(name.c_str()), table->contains(word) ? table->at(word) : "in no table") << name;
+    }
+    EXPECT_THAT(unseen, IsEmpty());
 }
 
 } // namespace
