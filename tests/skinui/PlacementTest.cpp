@@ -172,5 +172,20 @@ TEST_F(PlacementTest, AWindowThatIsBuiltLaterGoesBelowThoseThatFollowItInTheSkin
     EXPECT_EQ(Find(red), Area(10, 10, 10, 10));
 }
 
+TEST_F(PlacementTest, TheStateOfTheStartGoesOnBehindWhatHasBeenBuiltThere)
+{
+    Open(grey, {{"width", "10"}, {"height", "10"}});
+    Place(red, {{"width", "4"}, {"height", "4"}});
+    const CHandlerState start = handler.CopyState();
+    handler.CloseScope();
+    ASSERT_TRUE(handler.BuildWidgets());
+
+    handler.RestoreState(start);
+    Place(green, {{"width", "6"}, {"height", "6"}});
+    ASSERT_TRUE(handler.BuildWidgets());
+    EXPECT_EQ(Find(red), Area(3, 3, 4, 4));
+    EXPECT_EQ(Find(green), Area(10, 2, 6, 6)) << "beside the first, in the row that the build started in";
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine
