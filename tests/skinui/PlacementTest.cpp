@@ -187,5 +187,15 @@ TEST_F(PlacementTest, TheStateOfTheStartGoesOnBehindWhatHasBeenBuiltThere)
     EXPECT_EQ(Find(green), Area(10, 2, 6, 6)) << "beside the first, in the row that the build started in";
 }
 
+TEST_F(PlacementTest, ARefusedElementLeavesTheScopesAroundItAsTheyWere)
+{
+    WriteImage("red.png", CPicture({4, 4}, 0xFF000000 | red));
+    CSkinParser& parser = handler.GetContext().GetParser();
+    EXPECT_FALSE(parser.ParseMemory("<COLUMN><VIEW_3D width='10' height='10'><VIEW_3D width='10' height='10'/>"
+                                    "</VIEW_3D><IMAGE image='red.png'/></COLUMN>"));
+    ASSERT_TRUE(handler.BuildWidgets());
+    EXPECT_EQ(Find(red), Area(3, 10, 4, 4)) << "below the view, in the column";
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine

@@ -273,6 +273,9 @@ TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
     EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
 
     EXPECT_FALSE(LoadDocument("<SKIN>" + savedParam + "<ROW><CELL>"));
+    EXPECT_FALSE(LoadDocument("<SKIN><VIEW_3D width='10' height='10'>"));
+    EXPECT_FALSE(Load("<GRID_3D/>")) << "the view of the unfinished skin is gone";
+    EXPECT_THAT(GetErrors(), testing::Contains("Cannot create 3D Object outside of a 3D Viewer"));
     EXPECT_FALSE(LoadDocument("<MODEL/>"));
     EXPECT_FALSE(Load("", "right_click_action='nope'"));
 
