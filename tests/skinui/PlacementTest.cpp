@@ -4,6 +4,8 @@
 #include "support/gui/Probes.h"
 #include "support/skinui/ElementFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -142,6 +144,17 @@ TEST_P(PlacementModeTest, AWidgetKeepsItsOwnSizeUnlessOneIsApplied)
     EXPECT_EQ(fixed.GetSize(), C2DSize(10, 8));
     EXPECT_EQ(own.GetSize(), C2DSize(3, 3));
     EXPECT_EQ(halfGiven.GetSize(), C2DSize(7, 4));
+}
+
+TEST_F(PlacementTest, OnlyAnElementWithAnIdentifierPublishesItsProperties)
+{
+    Open(grey, {});
+    Place(red, {{"id", ""}, {"width", "4"}, {"height", "4"}});
+    Place(red, {{"width", "4"}, {"height", "4"}});
+    EXPECT_THAT(ListObjects(), testing::IsEmpty());
+
+    Place(red, {{"id", "a"}, {"width", "4"}, {"height", "4"}});
+    EXPECT_THAT(ListObjects(), testing::Contains("a.visible"));
 }
 
 TEST_F(PlacementTest, ASystemWidgetLiesInItsWindowlessParentAndFollowsItsCell)
