@@ -260,6 +260,16 @@ TEST_F(SkinWindowTest, PreParseNotesEveryNameThatAnElementTakesFromTheModel)
     EXPECT_FALSE(used->IsUsed("no"));
 }
 
+TEST_F(SkinWindowTest, AWidgetMayShowAPropertyOfAWidgetThatComesAfterIt)
+{
+    WriteImage("pic.png", CPicture({4, 4}, 0xFFFF0000));
+    ASSERT_TRUE(Load("<IMAGE id='k' image='pic.png' opacity='25%'/>"));
+    EXPECT_FALSE(Has("k.opacity")) << "no element names it";
+
+    ASSERT_TRUE(Load("<ROW><PARAM_TEXT param_id='k.opacity'/><IMAGE id='k' image='pic.png' opacity='25%'/></ROW>"));
+    EXPECT_EQ(Value("k.opacity"), 0.25);
+}
+
 TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
 {
     ASSERT_TRUE(Load(savedParam));
