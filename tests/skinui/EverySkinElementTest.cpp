@@ -1,10 +1,15 @@
+#include "skinui/factory/SkinElement.h"
+#include "support/SkinEngine/IncrementAction.h"
+#include "support/graphics/RenamedFont.h"
 #include "support/skinui/SkinFixture.h"
 #include "support/widgets/PlotSources.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <ranges>
 
 namespace Nuvrel::AppEngine
 {
@@ -41,16 +46,22 @@ protected:
         for (const char* axis : {"x", "y", "z"})
             ProvideWithInfo(axis, ranges.emplace_back(RealInfo(0, 1, 0)));
         WriteImage("pic.png", CPicture({8, 16}, 0xFFFF0000));
+        folder.Write("face.ttf", font.file);
+        window.RegisterCustomActionFactory("Increment", std::make_unique<CIncrementActionFactory>());
     }
     void TearDown() override { Unload(); }
 
     std::deque<DataModel::Objects::CCaptureParam> ranges;
+    const CRenamedFont font;
 };
 
 TEST_F(EverySkinElementTest, ASkinOfEveryWidgetLoadsCleanlyAndLeavesNoWindowBehind)
 {
     const std::string skin =
-        "<PARAM id='p' max='1'/><STRING id='s' default='text'/><COLUMN>"
+        "<PARAM id='p' max='1'/><STRING id='s' default='text'/><ACTION id='count' type='Increment' param_id='p'/>"
+        "<LOAD_FONT file='face.ttf'/><COLUMN>"
+        "<LAYER_STACK><CELL width='4' height='4'/><IMAGE_ACTION_BUTTON action_id='count' image='pic.png'/>"
+        "<INVISIBLE_ACTION_BUTTON action_id='count' width='4' height='4'/></LAYER_STACK>"
         "<ROW><IMAGE image='pic.png'/><IMAGE_GROUP_BOX image='pic.png' width='10' height='10'/>"
         "<IMAGE_PARAM_BUTTON param_id='p' image='pic.png'/><INVISIBLE_PARAM_BUTTON param_id='p' width='4'/>"
         "<IMAGE_PARAM_TOGGLE_SWITCH param_id='p' image='pic.png'/>"
@@ -81,6 +92,17 @@ TEST_F(EverySkinElementTest, ASkinOfEveryWidgetLoadsCleanlyAndLeavesNoWindowBehi
         "<XY_CURVES_3D x_curve_id='rise' y_curve_id='rise'/></VIEW_3D>"
         "</COLUMN>";
 
+    const auto isInSkin = [&skin](const std::string& name) {
+        for (std::size_t tag = skin.find('<' + name); tag != skin.npos; tag = skin.find('<' + name, tag + 1))
+        {
+            if (std::strchr(" />", skin[tag + 1 + name.size()]))
+                return true;
+        }
+        return false;
+    };
+    for (const CSkinElement& element : GetSkinElementFamilies() | std::views::join)
+        EXPECT_TRUE(isInSkin(element.name)) << element.name << " is left out";
+
     ASSERT_TRUE(Load(skin));
     EXPECT_THAT(GetWarnings(), IsEmpty());
     // The first pass reads only what names model objects, and passes over the rest.
@@ -96,6 +118,7 @@ TEST_F(EverySkinElementTest, ASkinOfEveryWidgetLoadsCleanlyAndLeavesNoWindowBehi
         Unload();
     }
     EXPECT_EQ(CountThreadWindows(), windowsBefore);
+    EXPECT_FALSE(HasFontFamily(font.family.c_str()));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/gui/Probes.h"
 #include "support/skinui/ElementFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -144,6 +146,17 @@ TEST_P(PlacementModeTest, AWidgetKeepsItsOwnSizeUnlessOneIsApplied)
     EXPECT_EQ(halfGiven.GetSize(), C2DSize(7, 4));
 }
 
+TEST_F(PlacementTest, OnlyAnElementWithAnIdentifierPublishesItsProperties)
+{
+    Open(grey, {});
+    Place(red, {{"id", ""}, {"width", "4"}, {"height", "4"}});
+    Place(red, {{"width", "4"}, {"height", "4"}});
+    EXPECT_THAT(ListObjects(), testing::IsEmpty());
+
+    Place(red, {{"id", "a"}, {"width", "4"}, {"height", "4"}});
+    EXPECT_THAT(ListObjects(), testing::Contains("a.visible"));
+}
+
 TEST_F(PlacementTest, ASystemWidgetLiesInItsWindowlessParentAndFollowsItsCell)
 {
     const CLightProbe& root = Open(grey, {{"margin", "10"}});
@@ -170,6 +183,31 @@ TEST_F(PlacementTest, AWindowThatIsBuiltLaterGoesBelowThoseThatFollowItInTheSkin
     ASSERT_TRUE(handler.BuildWidgets());
     EXPECT_EQ(Find(green), Area(5, 5, 20, 20));
     EXPECT_EQ(Find(red), Area(10, 10, 10, 10));
+}
+
+TEST_F(PlacementTest, TheStateOfTheStartGoesOnBehindWhatHasBeenBuiltThere)
+{
+    Open(grey, {{"width", "10"}, {"height", "10"}});
+    Place(red, {{"width", "4"}, {"height", "4"}});
+    const CHandlerState start = handler.CopyState();
+    handler.CloseScope();
+    ASSERT_TRUE(handler.BuildWidgets());
+
+    handler.RestoreState(start);
+    Place(green, {{"width", "6"}, {"height", "6"}});
+    ASSERT_TRUE(handler.BuildWidgets());
+    EXPECT_EQ(Find(red), Area(3, 3, 4, 4));
+    EXPECT_EQ(Find(green), Area(10, 2, 6, 6)) << "beside the first, in the row that the build started in";
+}
+
+TEST_F(PlacementTest, ARefusedElementLeavesTheScopesAroundItAsTheyWere)
+{
+    WriteImage("red.png", CPicture({4, 4}, 0xFF000000 | red));
+    CSkinParser& parser = handler.GetContext().GetParser();
+    EXPECT_FALSE(parser.ParseMemory("<COLUMN><VIEW_3D width='10' height='10'><VIEW_3D width='10' height='10'/>"
+                                    "</VIEW_3D><IMAGE image='red.png'/></COLUMN>"));
+    ASSERT_TRUE(handler.BuildWidgets());
+    EXPECT_EQ(Find(red), Area(3, 10, 4, 4)) << "below the view, in the column";
 }
 
 } // namespace

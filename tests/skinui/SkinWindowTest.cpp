@@ -183,6 +183,93 @@ TEST_F(SkinWindowTest, PreParseNamesWhatTheSkinUsesAndBuildsNothing)
     EXPECT_EQ(window.PreParse(folder.GetPath("missing.xml").GetCString()), nullptr);
 }
 
+TEST_F(SkinWindowTest, PreParseNotesEveryNameThatAnElementTakesFromTheModel)
+{
+    const std::vector<const char*> param{"param_id"};
+    const std::vector<const char*> xyz{"x_param_id", "y_param_id", "z_param_id"};
+    const std::vector<const char*> infos{"x_param_info_id", "y_param_info_id", "z_param_info_id"};
+    const std::vector<const char*> curves{"x_curve_id", "y_curve_id"};
+    const struct
+    {
+        const char* element;
+        std::vector<const char*> attributes;
+    } cases[] = {
+        {"IMAGE_PARAM_BUTTON", param},
+        {"IMAGE_PARAM_TOGGLE_SWITCH", param},
+        {"INVISIBLE_PARAM_TOGGLE_SWITCH", param},
+        {"IMAGE_PARAM_SLIDER", param},
+        {"IMAGE_PARAM_METER", param},
+        {"IMAGE_PARAM_LINEAR_METER", param},
+        {"IMAGE_PARAM_KNOB", param},
+        {"IMAGE_PARAM_MENU_BUTTON", param},
+        {"INVISIBLE_PARAM_MENU_BUTTON", param},
+        {"PARAM_TEXT", param},
+        {"PARAM_TEXT_EDIT_BOX", param},
+        {"INVISIBLE_PARAM_BUTTON", param},
+        {"PARAM_TEXT_CONTROL", param},
+        {"PARAM_TOOLTIP", param},
+        {"TEXT", {"string_id"}},
+        {"TEXT_FIELD", {"string_id"}},
+        {"TEXT_EDIT_BOX", {"string_id"}},
+        {"TOOLTIP", {"string_id"}},
+        {"XYZ_PARAM_SCRATCH_PAD", xyz},
+        {"XYZ_IMAGE_PARAM_JOYSTICK", xyz},
+        {"XY_PARAM_PAD", xyz},
+        {"XY_ZOOM_SELECT_PAD",
+         {"x_param_id", "y_param_id", "x_zoom_param_id", "y_zoom_param_id", "x_offset_param_id", "y_offset_param_id"}},
+        {"COLOR_SCALE", {"param_info_id"}},
+        {"RULER", {"param_info_id"}},
+        {"GRID", infos},
+        {"GRID_3D", infos},
+        {"CURVE_GRAPH", {"curve_id"}},
+        {"CURVE_GRID", {"curve_id"}},
+        {"CURVE_XSCALE", {"curve_id"}},
+        {"CURVE_YSCALE", {"curve_id"}},
+        {"XY_CURVES_GRAPH", curves},
+        {"XY_CURVES_3D", curves},
+        {"SURFACE_COLORMAP_2DPLOT", {"surface_id"}},
+        {"COLOR_SURFACE_3D", {"surface_id"}},
+        {"IMAGE_ACTION_BUTTON", {"action_id", "action"}},
+        {"INVISIBLE_ACTION_BUTTON", {"action_id", "action"}},
+    };
+    // Each attribute names an object of its own: the element, an underscore and the attribute.
+    const auto nameOf = [](const char* element, const char* attribute) {
+        return std::string(element) + "_" + attribute;
+    };
+    std::string skin = "<SKIN><VIEW_3D id='v' persistent_viewpoint='true'/><VIEW_3D id='w'/><IMAGE param_id='no'/>";
+    for (const auto& [element, attributes] : cases)
+    {
+        skin += std::string("<") + element;
+        for (const char* attribute : attributes)
+            skin += std::string(" ") + attribute + "='" + nameOf(element, attribute) + "'";
+        skin += "/>";
+    }
+    const ISkinModelExposure* const used = window.PreParse(folder.Write("a.xml", skin + "</SKIN>").GetCString());
+
+    ASSERT_NE(used, nullptr);
+    for (const auto& [element, attributes] : cases)
+    {
+        for (const char* attribute : attributes)
+            EXPECT_TRUE(used->IsUsed(nameOf(element, attribute).c_str())) << element << ' ' << attribute;
+    }
+    for (const char* axis : {"tx", "ty", "tz", "rx", "ry", "rz"})
+    {
+        EXPECT_TRUE(used->IsUsed((std::string("v.transform.") + axis).c_str())) << axis;
+        EXPECT_FALSE(used->IsUsed((std::string("w.transform.") + axis).c_str())) << axis;
+    }
+    EXPECT_FALSE(used->IsUsed("no"));
+}
+
+TEST_F(SkinWindowTest, AWidgetMayShowAPropertyOfAWidgetThatComesAfterIt)
+{
+    WriteImage("pic.png", CPicture({4, 4}, 0xFFFF0000));
+    ASSERT_TRUE(Load("<IMAGE id='k' image='pic.png' opacity='25%'/>"));
+    EXPECT_FALSE(Has("k.opacity")) << "no element names it";
+
+    ASSERT_TRUE(Load("<ROW><PARAM_TEXT param_id='k.opacity'/><IMAGE id='k' image='pic.png' opacity='25%'/></ROW>"));
+    EXPECT_EQ(Value("k.opacity"), 0.25);
+}
+
 TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
 {
     ASSERT_TRUE(Load(savedParam));
@@ -196,6 +283,9 @@ TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
     EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
 
     EXPECT_FALSE(LoadDocument("<SKIN>" + savedParam + "<ROW><CELL>"));
+    EXPECT_FALSE(LoadDocument("<SKIN><VIEW_3D width='10' height='10'>"));
+    EXPECT_FALSE(Load("<GRID_3D/>")) << "the view of the unfinished skin is gone";
+    EXPECT_THAT(GetErrors(), testing::Contains("Cannot create 3D Object outside of a 3D Viewer"));
     EXPECT_FALSE(LoadDocument("<MODEL/>"));
     EXPECT_FALSE(Load("", "right_click_action='nope'"));
 

@@ -262,7 +262,7 @@ constexpr CSkinElement elements[] = {
     {"IMAGE_PARAM_LINEAR_METER", StartStyledElement<BuildLinearMeter>, {"param_id"}},
     {"XYZ_PARAM_SCRATCH_PAD",    StartStyledElement<BuildScratchPad>,  {"x_param_id", "y_param_id", "z_param_id"}},
     {"XYZ_IMAGE_PARAM_JOYSTICK", StartStyledElement<BuildJoystick>,    {"x_param_id", "y_param_id", "z_param_id"}},
-    {"XY_PARAM_PAD",             StartStyledElement<BuildXYPad>,       {"x_param_id", "y_param_id"}},
+    {"XY_PARAM_PAD",             StartStyledElement<BuildXYPad>,       {"x_param_id", "y_param_id", "z_param_id"}},
     {"XY_ZOOM_SELECT_PAD",       StartStyledElement<BuildZoomSelectPad>,
                                  {"x_param_id", "y_param_id", "x_zoom_param_id", "y_zoom_param_id",
                                   "x_offset_param_id", "y_offset_param_id"}},

@@ -203,7 +203,8 @@ void BuildColorScale(const CElement& element)
 constexpr CSkinElement elements[] = {
     {"XY_CURVES_GRAPH",         StartStyledElement<BuildXYCurvesGraph>,              {"x_curve_id", "y_curve_id"}},
     {"SURFACE_COLORMAP_2DPLOT", StartStyledElement<BuildSurfaceColorMap>,            {"surface_id"}},
-    {"GRID",                    StartStyledElement<BuildGrid>,                       {"x_param_info_id", "y_param_info_id"}},
+    {"GRID",                    StartStyledElement<BuildGrid>,
+                                {"x_param_info_id", "y_param_info_id", "z_param_info_id"}},
     {"CURVE_GRID",              StartStyledElement<BuildCurveGrid>,                  {"curve_id"}},
     {"RULER",                   StartStyledElement<BuildRuler>,                      {"param_info_id"}},
     {"CURVE_XSCALE",            StartStyledElement<BuildCurveScale<CGUIXCurveRuler>>, {"curve_id"}},

@@ -1,6 +1,5 @@
 #include "skinui/elements/Placement.h"
 
-#include "gui/layout/LightWidgetLayoutCell.h"
 #include "gui/light/LightWidgetAdapter.h"
 #include "skinui/attributes/LayoutAttributes.h"
 #include "skinui/attributes/WidgetAttributes.h"
@@ -48,7 +47,7 @@ void PlaceAdapterWidget(const CElement& element, std::unique_ptr<ILightWidget> w
 void PlaceInContainer(const CElement& element, std::unique_ptr<ILightWidget> widget, const CCellSize& size)
 {
     ReadLightWidgetAttributes(element, *widget);
-    CreateWidgetCell<CLightWidgetLayoutCell>(element, *widget, size);
+    CreateLightWidgetCell(element, *widget, size);
 
     CSkinBuildContext& context = element.GetContext();
     CPlacement& placement = context.GetScope().placement;
@@ -86,6 +85,11 @@ void PlaceWindowWidget(const CElement& element, std::unique_ptr<ICreatableWidget
 CWidgetLayoutCell& CreateWindowWidgetCell(const CElement& element, IWidget& widget, const CCellSize& size)
 {
     return CreateWidgetCell<CWidgetLayoutCell>(element, widget, size);
+}
+
+CLightWidgetLayoutCell& CreateLightWidgetCell(const CElement& element, ILightWidget& widget, const CCellSize& size)
+{
+    return CreateWidgetCell<CLightWidgetLayoutCell>(element, widget, size);
 }
 
 bool AddCellToCurrentGroup(const CElement& element, std::unique_ptr<Layout::IGroupLayoutCell> cell)

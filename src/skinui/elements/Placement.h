@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/layout/LightWidgetLayoutCell.h"
 #include "gui/layout/WidgetLayoutCell.h"
 #include "gui/objects/CreatableWidget.h"
 #include "skinui/elements/CellSize.h"
@@ -34,6 +35,9 @@ void PlaceWindowWidget(const CElement& element, std::unique_ptr<GUI::ICreatableW
 
 /// Only the cell, for a native widget that somebody else owns and creates: the skin window.
 GUI::CWidgetLayoutCell& CreateWindowWidgetCell(const CElement& element, GUI::IWidget& widget, const CCellSize& size);
+/// The same for a window-less widget, which somebody else makes the child of another.
+GUI::CLightWidgetLayoutCell& CreateLightWidgetCell(const CElement& element, GUI::ILightWidget& widget,
+                                                   const CCellSize& size);
 
 /// Adds a cell to the enclosing group with the element's cell options. False if one of their names was refused.
 bool AddCellToCurrentGroup(const CElement& element, std::unique_ptr<Layout::IGroupLayoutCell> cell);

@@ -192,7 +192,16 @@ bool CSkinUIElementsHandler::EndCollection(ItemFactorySetter handOver)
 
 CHandlerState CSkinUIElementsHandler::SaveState() const
 {
-    const CBuildScope& scope = context.GetScope();
+    return MakeState(context.GetScope());
+}
+
+CHandlerState CSkinUIElementsHandler::CopyState() const
+{
+    return MakeState(context.GetOuterScope());
+}
+
+CHandlerState CSkinUIElementsHandler::MakeState(const CBuildScope& scope) const
+{
     CHandlerState state{.scope = scope,
                         .previousCell = scope.groupCell ? scope.groupCell->GetInsertPosition() : nullptr,
                         .previousRow = scope.table ? scope.table->GetCurrentRow() : nullptr,

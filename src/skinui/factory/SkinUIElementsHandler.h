@@ -46,6 +46,8 @@ public:
 
     /// The place at which the next element would be built.
     [[nodiscard]] CHandlerState SaveState() const;
+    /// The place at which the build started, as it stands now: behind what has been built there since.
+    [[nodiscard]] CHandlerState CopyState() const;
     /// Starts from such a place, whose scope becomes the outer one.
     void RestoreState(const CHandlerState& state);
     /// Leaves the creation of native windows to the build that has this list. Null takes it back.
@@ -62,6 +64,7 @@ private:
     bool PreParseElement(const CSkinElement& element, const Attributes& attributes);
     void RegisterScopedElement(const char* name, StartHandler start);
     bool EndCollection(ItemFactorySetter handOver);
+    CHandlerState MakeState(const CBuildScope& scope) const;
     void RenewOpenList();
 
     CSkinBuildContext context;
