@@ -114,7 +114,14 @@ std::unique_ptr<ISkinCollectionItem> CSkinUICollectionItemFactory::BuildItem(
         handler.BuildWidgets();
     }
 
-    ShowSkinParsingReport(log, GetActiveWindow(), /*showWarnings=*/false, /*showInformation=*/false);
+    // The box waits for the user, who may meanwhile close the skin whose count is changing here: it has to come once
+    // the running event has returned, and take nothing with it but the messages.
+    if (log.GetMessagesCount(Core::MessageLevel::Error) > 0)
+    {
+        parent.GetSkinModel().GetThreadInvoker().InvokeAsync([messages = std::move(log)]() mutable {
+            ShowSkinParsingReport(messages, GetActiveWindow(), /*showWarnings=*/false, /*showInformation=*/false);
+        });
+    }
     return item;
 }
 

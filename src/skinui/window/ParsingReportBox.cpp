@@ -6,6 +6,12 @@
 namespace Nuvrel::AppEngine
 {
 
+void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, const GUI::IObject* owner, bool showWarnings,
+                           bool showInformation)
+{
+    ShowSkinParsingReport(log, owner ? owner->GetOwnerHandle() : nullptr, showWarnings, showInformation);
+}
+
 void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, HWND owner, bool showWarnings, bool showInformation)
 {
     const std::optional<CSkinParsingReport> report = ComposeSkinParsingReport(log, showWarnings, showInformation);

@@ -2,11 +2,17 @@
 
 #include "foundation/log/MemMessageLog.h"
 #include "foundation/system/windows/Win32.h"
+#include "gui/objects/Object.h"
 
 namespace Nuvrel::AppEngine
 {
 
-/// Shows what `ComposeSkinParsingReport` makes of the log, if anything, in a modal message box. The owner may be null.
+/// Shows what `ComposeSkinParsingReport` makes of the log, if anything, in a modal message box. The box belongs to the
+/// window that owns the pop-ups of `owner`, if one is given.
+void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, const GUI::IObject* owner, bool showWarnings,
+                           bool showInformation);
+
+/// The same for a box that belongs to this window, or to none.
 void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, HWND owner, bool showWarnings, bool showInformation);
 
 } // namespace Nuvrel::AppEngine
