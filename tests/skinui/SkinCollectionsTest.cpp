@@ -161,7 +161,7 @@ TEST_F(SkinCollectionsTest, FaultOfAnItemIsShownButDoesNotFailTheSkin)
     {
         EXPECT_EQ(box.caption, "Skin Parsing Error");
         EXPECT_THAT(box.text, testing::HasSubstr("nope: Unknown identifier"));
-        EXPECT_EQ(box.owner, host.GetHandle()) << "owned by the active window";
+        EXPECT_EQ(box.owner, host.GetHandle()) << "the box belongs to the skin's window";
     }
     EXPECT_EQ(ListCells(), "a[0] a[1]");
 }
@@ -184,6 +184,26 @@ TEST_F(SkinCollectionsTest, SkinMayBeClosedWhileTheFaultOfAnItemIsShown)
     ASSERT_TRUE(PumpUntil([&] { return shown; }));
     PumpMessages();
     EXPECT_EQ(GetWindow(host.GetHandle(), GW_CHILD), nullptr);
+}
+
+TEST_F(SkinCollectionsTest, ItemRemovedDuringTheBuildOpensNoWindow)
+{
+    const auto countWindows = [this] {
+        int windows = 0;
+        EnumChildWindows(
+            window.GetHandle(), [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
+            reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    };
+    const std::string button = "<INVISIBLE_PARAM_BUTTON param_id='n' system_widget='true' width='10' height='10'/>";
+    ASSERT_TRUE(Load("<PARAM id='n' max='9'/>" + Collection("a", 1, button)));
+    const int windowsOfOneItem = countWindows();
+
+    // The link lowers the count once the model is complete, before the windows of the skin are made.
+    ASSERT_TRUE(
+        Load("<PARAM id='n' max='9' default='1'/><PARAM_LINK from='n' to='a.count'/>" + Collection("a", 3, button)));
+    EXPECT_EQ(Value("a.count"), 1);
+    EXPECT_EQ(countWindows(), windowsOfOneItem);
 }
 
 TEST_F(SkinCollectionsTest, CollectionWithoutItsIdentifierFailsTheSkin)

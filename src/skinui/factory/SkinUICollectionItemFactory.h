@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkinEngine/collections/RecordedItemFactory.h"
+#include "foundation/log/MemMessageLog.h"
 #include "gui/resources/ResourcesManager.h"
 #include "skinui/factory/BuildScope.h"
 #include "skinui/factory/SkinWidgetOpenList.h"
@@ -38,6 +39,7 @@ public:
 private:
     std::unique_ptr<ISkinCollectionItem> BuildItem(int index,
                                                    const Containers::IConstNamedAttributes& parameters) override;
+    void ReportLater(CoreUtilities::CMemMessageLog log) const;
     Layout::IGroupLayoutCell* FindGroup() const;
 
     ISkinUI& parent;

@@ -6,18 +6,14 @@
 namespace Nuvrel::AppEngine
 {
 
-void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, const GUI::IObject* owner, bool showWarnings,
+void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, const GUI::IObject* ownerObject, bool showWarnings,
                            bool showInformation)
-{
-    ShowSkinParsingReport(log, owner ? owner->GetOwnerHandle() : nullptr, showWarnings, showInformation);
-}
-
-void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, HWND owner, bool showWarnings, bool showInformation)
 {
     const std::optional<CSkinParsingReport> report = ComposeSkinParsingReport(log, showWarnings, showInformation);
     if (!report)
         return;
 
+    const HWND owner = ownerObject ? ownerObject->GetOwnerHandle() : nullptr;
     if (report->level == Core::MessageLevel::Error)
         GUI::ShowErrorMessageBox(owner, report->text, report->title);
     else if (report->level == Core::MessageLevel::Warning)

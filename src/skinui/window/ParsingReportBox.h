@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/log/MemMessageLog.h"
-#include "foundation/system/windows/Win32.h"
 #include "gui/objects/Object.h"
 
 namespace Nuvrel::AppEngine
@@ -11,8 +10,5 @@ namespace Nuvrel::AppEngine
 /// window that owns the pop-ups of `owner`, if one is given.
 void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, const GUI::IObject* owner, bool showWarnings,
                            bool showInformation);
-
-/// The same for a box that belongs to this window, or to none.
-void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, HWND owner, bool showWarnings, bool showInformation);
 
 } // namespace Nuvrel::AppEngine
