@@ -173,17 +173,29 @@ TEST_F(SkinCollectionsTest, SkinMayBeClosedWhileTheFaultOfAnItemIsShown)
     ASSERT_TRUE(Load("<PARAM id='more' max='1'/><PARAM_LINK from='more' to='a.count'/><COLUMN>"
                      "<INVISIBLE_PARAM_BUTTON param_id='more' positions_count='2' width='10' height='10'/>" +
                      Collection("a", 0, faulty) + "</COLUMN>"));
-    bool shown = false;
-    const CModalAnswer closeSkin("Skin Parsing Error", [this, &shown](HWND box) {
-        shown = true;
-        Unload();
+    {
+        bool shown = false;
+        const CModalAnswer closeSkin("Skin Parsing Error", [this, &shown](HWND box) {
+            shown = true;
+            Unload();
+            PostMessageA(box, WM_CLOSE, 0, 0);
+        });
+        Click({5, 5});
+        ASSERT_TRUE(PumpUntil([&] { return shown; }));
+        PumpMessages();
+        EXPECT_EQ(GetWindow(host.GetHandle(), GW_CHILD), nullptr);
+    }
+
+    // Or the whole window is deleted, as with its editor.
+    auto doomed = std::make_unique<CGUISkinWindow>();
+    const CModalAnswer deleteWindow("Skin Parsing Error", [&doomed](HWND box) {
+        doomed.reset();
         PostMessageA(box, WM_CLOSE, 0, 0);
     });
-
-    Click({5, 5});
-    ASSERT_TRUE(PumpUntil([&] { return shown; }));
+    const auto path = folder.Write("doomed.xml", "<SKIN>" + Collection("a", 1, faulty) + "</SKIN>");
+    ASSERT_TRUE(doomed->Load(&host.GetWidget(), path.GetCString(), true));
+    ASSERT_TRUE(PumpUntil([&] { return doomed == nullptr; }));
     PumpMessages();
-    EXPECT_EQ(GetWindow(host.GetHandle(), GW_CHILD), nullptr);
 }
 
 TEST_F(SkinCollectionsTest, ItemRemovedDuringTheBuildOpensNoWindow)
