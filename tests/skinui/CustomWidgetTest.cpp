@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -130,6 +132,39 @@ private:
     std::vector<int>& heights;
 };
 
+/// Opaque, and hit everywhere. As it is deleted it asks its wrapper for a last repaint, and notes what that shows.
+class CFarewell final : public CMessageLogUser, public ICustomWidget, private ICustomWidgetDrawing
+{
+public:
+    CFarewell(CCustomWidgetWrapper*& wrapper, std::optional<bool>& lastSeenTransparent)
+        : wrapper(wrapper), lastSeenTransparent(lastSeenTransparent)
+    {
+    }
+
+    ~CFarewell() override
+    {
+        wrapper->InvalidateRect(0, 0, 4, 4);
+        lastSeenTransparent = wrapper->GetGraphics().IsTransparent() && !wrapper->GetGraphics().HitTest({1, 1});
+    }
+
+    bool Connect(IAppGuiConnect&) override { return true; }
+    void Disconnect() override {}
+    ICustomWidgetDrawing* GetDrawing() override { return this; }
+    bool IsMouseSensitiveByDefault() const override { return true; }
+
+private:
+    int GetWidth() const override { return 4; }
+    int GetHeight() const override { return 4; }
+    void SetWidth(int) override {}
+    void SetHeight(int) override {}
+    bool IsTransparent() const override { return false; }
+    bool HitTest(int, int) const override { return true; }
+    void Draw(HDC) override {}
+
+    CCustomWidgetWrapper*& wrapper;
+    std::optional<bool>& lastSeenTransparent;
+};
+
 class CustomWidgetTest : public CSkinFixture
 {
 protected:
@@ -233,8 +268,37 @@ TEST(CustomWidgetWrapperTest, NegativeSizeReachesTheWidgetAsZero)
     CCustomWidgetWrapper wrapper(std::make_unique<CLamp>(MakeAttributes({})));
     wrapper.SetSize({-3, 4});
 
-    EXPECT_EQ(wrapper.GetCustomWidget().GetDrawing()->GetWidth(), 0);
-    EXPECT_EQ(wrapper.GetCustomWidget().GetDrawing()->GetHeight(), 4);
+    EXPECT_EQ(wrapper.GetCustomWidget()->GetDrawing()->GetWidth(), 0);
+    EXPECT_EQ(wrapper.GetCustomWidget()->GetDrawing()->GetHeight(), 4);
+}
+
+TEST(CustomWidgetWrapperTest, WithoutWidgetOrDrawingItIsAnEmptyTransparentBox)
+{
+    std::unique_ptr<ICustomWidget> widgets[2];
+    widgets[1] = std::make_unique<CLamp>(MakeAttributes({{"drawing", "false"}}));
+    for (std::unique_ptr<ICustomWidget>& widget : widgets)
+    {
+        const bool hasWidget = widget != nullptr;
+        CCustomWidgetWrapper wrapper(std::move(widget));
+        wrapper.SetSize({7, 3});
+        wrapper.Disconnect();
+
+        EXPECT_EQ(wrapper.GetSize(), C2DSize(7, 3)) << hasWidget;
+        EXPECT_TRUE(wrapper.IsTransparent()) << hasWidget;
+        EXPECT_FALSE(wrapper.HitTest({1, 1})) << hasWidget;
+    }
+}
+
+TEST(CustomWidgetWrapperTest, WidgetIsDeletedFirstAndMayStillAskForARepaint)
+{
+    CCustomWidgetWrapper* wrapper = nullptr;
+    std::optional<bool> lastSeenTransparent;
+    {
+        CCustomWidgetWrapper doomed(std::make_unique<CFarewell>(wrapper, lastSeenTransparent));
+        wrapper = &doomed;
+        EXPECT_FALSE(doomed.IsTransparent());
+    }
+    EXPECT_EQ(lastSeenTransparent, true) << "the graphics were gone, or still showed the deleted widget";
 }
 
 } // namespace

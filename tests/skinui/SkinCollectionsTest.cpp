@@ -152,10 +152,70 @@ TEST_F(SkinCollectionsTest, FaultOfAnItemIsShownButDoesNotFailTheSkin)
 {
     const CMessageBoxAnswer answer;
     ASSERT_TRUE(Load(Collection("a", 1, Cell("$item_id$") + "<PARAM_LINK from='nope' to='a.count'/>")));
+    ASSERT_TRUE(PumpUntil([&] { return answer.GetSeen().size() == 1; }));
+    Set("a.count", 2);
+    EXPECT_EQ(answer.GetSeen().size(), 1u) << "the box came while the count was changing";
 
-    ASSERT_EQ(answer.GetSeen().size(), 1u);
-    EXPECT_THAT(answer.GetSeen()[0].text, testing::HasSubstr("nope: Unknown identifier"));
-    EXPECT_EQ(ListCells(), "a[0]");
+    ASSERT_TRUE(PumpUntil([&] { return answer.GetSeen().size() == 2; }));
+    for (const CSeenMessageBox& box : answer.GetSeen())
+    {
+        EXPECT_EQ(box.caption, "Skin Parsing Error");
+        EXPECT_THAT(box.text, testing::HasSubstr("nope: Unknown identifier"));
+        EXPECT_EQ(box.owner, host.GetHandle()) << "the box belongs to the skin's window";
+    }
+    EXPECT_EQ(ListCells(), "a[0] a[1]");
+}
+
+TEST_F(SkinCollectionsTest, SkinMayBeClosedWhileTheFaultOfAnItemIsShown)
+{
+    // The button adds an item whose content is faulty. While the box is up, the skin is closed, as a host might do.
+    const std::string faulty = Cell("$item_id$") + "<PARAM_LINK from='nope' to='a.count'/>";
+    ASSERT_TRUE(Load("<PARAM id='more' max='1'/><PARAM_LINK from='more' to='a.count'/><COLUMN>"
+                     "<INVISIBLE_PARAM_BUTTON param_id='more' positions_count='2' width='10' height='10'/>" +
+                     Collection("a", 0, faulty) + "</COLUMN>"));
+    {
+        bool shown = false;
+        const CModalAnswer closeSkin("Skin Parsing Error", [this, &shown](HWND box) {
+            shown = true;
+            Unload();
+            PostMessageA(box, WM_CLOSE, 0, 0);
+        });
+        Click({5, 5});
+        ASSERT_TRUE(PumpUntil([&] { return shown; }));
+        PumpMessages();
+        EXPECT_EQ(GetWindow(host.GetHandle(), GW_CHILD), nullptr);
+    }
+
+    // Or the whole window is deleted, as with its editor.
+    auto doomed = std::make_unique<CGUISkinWindow>();
+    const CModalAnswer deleteWindow("Skin Parsing Error", [&doomed](HWND box) {
+        doomed.reset();
+        PostMessageA(box, WM_CLOSE, 0, 0);
+    });
+    const auto path = folder.Write("doomed.xml", "<SKIN>" + Collection("a", 1, faulty) + "</SKIN>");
+    ASSERT_TRUE(doomed->Load(&host.GetWidget(), path.GetCString(), true));
+    ASSERT_TRUE(PumpUntil([&] { return doomed == nullptr; }));
+    PumpMessages();
+}
+
+TEST_F(SkinCollectionsTest, ItemRemovedDuringTheBuildOpensNoWindow)
+{
+    const auto countWindows = [this] {
+        int windows = 0;
+        EnumChildWindows(
+            window.GetHandle(), [](HWND, LPARAM count) { return ++*reinterpret_cast<int*>(count), TRUE; },
+            reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    };
+    const std::string button = "<INVISIBLE_PARAM_BUTTON param_id='n' system_widget='true' width='10' height='10'/>";
+    ASSERT_TRUE(Load("<PARAM id='n' max='9'/>" + Collection("a", 1, button)));
+    const int windowsOfOneItem = countWindows();
+
+    // The link lowers the count once the model is complete, before the windows of the skin are made.
+    ASSERT_TRUE(
+        Load("<PARAM id='n' max='9' default='1'/><PARAM_LINK from='n' to='a.count'/>" + Collection("a", 3, button)));
+    EXPECT_EQ(Value("a.count"), 1);
+    EXPECT_EQ(countWindows(), windowsOfOneItem);
 }
 
 TEST_F(SkinCollectionsTest, CollectionWithoutItsIdentifierFailsTheSkin)

@@ -118,6 +118,21 @@ TEST_F(SkinDataTest, DisconnectingWithdrawsFromTheSurroundingsOnce)
     EXPECT_TRUE(data.WatchContent().IsAlive());
 }
 
+TEST_F(SkinDataTest, VisitOfNativeWidgetsSkipsANullEntry)
+{
+    auto first = std::make_unique<GUI::CCustomWidget>(false);
+    auto second = std::make_unique<GUI::CCustomWidget>(false);
+    const std::vector<const GUI::ICreatableWidget*> expected{first.get(), second.get()};
+    data.AddNativeWidget(std::move(first));
+    data.AddNativeWidget(nullptr);
+    data.AddNativeWidget(std::move(second));
+
+    std::vector<const GUI::ICreatableWidget*> visited;
+    data.ForEachNativeWidget([&visited](const GUI::ICreatableWidget& widget) { visited.push_back(&widget); });
+
+    EXPECT_EQ(visited, expected);
+}
+
 TEST(SkinWidgetOpenListTest, CommandsRunInOrderUnlessClosedBeforeTheirTurn)
 {
     const GUI::CCustomWidget first(false), second(false), third(false), stranger(false);

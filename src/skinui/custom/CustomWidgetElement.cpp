@@ -31,7 +31,7 @@ void RecordConnection(CSkinModelFactory& modelFactory, CCustomWidgetWrapper& wra
 {
     modelFactory.linkCommands.Add(Core::MakeCommand<IDeferredCommand>([&modelFactory, &wrapper] {
         CLinkGuiConnect connection(modelFactory, wrapper);
-        return ConnectWithLog(wrapper.GetCustomWidget(), connection, modelFactory.GetMessageLog());
+        return ConnectWithLog(*wrapper.GetCustomWidget(), connection, modelFactory.GetMessageLog());
     }));
     modelFactory.GetModel().AddDisconnectable(wrapper);
 }
@@ -56,7 +56,7 @@ bool PreParseCustomWidget(CSkinBuildContext& context, const ICustomWidgetFactory
 
     CCustomWidgetWrapper wrapper(std::move(widget));
     CPreProGuiConnect connection(context.GetModelFactory(), wrapper);
-    NoteUsedNames(wrapper.GetCustomWidget(), connection);
+    NoteUsedNames(*wrapper.GetCustomWidget(), connection);
     return true;
 }
 

@@ -13,8 +13,8 @@ namespace Nuvrel::AppEngine
 class CCustomWidgetGraphics final : public Graphics::C2DGraphicsBase
 {
 public:
-    /// The widget is borrowed.
-    explicit CCustomWidgetGraphics(ICustomWidget& customWidget) : widget(customWidget) {}
+    /// Follows whatever widget the owner holds, none included.
+    explicit CCustomWidgetGraphics(const std::unique_ptr<ICustomWidget>& owned) : widget(owned) {}
 
     void Draw(Graphics::IDrawSurface& surface, const Graphics::ISimple2DRegion* region) override;
     bool HitTest(const Core::C2DPoint& point) override;
@@ -22,27 +22,30 @@ public:
     void SetSize(const Core::C2DSize& size) override;
 
 private:
-    ICustomWidget& widget;
+    ICustomWidgetDrawing* GetDrawing() const { return widget ? widget->GetDrawing() : nullptr; }
+
+    const std::unique_ptr<ICustomWidget>& widget;
 };
 
 /// Makes a custom widget an ordinary window-less one, which is laid out, painted and hit like any other.
 class CCustomWidgetWrapper final : public GUI::CLightWidget, public IAppGuiNotifier, public virtual Core::IDisconnect
 {
 public:
-    /// There must be a widget.
+    /// Without a widget, it is an empty box that is transparent and never hit.
     explicit CCustomWidgetWrapper(std::unique_ptr<ICustomWidget> customWidget);
+    ~CCustomWidgetWrapper() override;
 
-    ICustomWidget& GetCustomWidget() const { return *widget; }
+    ICustomWidget* GetCustomWidget() const { return widget.get(); }
 
     Graphics::I2DGraphics& GetGraphics() override { return graphics; }
-    void Disconnect() override { widget->Disconnect(); }
+    void Disconnect() override;
 
     using CLightWidget::InvalidateRect;
     void InvalidateRect(int x, int y, int width, int height) override;
 
 private:
-    const std::unique_ptr<ICustomWidget> widget;
-    CCustomWidgetGraphics graphics{*widget};
+    std::unique_ptr<ICustomWidget> widget;
+    CCustomWidgetGraphics graphics{widget};
 };
 
 } // namespace Nuvrel::AppEngine

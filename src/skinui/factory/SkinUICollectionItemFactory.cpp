@@ -58,6 +58,14 @@ private:
     const std::weak_ptr<ISkinWidgetOpenList> openList;
 };
 
+/// The native window of what is placed there, once it has one.
+GUI::IWidget* FindWindow(const CPlacement& placement)
+{
+    if (placement.nativeWidget)
+        return placement.nativeWidget;
+    return placement.lightWidget ? placement.lightWidget->GetHostWidget() : nullptr;
+}
+
 } // namespace
 
 CSkinUICollectionItemFactory::CSkinUICollectionItemFactory(ISkinUI& skin, const ISkinUI& owner,
@@ -114,8 +122,25 @@ std::unique_ptr<ISkinCollectionItem> CSkinUICollectionItemFactory::BuildItem(
         handler.BuildWidgets();
     }
 
-    ShowSkinParsingReport(log, GetActiveWindow(), /*showWarnings=*/false, /*showInformation=*/false);
+    if (log.GetMessagesCount(Core::MessageLevel::Error) > 0)
+        ReportLater(std::move(log));
     return item;
+}
+
+/// The box waits for the user, who may meanwhile close the skin whose count is changing, or its whole editor. So it
+/// comes once the running event has returned and the window that holds the items exists, from the message loop of that
+/// window, and takes nothing with it but the messages. It is dropped if that window goes first.
+void CSkinUICollectionItemFactory::ReportLater(CoreUtilities::CMemMessageLog log) const
+{
+    parent.GetSkinModel().GetThreadInvoker().InvokeAsync(
+        [alive = surroundings, holder = places->front().scope.placement, messages = std::move(log)]() mutable {
+            GUI::IWidget* const window = alive.IsAlive() ? FindWindow(holder) : nullptr;
+            if (!window)
+                return;
+            window->GetThreadInvoker().InvokeAsync([window, messages = std::move(messages)]() mutable {
+                ShowSkinParsingReport(messages, window, /*showWarnings=*/false, /*showInformation=*/false);
+            });
+        });
 }
 
 /// Null once the cells around the collection are gone, which it may outlive if something is bound to its neighbours.

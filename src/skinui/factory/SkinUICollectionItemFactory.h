@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkinEngine/collections/RecordedItemFactory.h"
+#include "foundation/log/MemMessageLog.h"
 #include "gui/resources/ResourcesManager.h"
 #include "skinui/factory/BuildScope.h"
 #include "skinui/factory/SkinWidgetOpenList.h"
@@ -14,8 +15,8 @@ namespace Nuvrel::AppEngine
 /// Builds the items of a collection in a skin, one after the other at the place of its element.
 ///
 /// Each item has skin data of its own. Its objects also stand in the skin's model, and its captures count as the
-/// skin's. The errors of an item are shown in a message box, and do not fail the skin. A removed item vanishes at once,
-/// but is deleted only after the event that removed it.
+/// skin's. The errors of an item are shown in a message box after the running event, and do not fail the skin. A
+/// removed item vanishes at once, but is deleted only after the event that removed it.
 class CSkinUICollectionItemFactory final : public CRecordedItemFactory
 {
 public:
@@ -38,6 +39,7 @@ public:
 private:
     std::unique_ptr<ISkinCollectionItem> BuildItem(int index,
                                                    const Containers::IConstNamedAttributes& parameters) override;
+    void ReportLater(CoreUtilities::CMemMessageLog log) const;
     Layout::IGroupLayoutCell* FindGroup() const;
 
     ISkinUI& parent;

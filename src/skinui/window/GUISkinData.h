@@ -48,12 +48,15 @@ public:
     Core::IEventProvider& GetCaptureBeginEventProvider() const override { return captureBeginEvents; }
     Core::IEventProvider& GetCaptureEndEventProvider() const override { return captureEndEvents; }
 
-    /// Calls `visit` with each native widget, oldest first.
+    /// Calls `visit` with each native widget, oldest first. A null that was handed over is no widget, and is skipped.
     template <class Visitor>
     void ForEachNativeWidget(Visitor visit) const
     {
         for (const auto& widget : nativeWidgets)
-            visit(*widget);
+        {
+            if (widget)
+                visit(*widget);
+        }
     }
 
 private:

@@ -132,7 +132,7 @@ bool CGUISkinWindow::ConcludePass(bool parsed)
 
     reportEvents.Notify(messages);
     if (showReport)
-        ShowSkinParsingReport(messages, GetOwnerHandle(), showWarnings, showInfo);
+        ShowSkinParsingReport(messages, this, showWarnings, showInfo);
     return succeeded && self.IsAlive();
 }
 

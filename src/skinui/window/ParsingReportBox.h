@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/log/MemMessageLog.h"
-#include "foundation/system/windows/Win32.h"
+#include "gui/objects/Object.h"
 
 namespace Nuvrel::AppEngine
 {
 
-/// Shows what `ComposeSkinParsingReport` makes of the log, if anything, in a modal message box. The owner may be null.
-void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, HWND owner, bool showWarnings, bool showInformation);
+/// Shows what `ComposeSkinParsingReport` makes of the log, if anything, in a modal message box. The box belongs to the
+/// window that owns the pop-ups of `owner`, if one is given.
+void ShowSkinParsingReport(CoreUtilities::CMemMessageLog& log, const GUI::IObject* owner, bool showWarnings,
+                           bool showInformation);
 
 } // namespace Nuvrel::AppEngine
