@@ -1,3 +1,4 @@
+#include "support/gui/Keyboard.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +107,9 @@ TEST_F(ControlElementsTest, MetersShowTheirParameterAndPublishItsPosition)
     Set("p", 1);
     EXPECT_EQ(Capture().CountColor(green), 6 * 6);
     EXPECT_EQ(Capture().CountColor(white), 4 * 20);
+
+    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_METER param_id='p' image='lamp.png' images_count='0'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(6, 12)) << "a count below 1 is one frame, the whole picture";
 }
 
 TEST_F(ControlElementsTest, AnXYPadFollowsThePointerOnBothAxes)
@@ -156,6 +160,50 @@ TEST_F(ControlElementsTest, AJoystickOffersTheEnablingOfItsConnectedAxesOnly)
     EXPECT_EQ(Value("s.x_pixel_range"), 30);
     Set("s.z_pixel_range", 12);
     EXPECT_EQ(Value("s.z_pixel_range"), 12);
+}
+
+TEST_F(ControlElementsTest, EveryControlResetsWithTheKeyItsElementNames)
+{
+    using GUI::EModifier;
+    WriteImage("knob.png", Strip(8, {red, green}));
+    WriteImage("track.png", Filled({8, 40}, red));
+    WriteImage("thumb.png", Filled({8, 4}, blue));
+    WriteImage("cover.png", Filled({20, 20}, blue)); // A joystick takes the mouse only on its thumb.
+    const char* const controls[] = {
+        "IMAGE_PARAM_KNOB param_id='p' image='knob.png'",
+        "IMAGE_PARAM_BUTTON param_id='p' image='knob.png'",
+        "IMAGE_PARAM_SLIDER param_id='p' image='track.png' thumb_image='thumb.png'",
+        "PARAM_TEXT_CONTROL param_id='p' width='10' height='10'",
+        "XYZ_PARAM_SCRATCH_PAD x_param_id='p' width='10' height='10'",
+        "XYZ_IMAGE_PARAM_JOYSTICK x_param_id='p' thumb_image='cover.png' width='10' height='10'",
+        "XY_ZOOM_SELECT_PAD x_zoom_param_id='p' width='10' height='10'",
+    };
+    // Only the exact keyword selects the Control key; anything else is the Alt key.
+    const struct
+    {
+        const char* attribute;
+        EModifier resetKey;
+        EModifier otherKey;
+    } settings[] = {
+        {"", EModifier::Alt, EModifier::Control},
+        {" reset_modifier_key='ctrl'", EModifier::Control, EModifier::Alt},
+        {" reset_modifier_key='Ctrl'", EModifier::Alt, EModifier::Control},
+    };
+    for (const char* control : controls)
+        for (const auto& [attribute, resetKey, otherKey] : settings)
+        {
+            const std::string element = std::string("<") + control + attribute + "/>";
+            ASSERT_TRUE(Load("<PARAM id='p' max='4' default='3'/>" + element)) << element;
+            const Core::C2DPoint middle{window.GetSize().width / 2, window.GetSize().height / 2};
+            const auto clickWith = [&](EModifier key) {
+                Set("p", 0);
+                const CHeldKeys held{key};
+                Click(middle);
+                return Value("p");
+            };
+            EXPECT_EQ(clickWith(resetKey), 3) << element;
+            EXPECT_NE(clickWith(otherKey), 3) << element;
+        }
 }
 
 } // namespace

@@ -109,6 +109,14 @@ TEST_F(ImageElementsTest, AParamButtonStepsThroughTheFramesOfItsStrip)
     Click({3, 3});
     EXPECT_EQ(Value("p"), 2) << "without looping the button stays at the end";
 
+    // Only the exact keyword turns looping off.
+    const std::pair<const char*, int> loops[] = {{"", 1}, {"loop='false'", 0}, {"loop='FALSE'", 1}};
+    for (const auto& [loop, looping] : loops)
+    {
+        ASSERT_TRUE(Load(model + "<INVISIBLE_PARAM_BUTTON id='b' param_id='p' width='6' height='6' " + loop + "/>"));
+        EXPECT_EQ(Value("b.loop"), looping) << loop;
+    }
+
     // Without a count the strip has two frames; a count of 0 is one frame, the whole picture.
     ASSERT_TRUE(LoadOnWhite(model + "<IMAGE_PARAM_BUTTON param_id='p' image='button.png'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(6, 9));

@@ -119,9 +119,10 @@ std::vector<std::string> GetTipTexts()
 
 TEST_F(TableAndEditElementsTest, ATooltipJoinsTheWidgetAroundItAndGoesWithTheSkin)
 {
-    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><ROW><INVISIBLE_PARAM_BUTTON param_id='p' width='10' height='10'>"
-                     "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10' background_color='#102030' "
-                     "text_color='#405060'/></INVISIBLE_PARAM_BUTTON><CELL width='5' height='10'/></ROW>"));
+    ASSERT_TRUE(
+        Load("<PARAM id='p' max='1'/><ROW><INVISIBLE_PARAM_BUTTON param_id='p' width='10' height='10'>"
+             "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10' background_color='#102030' "
+             "text_color='#405060' font_height='25'/></INVISIBLE_PARAM_BUTTON><CELL width='5' height='10'/></ROW>"));
     EXPECT_EQ(window.GetSize(), C2DSize(15, 10)) << "it takes no room";
     EXPECT_THAT(GetWarnings(), IsEmpty());
     const std::vector<HWND> tips = FindTooltipWindows();
@@ -136,6 +137,9 @@ TEST_F(TableAndEditElementsTest, ATooltipJoinsTheWidgetAroundItAndGoesWithTheSki
     EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_INITIAL), 10);
     EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_AUTOPOP), 10 * static_cast<int>(GetDoubleClickTime()))
         << "a time that is not given stays the system's";
+    LOGFONTA font{};
+    ASSERT_NE(GetObjectA(reinterpret_cast<HFONT>(SendMessageA(tips[0], WM_GETFONT, 0, 0)), sizeof font, &font), 0);
+    EXPECT_EQ(font.lfHeight, 25) << "the system's tooltip font, changed as the element says";
 
     Unload();
     EXPECT_EQ(CountTooltipWindows(), 0) << "the tooltip goes with its skin";

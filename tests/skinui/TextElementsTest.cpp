@@ -44,6 +44,12 @@ TEST_F(TextElementsTest, ATextTakesTheSizeOfItsWordsUnlessItIsGivenOne)
     const Core::C2DRectangle right = FindInk();
     EXPECT_GT(right.GetRight(), 140) << "aligned to the right of the given width";
     EXPECT_EQ(right.width, shortInk.width);
+
+    // Words wrap only within a given width.
+    ASSERT_TRUE(Load("<TEXT value='Hello there, world' multiline='true' word_break='true'/>", skin));
+    EXPECT_EQ(FindInk().height, longInk.height);
+    ASSERT_TRUE(Load("<TEXT value='Hello there, world' width='40' multiline='true' word_break='true'/>", skin));
+    EXPECT_GT(FindInk().height, 2 * longInk.height);
 }
 
 TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
@@ -74,6 +80,42 @@ TEST_F(TextElementsTest, DraggingAValueTextChangesItsParameter)
     Drag({30, 10}, {30, 60});
     EXPECT_NEAR(delay.GetValue(), 150, 10) << "half the range for half the pixel range, downwards";
     EXPECT_NEAR(Value("knob.value"), 0.5, 0.05);
+}
+
+TEST_F(TextElementsTest, AValueTextTakesTheColourOfItsStateOrOfTheStateBefore)
+{
+    constexpr ARGB blue = 0x0000FF;
+    constexpr ARGB green = 0x00FF00;
+    constexpr ARGB magenta = 0xFF00FF;
+    Create<ICaptureParam, CCaptureParam>("delay", RealInfo(0, 300, 300));
+    const struct
+    {
+        const char* colors;
+        ARGB pushed;
+    } cases[] = {
+        {"", red},
+        {"text_color_hover='#0000FF'", blue},
+        {"text_color_hover='#0000FF' text_color_focus='#00FF00'", green},
+        {"text_color_focus='#00FF00' text_color_pushed='#FF00FF'", magenta},
+    };
+    for (const auto& [colors, pushed] : cases)
+    {
+        ASSERT_TRUE(Load(std::string("<PARAM_TEXT_CONTROL param_id='delay' width='60' height='20' ") + colors + "/>",
+                         "width='60' height='20' background_color='#FFFFFF' text_color='#FF0000'"));
+        EXPECT_GT(Capture().CountColor(red), 0) << colors;
+
+        const HWND target = FindWindowAt({30, 10});
+        CMouse mouse(target);
+        mouse.MoveTo(ToClient(target, {30, 10}));
+        mouse.Press();
+        const CPicture held = Capture();
+        mouse.Release();
+        EXPECT_GT(held.CountColor(pushed), 0) << colors;
+        if (pushed != red)
+        {
+            EXPECT_EQ(held.CountColor(red), 0) << colors;
+        }
+    }
 }
 
 } // namespace
