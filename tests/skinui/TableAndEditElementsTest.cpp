@@ -1,6 +1,7 @@
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "support/datamodel/ParamInfos.h"
+#include "support/gui/Keyboard.h"
 #include "support/gui/MessagePump.h"
 #include "support/skinui/SkinFixture.h"
 
@@ -72,6 +73,44 @@ TEST_F(TableAndEditElementsTest, AnEditBoxHasAWindowOfItsOwnAndADefaultSize)
     char text[16] = {};
     GetWindowTextA(stringBox, text, sizeof text);
     EXPECT_STREQ(text, "abc");
+}
+
+TEST_F(TableAndEditElementsTest, AnEditBoxTakesItsEdgesColoursAndCommitModeFromItsElement)
+{
+    constexpr ARGB red = 0xFF0000;
+    constexpr ARGB green = 0x00FF00;
+    const struct
+    {
+        const char* attributes;
+        bool edges;
+        bool commitsWhileTyping;
+        ARGB behindText;
+    } cases[] = {
+        {"background_color='#FF0000'", true, false, red},
+        {"background_color='#FF0000' background_edit_color='#00FF00' show_edges='false' change_on_type='true'", false,
+         true, green},
+        {"background_color='#FF0000' show_edges='no' change_on_type='yes'", true, false, red},
+    };
+    for (const auto& [attributes, edges, commitsWhileTyping, behindText] : cases)
+    {
+        ASSERT_TRUE(
+            Load(std::string("<STRING id='name' default='abc'/><TEXT_EDIT_BOX string_id='name' ") + attributes + "/>"))
+            << attributes;
+        const HWND box = FindWindowAt({50, 10});
+        EXPECT_EQ((GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, edges) << attributes;
+        // Inside the edges: the background, the text, and the colour behind the text.
+        const CPicture inside = Capture().Crop({3, 3, 94, 14});
+        EXPECT_GT(inside.CountColor(red), 94 * 14 / 2) << attributes;
+        EXPECT_EQ(inside.CountColor(green) > 0, behindText == green) << attributes;
+        EXPECT_EQ(inside.CountColor(0xFFFFFF), 0) << attributes;
+
+        SetFocus(box);
+        SendMessageA(box, EM_SETSEL, 0, -1);
+        TypeText(box, "x");
+        EXPECT_EQ(Text("name") == std::string("x"), commitsWhileTyping) << attributes;
+        PressKey(box, VK_RETURN);
+        EXPECT_EQ(Text("name"), "x") << attributes;
+    }
 }
 
 /// The tooltip windows of this thread.
