@@ -1,4 +1,5 @@
 #include "support/SkinEngine/IncrementAction.h"
+#include "support/gui/PopupMenuAnswer.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,22 @@ TEST_F(ImageElementsTest, AnActionButtonRunsTheActionNamedByActionBeforeActionId
     EXPECT_EQ(Value("b"), 0);
 
     EXPECT_FALSE(Load(model + "<IMAGE_ACTION_BUTTON action_id='nope'/>"));
+}
+
+TEST_F(ImageElementsTest, AMenuButtonListsThePositionsOfItsParameterInItsFormat)
+{
+    WriteImage("menu.png", CPicture({12, 7}, 0xFF000000 | red));
+    const std::string format = " positions_count='3' value_format='.0' content='{value} Hz'/>";
+    for (const std::string& menu : {"<IMAGE_PARAM_MENU_BUTTON param_id='p' image='menu.png'" + format,
+                                    "<INVISIBLE_PARAM_MENU_BUTTON param_id='p' width='12' height='7'" + format})
+    {
+        ASSERT_TRUE(Load("<PARAM id='p' max='2'/>" + menu));
+        EXPECT_EQ(window.GetSize(), C2DSize(12, 7)) << menu;
+        const CPopupMenuAnswer answer({"2 Hz"});
+        Click({6, 3});
+        EXPECT_EQ(DescribeMenu(answer.GetSeen()), "*0 Hz, 1 Hz, 2 Hz") << menu;
+        EXPECT_EQ(Value("p"), 2) << menu;
+    }
 }
 
 TEST_F(ImageElementsTest, AToggleSwitchIsOnOnlyWhileItIsHeld)

@@ -57,7 +57,8 @@ TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
     auto& label = Create<ICaptureString, CCaptureString>("label", "");
     auto& gain = Create<ICaptureParam, CCaptureParam>("gain", RealInfo(0, 100, 0));
     ASSERT_TRUE(Load("<COLUMN><TEXT string_id='label' width='100' height='20'/>"
-                     "<PARAM_TEXT param_id='gain' width='100' height='20'/></COLUMN>",
+                     "<PARAM_TEXT param_id='gain' width='100' height='20'/>"
+                     "<TEXT_FIELD string_id='label' width='100' height='20'/></COLUMN>",
                      "background_color='#FFFFFF' text_color='#FF0000'"));
     const CPicture before = Capture();
     EXPECT_EQ(before.Crop({0, 0, 100, 20}).CountColor(red), 0) << "the string is empty";
@@ -66,6 +67,7 @@ TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
     PumpMessages();
     const CPicture after = Capture();
     EXPECT_GT(after.Crop({0, 0, 100, 20}).CountColor(red), 0);
+    EXPECT_EQ(after.Crop({0, 40, 100, 20}), after.Crop({0, 0, 100, 20})) << "the field shows the same string";
     EXPECT_NE(after.Crop({0, 20, 100, 20}), before.Crop({0, 20, 100, 20})) << "the value is shown anew";
 
     EXPECT_FALSE(Load("<PARAM_TEXT param_id='nothing'/>"));
