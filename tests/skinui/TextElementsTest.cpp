@@ -12,6 +12,7 @@ namespace
 {
 
 using namespace Testing;
+using Core::C2DSize;
 using DataModel::Objects::CCaptureParam;
 using DataModel::Objects::CCaptureString;
 
@@ -69,6 +70,17 @@ TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
     EXPECT_GT(after.Crop({0, 0, 100, 20}).CountColor(red), 0);
     EXPECT_EQ(after.Crop({0, 40, 100, 20}), after.Crop({0, 0, 100, 20})) << "the field shows the same string";
     EXPECT_NE(after.Crop({0, 20, 100, 20}), before.Crop({0, 20, 100, 20})) << "the value is shown anew";
+
+    // Without a width the size is that of the value's text, not of what the widget showed before it was connected.
+    gain.SetValue(100);
+    ASSERT_TRUE(Load("<TEXT value='100.0'/>"));
+    const C2DSize textSize = window.GetSize();
+    for (const char* valueText : {"<PARAM_TEXT param_id='gain' value_format='.1' content='{value}'/>",
+                                  "<PARAM_TEXT_CONTROL param_id='gain' value_format='.1' content='{value}'/>"})
+    {
+        ASSERT_TRUE(Load(valueText));
+        EXPECT_EQ(window.GetSize(), textSize) << valueText;
+    }
 
     EXPECT_FALSE(Load("<PARAM_TEXT param_id='nothing'/>"));
 }
