@@ -68,11 +68,20 @@ TEST_F(TableAndEditElementsTest, AnEditBoxHasAWindowOfItsOwnAndADefaultSize)
                      "</COLUMN>"));
     EXPECT_EQ(window.GetSize(), C2DSize(100, 36));
     const HWND stringBox = FindWindowAt({50, 10});
-    const HWND paramBox = FindWindowAt({20, 28});
+    const HWND paramBox = FindWindowAt({50, 28});
     EXPECT_NE(stringBox, paramBox);
     char text[16] = {};
     GetWindowTextA(stringBox, text, sizeof text);
     EXPECT_STREQ(text, "abc");
+
+    SetFocus(paramBox);
+    SendMessageA(paramBox, EM_SETSEL, 0, -1);
+    TypeText(paramBox, "7");
+    EXPECT_TRUE(window.GetSkinUI().IsCaptured()) << "a focused box holds the skin's gesture";
+    PressKey(paramBox, VK_RETURN);
+    EXPECT_EQ(Value("p"), 7);
+    SetFocus(nullptr);
+    EXPECT_FALSE(window.GetSkinUI().IsCaptured());
 }
 
 TEST_F(TableAndEditElementsTest, AnEditBoxTakesItsEdgesColoursAndCommitModeFromItsElement)
@@ -108,8 +117,11 @@ TEST_F(TableAndEditElementsTest, AnEditBoxTakesItsEdgesColoursAndCommitModeFromI
         SendMessageA(box, EM_SETSEL, 0, -1);
         TypeText(box, "x");
         EXPECT_EQ(Text("name") == std::string("x"), commitsWhileTyping) << attributes;
+        EXPECT_TRUE(window.GetSkinUI().IsCaptured()) << "a focused box holds the skin's gesture";
         PressKey(box, VK_RETURN);
         EXPECT_EQ(Text("name"), "x") << attributes;
+        SetFocus(nullptr);
+        EXPECT_FALSE(window.GetSkinUI().IsCaptured());
     }
 }
 
