@@ -123,6 +123,26 @@ TEST_F(ControlElementsTest, AnXYPadFollowsThePointerOnBothAxes)
     EXPECT_DOUBLE_EQ(Value("y"), 0.75) << "up is more";
 }
 
+TEST_F(ControlElementsTest, AZoomPadDrawsTheSelectionInItsColour)
+{
+    constexpr ARGB white = 0xFFFFFF;
+    const std::pair<const char*, ARGB> bands[] = {{"", white}, {"color='#FF0000'", red}};
+    for (const auto& [color, band] : bands)
+    {
+        ASSERT_TRUE(Load(std::string("<XY_ZOOM_SELECT_PAD width='40' height='30' ") + color + "/>",
+                         "background_color='#000000'"));
+        const HWND target = FindWindowAt({20, 15});
+        CMouse mouse(target);
+        mouse.MoveTo(ToClient(target, {5, 5}));
+        mouse.Press();
+        mouse.MoveTo(ToClient(target, {30, 20}));
+        const CPicture selecting = Capture();
+        mouse.Release();
+        EXPECT_GT(selecting.CountColor(band), 0) << color;
+        EXPECT_EQ(selecting.CountColor(band == red ? white : red), 0) << color;
+    }
+}
+
 TEST_F(ControlElementsTest, APadWithoutAnyParameterIsBuiltWithAWarning)
 {
     const struct
