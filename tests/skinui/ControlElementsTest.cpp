@@ -81,6 +81,14 @@ TEST_F(ControlElementsTest, ASliderPutsItsThumbAtTheValueAlongItsTrack)
     ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_SLIDER param_id='p' orientation='horizontal' "
                      "image='track.png' thumb_image='thumb.png' height='20'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(width, 20)) << "a given dimension replaces the computed one";
+
+    // Dragging the thumb by five pixels covers half the range, although the track is longer.
+    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_SLIDER param_id='p' orientation='horizontal' "
+                     "image='track.png' thumb_image='thumb.png' pixel_range='10'/>"));
+    const Core::C2DRectangle thumb = Capture().FindColor(blue);
+    const Core::C2DPoint onThumb{thumb.x + thumb.width / 2, thumb.y + thumb.height / 2};
+    Drag(onThumb, {onThumb.x + 5, onThumb.y});
+    EXPECT_NEAR(Value("p"), 0.5, 0.05);
 }
 
 TEST_F(ControlElementsTest, MetersShowTheirParameterAndPublishItsPosition)
