@@ -50,11 +50,17 @@ TEST_F(ControlElementsTest, AKnobShowsTheFrameOfItsPositionAndFollowsADrag)
         Set("p", 0);
     }
 
-    // Ten pixels up cover the whole range.
-    ASSERT_TRUE(Load(model + "<COLUMN><CELL height='30'/><IMAGE_PARAM_KNOB param_id='p' images_count='3' "
-                             "image='knob.png' pixel_range='10'/></COLUMN>"));
-    Drag({4, 34}, {4, 24});
-    EXPECT_EQ(Value("p"), 2);
+    // Ten pixels up cover the whole range, or ten to the right for a horizontal knob.
+    const std::pair<const char*, Core::C2DPoint> drags[] = {{"", {4, 24}}, {"orientation='horizontal'", {14, 34}}};
+    for (const auto& [orientation, to] : drags)
+    {
+        ASSERT_TRUE(Load(model +
+                         "<COLUMN><CELL height='30'/><IMAGE_PARAM_KNOB param_id='p' images_count='3' "
+                         "image='knob.png' pixel_range='10' " +
+                         orientation + "/></COLUMN>"));
+        Drag({4, 34}, to);
+        EXPECT_EQ(Value("p"), 2) << orientation;
+    }
 
     ASSERT_TRUE(Load(model + "<IMAGE_PARAM_KNOB param_id='p' image='knob.png' images_count='-5'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(8, 24)) << "a count below 1 is one frame";

@@ -89,11 +89,19 @@ TEST_F(TextElementsTest, DraggingAValueTextChangesItsParameter)
 {
     auto& delay = Create<ICaptureParam, CCaptureParam>("delay", RealInfo(0, 300, 300));
     Use({"knob.value"});
-    ASSERT_TRUE(Load("<PARAM_TEXT_CONTROL id='knob' param_id='delay' width='60' height='20' pixel_range='100'/>",
-                     "width='60' height='20'"));
-    Drag({30, 10}, {30, 60});
-    EXPECT_NEAR(delay.GetValue(), 150, 10) << "half the range for half the pixel range, downwards";
-    EXPECT_NEAR(Value("knob.value"), 0.5, 0.05);
+    // Half the range for half the pixel range, downwards or to the left.
+    const std::pair<const char*, Core::C2DPoint> drags[] = {{"", {30, 60}}, {"orientation='horizontal'", {-20, 10}}};
+    for (const auto& [orientation, to] : drags)
+    {
+        delay.SetValue(300);
+        ASSERT_TRUE(Load(std::string("<PARAM_TEXT_CONTROL id='knob' param_id='delay' width='60' height='20' "
+                                     "pixel_range='100' ") +
+                             orientation + "/>",
+                         "width='60' height='20'"));
+        Drag({30, 10}, to);
+        EXPECT_NEAR(delay.GetValue(), 150, 10) << orientation;
+        EXPECT_NEAR(Value("knob.value"), 0.5, 0.05) << orientation;
+    }
 }
 
 TEST_F(TextElementsTest, AValueTextTakesTheColourOfItsStateOrOfTheStateBefore)
