@@ -122,6 +122,13 @@ TEST_F(ControlElementsTest, MetersShowTheirParameterAndPublishItsPosition)
     EXPECT_EQ(Capture().CountColor(green), 6 * 6);
     EXPECT_EQ(Capture().CountColor(white), 4 * 20);
 
+    WriteImage("wide.png", Filled({20, 4}, blue));
+    WriteImage("wide_selected.png", Filled({20, 4}, white));
+    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_LINEAR_METER param_id='p' image='wide.png' "
+                     "orientation='horizontal'/>"));
+    Set("p", 0.25);
+    EXPECT_EQ(Capture().FindColor(white), Core::C2DRectangle(0, 0, 5, 4)) << "a quarter, from the left";
+
     ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_METER param_id='p' image='lamp.png' images_count='0'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(6, 12)) << "a count below 1 is one frame, the whole picture";
 }
