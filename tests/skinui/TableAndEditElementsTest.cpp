@@ -57,6 +57,16 @@ TEST_F(TableAndEditElementsTest, TableRowsLineUpTheirColumnsAndReadTheirHeight)
                      "<TABLE_ROW><CELL width='10' height='5'/></TABLE_ROW></TABLE>"));
     EXPECT_EQ(window.GetSize(), C2DSize(10, 40));
 
+    // A table publishes the layout of its cell.
+    Use({"t.h_margin", "t.display"});
+    ASSERT_TRUE(Load("<ROW><TABLE id='t'><TABLE_ROW><CELL width='10' height='5'/></TABLE_ROW></TABLE>"
+                     "<CELL width='5' height='5'/></ROW>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(15, 5));
+    Set("t.h_margin", 2);
+    EXPECT_EQ(window.GetSize(), C2DSize(19, 5));
+    Set("t.display", 0);
+    EXPECT_EQ(window.GetSize(), C2DSize(5, 5));
+
     EXPECT_FALSE(Load("<TABLE_ROW/>"));
     EXPECT_THAT(GetErrors(), Contains("Cannot TABLE_ROW element outside a TABLE element."));
 }
