@@ -1,3 +1,4 @@
+#include "support/gui/Keyboard.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
@@ -49,11 +50,17 @@ TEST_F(ControlElementsTest, AKnobShowsTheFrameOfItsPositionAndFollowsADrag)
         Set("p", 0);
     }
 
-    // Ten pixels up cover the whole range.
-    ASSERT_TRUE(Load(model + "<COLUMN><CELL height='30'/><IMAGE_PARAM_KNOB param_id='p' images_count='3' "
-                             "image='knob.png' pixel_range='10'/></COLUMN>"));
-    Drag({4, 34}, {4, 24});
-    EXPECT_EQ(Value("p"), 2);
+    // Ten pixels up cover the whole range, or ten to the right for a horizontal knob.
+    const std::pair<const char*, Core::C2DPoint> drags[] = {{"", {4, 24}}, {"orientation='horizontal'", {14, 34}}};
+    for (const auto& [orientation, to] : drags)
+    {
+        ASSERT_TRUE(Load(model +
+                         "<COLUMN><CELL height='30'/><IMAGE_PARAM_KNOB param_id='p' images_count='3' "
+                         "image='knob.png' pixel_range='10' " +
+                         orientation + "/></COLUMN>"));
+        Drag({4, 34}, to);
+        EXPECT_EQ(Value("p"), 2) << orientation;
+    }
 
     ASSERT_TRUE(Load(model + "<IMAGE_PARAM_KNOB param_id='p' image='knob.png' images_count='-5'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(8, 24)) << "a count below 1 is one frame";
@@ -80,6 +87,14 @@ TEST_F(ControlElementsTest, ASliderPutsItsThumbAtTheValueAlongItsTrack)
     ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_SLIDER param_id='p' orientation='horizontal' "
                      "image='track.png' thumb_image='thumb.png' height='20'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(width, 20)) << "a given dimension replaces the computed one";
+
+    // Dragging the thumb by five pixels covers half the range, although the track is longer.
+    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_SLIDER param_id='p' orientation='horizontal' "
+                     "image='track.png' thumb_image='thumb.png' pixel_range='10'/>"));
+    const Core::C2DRectangle thumb = Capture().FindColor(blue);
+    const Core::C2DPoint onThumb{thumb.x + thumb.width / 2, thumb.y + thumb.height / 2};
+    Drag(onThumb, {onThumb.x + 5, onThumb.y});
+    EXPECT_NEAR(Value("p"), 0.5, 0.05);
 }
 
 TEST_F(ControlElementsTest, MetersShowTheirParameterAndPublishItsPosition)
@@ -106,6 +121,16 @@ TEST_F(ControlElementsTest, MetersShowTheirParameterAndPublishItsPosition)
     Set("p", 1);
     EXPECT_EQ(Capture().CountColor(green), 6 * 6);
     EXPECT_EQ(Capture().CountColor(white), 4 * 20);
+
+    WriteImage("wide.png", Filled({20, 4}, blue));
+    WriteImage("wide_selected.png", Filled({20, 4}, white));
+    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_LINEAR_METER param_id='p' image='wide.png' "
+                     "orientation='horizontal'/>"));
+    Set("p", 0.25);
+    EXPECT_EQ(Capture().FindColor(white), Core::C2DRectangle(0, 0, 5, 4)) << "a quarter, from the left";
+
+    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><IMAGE_PARAM_METER param_id='p' image='lamp.png' images_count='0'/>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(6, 12)) << "a count below 1 is one frame, the whole picture";
 }
 
 TEST_F(ControlElementsTest, AnXYPadFollowsThePointerOnBothAxes)
@@ -117,6 +142,26 @@ TEST_F(ControlElementsTest, AnXYPadFollowsThePointerOnBothAxes)
     CMouse(target).MoveTo(ToClient(target, {10, 5}));
     EXPECT_DOUBLE_EQ(Value("x"), 0.25);
     EXPECT_DOUBLE_EQ(Value("y"), 0.75) << "up is more";
+}
+
+TEST_F(ControlElementsTest, AZoomPadDrawsTheSelectionInItsColour)
+{
+    constexpr ARGB white = 0xFFFFFF;
+    const std::pair<const char*, ARGB> bands[] = {{"", white}, {"color='#FF0000'", red}};
+    for (const auto& [color, band] : bands)
+    {
+        ASSERT_TRUE(Load(std::string("<XY_ZOOM_SELECT_PAD width='40' height='30' ") + color + "/>",
+                         "background_color='#000000'"));
+        const HWND target = FindWindowAt({20, 15});
+        CMouse mouse(target);
+        mouse.MoveTo(ToClient(target, {5, 5}));
+        mouse.Press();
+        mouse.MoveTo(ToClient(target, {30, 20}));
+        const CPicture selecting = Capture();
+        mouse.Release();
+        EXPECT_GT(selecting.CountColor(band), 0) << color;
+        EXPECT_EQ(selecting.CountColor(band == red ? white : red), 0) << color;
+    }
 }
 
 TEST_F(ControlElementsTest, APadWithoutAnyParameterIsBuiltWithAWarning)
@@ -156,6 +201,50 @@ TEST_F(ControlElementsTest, AJoystickOffersTheEnablingOfItsConnectedAxesOnly)
     EXPECT_EQ(Value("s.x_pixel_range"), 30);
     Set("s.z_pixel_range", 12);
     EXPECT_EQ(Value("s.z_pixel_range"), 12);
+}
+
+TEST_F(ControlElementsTest, EveryControlResetsWithTheKeyItsElementNames)
+{
+    using GUI::EModifier;
+    WriteImage("knob.png", Strip(8, {red, green}));
+    WriteImage("track.png", Filled({8, 40}, red));
+    WriteImage("thumb.png", Filled({8, 4}, blue));
+    WriteImage("cover.png", Filled({20, 20}, blue)); // A joystick takes the mouse only on its thumb.
+    const char* const controls[] = {
+        "IMAGE_PARAM_KNOB param_id='p' image='knob.png'",
+        "IMAGE_PARAM_BUTTON param_id='p' image='knob.png'",
+        "IMAGE_PARAM_SLIDER param_id='p' image='track.png' thumb_image='thumb.png'",
+        "PARAM_TEXT_CONTROL param_id='p' width='10' height='10'",
+        "XYZ_PARAM_SCRATCH_PAD x_param_id='p' width='10' height='10'",
+        "XYZ_IMAGE_PARAM_JOYSTICK x_param_id='p' thumb_image='cover.png' width='10' height='10'",
+        "XY_ZOOM_SELECT_PAD x_zoom_param_id='p' width='10' height='10'",
+    };
+    // Only the exact keyword selects the Control key; anything else is the Alt key.
+    const struct
+    {
+        const char* attribute;
+        EModifier resetKey;
+        EModifier otherKey;
+    } settings[] = {
+        {"", EModifier::Alt, EModifier::Control},
+        {" reset_modifier_key='ctrl'", EModifier::Control, EModifier::Alt},
+        {" reset_modifier_key='Ctrl'", EModifier::Alt, EModifier::Control},
+    };
+    for (const char* control : controls)
+        for (const auto& [attribute, resetKey, otherKey] : settings)
+        {
+            const std::string element = std::string("<") + control + attribute + "/>";
+            ASSERT_TRUE(Load("<PARAM id='p' max='4' default='3'/>" + element)) << element;
+            const Core::C2DPoint middle{window.GetSize().width / 2, window.GetSize().height / 2};
+            const auto clickWith = [&](EModifier key) {
+                Set("p", 0);
+                const CHeldKeys held{key};
+                Click(middle);
+                return Value("p");
+            };
+            EXPECT_EQ(clickWith(resetKey), 3) << element;
+            EXPECT_NE(clickWith(otherKey), 3) << element;
+        }
 }
 
 } // namespace

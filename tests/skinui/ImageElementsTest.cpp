@@ -1,4 +1,5 @@
 #include "support/SkinEngine/IncrementAction.h"
+#include "support/gui/PopupMenuAnswer.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +110,14 @@ TEST_F(ImageElementsTest, AParamButtonStepsThroughTheFramesOfItsStrip)
     Click({3, 3});
     EXPECT_EQ(Value("p"), 2) << "without looping the button stays at the end";
 
+    // Only the exact keyword turns looping off.
+    const std::pair<const char*, int> loops[] = {{"", 1}, {"loop='false'", 0}, {"loop='FALSE'", 1}};
+    for (const auto& [loop, looping] : loops)
+    {
+        ASSERT_TRUE(Load(model + "<INVISIBLE_PARAM_BUTTON id='b' param_id='p' width='6' height='6' " + loop + "/>"));
+        EXPECT_EQ(Value("b.loop"), looping) << loop;
+    }
+
     // Without a count the strip has two frames; a count of 0 is one frame, the whole picture.
     ASSERT_TRUE(LoadOnWhite(model + "<IMAGE_PARAM_BUTTON param_id='p' image='button.png'/>"));
     EXPECT_EQ(window.GetSize(), C2DSize(6, 9));
@@ -143,6 +152,22 @@ TEST_F(ImageElementsTest, AnActionButtonRunsTheActionNamedByActionBeforeActionId
     EXPECT_EQ(Value("b"), 0);
 
     EXPECT_FALSE(Load(model + "<IMAGE_ACTION_BUTTON action_id='nope'/>"));
+}
+
+TEST_F(ImageElementsTest, AMenuButtonListsThePositionsOfItsParameterInItsFormat)
+{
+    WriteImage("menu.png", CPicture({12, 7}, 0xFF000000 | red));
+    const std::string format = " positions_count='3' value_format='.0' content='{value} Hz'/>";
+    for (const std::string& menu : {"<IMAGE_PARAM_MENU_BUTTON param_id='p' image='menu.png'" + format,
+                                    "<INVISIBLE_PARAM_MENU_BUTTON param_id='p' width='12' height='7'" + format})
+    {
+        ASSERT_TRUE(Load("<PARAM id='p' max='2'/>" + menu));
+        EXPECT_EQ(window.GetSize(), C2DSize(12, 7)) << menu;
+        const CPopupMenuAnswer answer({"2 Hz"});
+        Click({6, 3});
+        EXPECT_EQ(DescribeMenu(answer.GetSeen()), "*0 Hz, 1 Hz, 2 Hz") << menu;
+        EXPECT_EQ(Value("p"), 2) << menu;
+    }
 }
 
 TEST_F(ImageElementsTest, AToggleSwitchIsOnOnlyWhileItIsHeld)

@@ -241,6 +241,9 @@ TEST_F(SkinCollectionsTest, RowsOfATableComeAndGoBeforeItsFixedRow)
     Set("a.count", 4);
     EXPECT_EQ(ListRows(), "a[0] a[1] a[2] a[3] fixed");
     EXPECT_EQ(window.GetSize(), C2DSize(10, 50));
+    Set("a.count", 1);
+    RunPostedCommands();
+    EXPECT_EQ(ListRows(), "a[0] fixed") << "the rows that came later were the items' own";
 }
 
 TEST_F(SkinCollectionsTest, AButtonMayRemoveTheItemItBelongsTo)

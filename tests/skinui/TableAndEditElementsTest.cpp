@@ -1,6 +1,7 @@
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "support/datamodel/ParamInfos.h"
+#include "support/gui/Keyboard.h"
 #include "support/gui/MessagePump.h"
 #include "support/skinui/SkinFixture.h"
 
@@ -56,6 +57,16 @@ TEST_F(TableAndEditElementsTest, TableRowsLineUpTheirColumnsAndReadTheirHeight)
                      "<TABLE_ROW><CELL width='10' height='5'/></TABLE_ROW></TABLE>"));
     EXPECT_EQ(window.GetSize(), C2DSize(10, 40));
 
+    // A table publishes the layout of its cell.
+    Use({"t.h_margin", "t.display"});
+    ASSERT_TRUE(Load("<ROW><TABLE id='t'><TABLE_ROW><CELL width='10' height='5'/></TABLE_ROW></TABLE>"
+                     "<CELL width='5' height='5'/></ROW>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(15, 5));
+    Set("t.h_margin", 2);
+    EXPECT_EQ(window.GetSize(), C2DSize(19, 5));
+    Set("t.display", 0);
+    EXPECT_EQ(window.GetSize(), C2DSize(5, 5));
+
     EXPECT_FALSE(Load("<TABLE_ROW/>"));
     EXPECT_THAT(GetErrors(), Contains("Cannot TABLE_ROW element outside a TABLE element."));
 }
@@ -67,11 +78,61 @@ TEST_F(TableAndEditElementsTest, AnEditBoxHasAWindowOfItsOwnAndADefaultSize)
                      "</COLUMN>"));
     EXPECT_EQ(window.GetSize(), C2DSize(100, 36));
     const HWND stringBox = FindWindowAt({50, 10});
-    const HWND paramBox = FindWindowAt({20, 28});
+    const HWND paramBox = FindWindowAt({50, 28});
     EXPECT_NE(stringBox, paramBox);
     char text[16] = {};
     GetWindowTextA(stringBox, text, sizeof text);
     EXPECT_STREQ(text, "abc");
+
+    SetFocus(paramBox);
+    SendMessageA(paramBox, EM_SETSEL, 0, -1);
+    TypeText(paramBox, "7");
+    EXPECT_TRUE(window.GetSkinUI().IsCaptured()) << "a focused box holds the skin's gesture";
+    PressKey(paramBox, VK_RETURN);
+    EXPECT_EQ(Value("p"), 7);
+    SetFocus(nullptr);
+    EXPECT_FALSE(window.GetSkinUI().IsCaptured());
+}
+
+TEST_F(TableAndEditElementsTest, AnEditBoxTakesItsEdgesColoursAndCommitModeFromItsElement)
+{
+    constexpr ARGB red = 0xFF0000;
+    constexpr ARGB green = 0x00FF00;
+    const struct
+    {
+        const char* attributes;
+        bool edges;
+        bool commitsWhileTyping;
+        ARGB behindText;
+    } cases[] = {
+        {"background_color='#FF0000'", true, false, red},
+        {"background_color='#FF0000' background_edit_color='#00FF00' show_edges='false' change_on_type='true'", false,
+         true, green},
+        {"background_color='#FF0000' show_edges='no' change_on_type='yes'", true, false, red},
+    };
+    for (const auto& [attributes, edges, commitsWhileTyping, behindText] : cases)
+    {
+        ASSERT_TRUE(
+            Load(std::string("<STRING id='name' default='abc'/><TEXT_EDIT_BOX string_id='name' ") + attributes + "/>"))
+            << attributes;
+        const HWND box = FindWindowAt({50, 10});
+        EXPECT_EQ((GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, edges) << attributes;
+        // Inside the edges: the background, the text, and the colour behind the text.
+        const CPicture inside = Capture().Crop({3, 3, 94, 14});
+        EXPECT_GT(inside.CountColor(red), 94 * 14 / 2) << attributes;
+        EXPECT_EQ(inside.CountColor(green) > 0, behindText == green) << attributes;
+        EXPECT_EQ(inside.CountColor(0xFFFFFF), 0) << attributes;
+
+        SetFocus(box);
+        SendMessageA(box, EM_SETSEL, 0, -1);
+        TypeText(box, "x");
+        EXPECT_EQ(Text("name") == std::string("x"), commitsWhileTyping) << attributes;
+        EXPECT_TRUE(window.GetSkinUI().IsCaptured()) << "a focused box holds the skin's gesture";
+        PressKey(box, VK_RETURN);
+        EXPECT_EQ(Text("name"), "x") << attributes;
+        SetFocus(nullptr);
+        EXPECT_FALSE(window.GetSkinUI().IsCaptured());
+    }
 }
 
 /// The tooltip windows of this thread.
@@ -119,9 +180,10 @@ std::vector<std::string> GetTipTexts()
 
 TEST_F(TableAndEditElementsTest, ATooltipJoinsTheWidgetAroundItAndGoesWithTheSkin)
 {
-    ASSERT_TRUE(Load("<PARAM id='p' max='1'/><ROW><INVISIBLE_PARAM_BUTTON param_id='p' width='10' height='10'>"
-                     "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10' background_color='#102030' "
-                     "text_color='#405060'/></INVISIBLE_PARAM_BUTTON><CELL width='5' height='10'/></ROW>"));
+    ASSERT_TRUE(
+        Load("<PARAM id='p' max='1'/><ROW><INVISIBLE_PARAM_BUTTON param_id='p' width='10' height='10'>"
+             "<TOOLTIP text='Gain' tip_style='balloon' delay_ms='10' background_color='#102030' "
+             "text_color='#405060' font_height='25'/></INVISIBLE_PARAM_BUTTON><CELL width='5' height='10'/></ROW>"));
     EXPECT_EQ(window.GetSize(), C2DSize(15, 10)) << "it takes no room";
     EXPECT_THAT(GetWarnings(), IsEmpty());
     const std::vector<HWND> tips = FindTooltipWindows();
@@ -136,6 +198,9 @@ TEST_F(TableAndEditElementsTest, ATooltipJoinsTheWidgetAroundItAndGoesWithTheSki
     EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_INITIAL), 10);
     EXPECT_EQ(ask(TTM_GETDELAYTIME, TTDT_AUTOPOP), 10 * static_cast<int>(GetDoubleClickTime()))
         << "a time that is not given stays the system's";
+    LOGFONTA font{};
+    ASSERT_NE(GetObjectA(reinterpret_cast<HFONT>(SendMessageA(tips[0], WM_GETFONT, 0, 0)), sizeof font, &font), 0);
+    EXPECT_EQ(font.lfHeight, 25) << "the system's tooltip font, changed as the element says";
 
     Unload();
     EXPECT_EQ(CountTooltipWindows(), 0) << "the tooltip goes with its skin";

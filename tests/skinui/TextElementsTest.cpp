@@ -12,6 +12,7 @@ namespace
 {
 
 using namespace Testing;
+using Core::C2DSize;
 using DataModel::Objects::CCaptureParam;
 using DataModel::Objects::CCaptureString;
 
@@ -44,6 +45,12 @@ TEST_F(TextElementsTest, ATextTakesTheSizeOfItsWordsUnlessItIsGivenOne)
     const Core::C2DRectangle right = FindInk();
     EXPECT_GT(right.GetRight(), 140) << "aligned to the right of the given width";
     EXPECT_EQ(right.width, shortInk.width);
+
+    // Words wrap only within a given width.
+    ASSERT_TRUE(Load("<TEXT value='Hello there, world' multiline='true' word_break='true'/>", skin));
+    EXPECT_EQ(FindInk().height, longInk.height);
+    ASSERT_TRUE(Load("<TEXT value='Hello there, world' width='40' multiline='true' word_break='true'/>", skin));
+    EXPECT_GT(FindInk().height, 2 * longInk.height);
 }
 
 TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
@@ -51,7 +58,8 @@ TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
     auto& label = Create<ICaptureString, CCaptureString>("label", "");
     auto& gain = Create<ICaptureParam, CCaptureParam>("gain", RealInfo(0, 100, 0));
     ASSERT_TRUE(Load("<COLUMN><TEXT string_id='label' width='100' height='20'/>"
-                     "<PARAM_TEXT param_id='gain' width='100' height='20'/></COLUMN>",
+                     "<PARAM_TEXT param_id='gain' width='100' height='20'/>"
+                     "<TEXT_FIELD string_id='label' width='100' height='20'/></COLUMN>",
                      "background_color='#FFFFFF' text_color='#FF0000'"));
     const CPicture before = Capture();
     EXPECT_EQ(before.Crop({0, 0, 100, 20}).CountColor(red), 0) << "the string is empty";
@@ -60,7 +68,19 @@ TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
     PumpMessages();
     const CPicture after = Capture();
     EXPECT_GT(after.Crop({0, 0, 100, 20}).CountColor(red), 0);
+    EXPECT_EQ(after.Crop({0, 40, 100, 20}), after.Crop({0, 0, 100, 20})) << "the field shows the same string";
     EXPECT_NE(after.Crop({0, 20, 100, 20}), before.Crop({0, 20, 100, 20})) << "the value is shown anew";
+
+    // Without a width the size is that of the value's text, not of what the widget showed before it was connected.
+    gain.SetValue(100);
+    ASSERT_TRUE(Load("<TEXT value='100.0'/>"));
+    const C2DSize textSize = window.GetSize();
+    for (const char* valueText : {"<PARAM_TEXT param_id='gain' value_format='.1' content='{value}'/>",
+                                  "<PARAM_TEXT_CONTROL param_id='gain' value_format='.1' content='{value}'/>"})
+    {
+        ASSERT_TRUE(Load(valueText));
+        EXPECT_EQ(window.GetSize(), textSize) << valueText;
+    }
 
     EXPECT_FALSE(Load("<PARAM_TEXT param_id='nothing'/>"));
 }
@@ -69,11 +89,55 @@ TEST_F(TextElementsTest, DraggingAValueTextChangesItsParameter)
 {
     auto& delay = Create<ICaptureParam, CCaptureParam>("delay", RealInfo(0, 300, 300));
     Use({"knob.value"});
-    ASSERT_TRUE(Load("<PARAM_TEXT_CONTROL id='knob' param_id='delay' width='60' height='20' pixel_range='100'/>",
-                     "width='60' height='20'"));
-    Drag({30, 10}, {30, 60});
-    EXPECT_NEAR(delay.GetValue(), 150, 10) << "half the range for half the pixel range, downwards";
-    EXPECT_NEAR(Value("knob.value"), 0.5, 0.05);
+    // Half the range for half the pixel range, downwards or to the left.
+    const std::pair<const char*, Core::C2DPoint> drags[] = {{"", {30, 60}}, {"orientation='horizontal'", {-20, 10}}};
+    for (const auto& [orientation, to] : drags)
+    {
+        delay.SetValue(300);
+        ASSERT_TRUE(Load(std::string("<PARAM_TEXT_CONTROL id='knob' param_id='delay' width='60' height='20' "
+                                     "pixel_range='100' ") +
+                             orientation + "/>",
+                         "width='60' height='20'"));
+        Drag({30, 10}, to);
+        EXPECT_NEAR(delay.GetValue(), 150, 10) << orientation;
+        EXPECT_NEAR(Value("knob.value"), 0.5, 0.05) << orientation;
+    }
+}
+
+TEST_F(TextElementsTest, AValueTextTakesTheColourOfItsStateOrOfTheStateBefore)
+{
+    constexpr ARGB blue = 0x0000FF;
+    constexpr ARGB green = 0x00FF00;
+    constexpr ARGB magenta = 0xFF00FF;
+    Create<ICaptureParam, CCaptureParam>("delay", RealInfo(0, 300, 300));
+    const struct
+    {
+        const char* colors;
+        ARGB pushed;
+    } cases[] = {
+        {"", red},
+        {"text_color_hover='#0000FF'", blue},
+        {"text_color_hover='#0000FF' text_color_focus='#00FF00'", green},
+        {"text_color_focus='#00FF00' text_color_pushed='#FF00FF'", magenta},
+    };
+    for (const auto& [colors, pushed] : cases)
+    {
+        ASSERT_TRUE(Load(std::string("<PARAM_TEXT_CONTROL param_id='delay' width='60' height='20' ") + colors + "/>",
+                         "width='60' height='20' background_color='#FFFFFF' text_color='#FF0000'"));
+        EXPECT_GT(Capture().CountColor(red), 0) << colors;
+
+        const HWND target = FindWindowAt({30, 10});
+        CMouse mouse(target);
+        mouse.MoveTo(ToClient(target, {30, 10}));
+        mouse.Press();
+        const CPicture held = Capture();
+        mouse.Release();
+        EXPECT_GT(held.CountColor(pushed), 0) << colors;
+        if (pushed != red)
+        {
+            EXPECT_EQ(held.CountColor(red), 0) << colors;
+        }
+    }
 }
 
 } // namespace

@@ -65,8 +65,7 @@ void BuildParamTextControl(const CElement& element)
     RecordParamConnection(element, control->GetControl());
     RecordConstParamConnection(element, control->GetTextViewer());
     ReadValueFormatAttributes(element, control->GetTextViewer().GetConverter());
-    control->GetMouseControl().SetResetModifier(element.Is("reset_modifier_key", "ctrl") ? GUI::EModifier::Control
-                                                                                         : GUI::EModifier::Alt);
+    ReadResetModifier(element, control->GetMouseControl());
 
     // Each state's colour defaults to that of the state before it.
     const Graphics::CRGBColor normal = element.GetContext().GetTextColor();
