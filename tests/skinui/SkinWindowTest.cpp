@@ -188,12 +188,15 @@ TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
     ASSERT_TRUE(Load(savedParam));
     Set("zoom", 7);
 
-    EXPECT_FALSE(Load(savedParam + brokenLink));
-    EXPECT_THAT(GetErrors(),
-                ElementsAre("nope: Unknown identifier (object does not exist).", "Fatal error: skin parsing failed"));
-    EXPECT_FALSE(window.IsLoaded());
-    EXPECT_FALSE(window.IsCreated());
-    EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
+    for (const std::string& unknownName : {brokenLink, std::string("<IMAGE_PARAM_KNOB param_id='nope'/>")})
+    {
+        EXPECT_FALSE(Load(savedParam + unknownName));
+        EXPECT_THAT(GetErrors(), ElementsAre("nope: Unknown identifier (object does not exist).",
+                                             "Fatal error: skin parsing failed"));
+        EXPECT_FALSE(window.IsLoaded());
+        EXPECT_FALSE(window.IsCreated());
+        EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
+    }
 
     EXPECT_FALSE(LoadDocument("<SKIN>" + savedParam + "<ROW><CELL>"));
     EXPECT_FALSE(LoadDocument("<MODEL/>"));
@@ -301,6 +304,39 @@ TEST_F(SkinWindowTest, OnlyAGestureThatChangesAPersistentValueIsAnUndoStep)
     ASSERT_TRUE(Load(savedParam + "<PARAM id='pan' max='10' persistent='true'/>"));
     EXPECT_EQ(Value("zoom"), 6);
     EXPECT_EQ(Value("pan"), 4);
+}
+
+TEST_F(SkinWindowTest, DraggingAControlOfAPersistentValueIsOneUndoStepThatOutlivesTheWindow)
+{
+    WriteImage("knob.png", CPicture({8, 24}, 0xFF000000 | red));
+    // Two knobs side by side, below an empty cell, so that ten pixels up cover their whole range.
+    const auto knob = [](const char* id) {
+        return std::string("<COLUMN><CELL height='30'/><IMAGE_PARAM_KNOB param_id='") + id +
+               "' image='knob.png' images_count='3' pixel_range='10'/></COLUMN>";
+    };
+    const std::string skin =
+        savedParam + "<PARAM id='passing' max='10'/><ROW>" + knob("zoom") + knob("passing") + "</ROW>";
+    ASSERT_TRUE(Load(skin));
+    Serialization::CIncrementalHistoryManager history(&window);
+    history.Store();
+    window.SetHistoryManager(&history);
+    CEventCounter stateChanges(window.GetStateChangedEvents());
+    CEventCounter entries(history.GetStoredEvent());
+
+    Drag({12, 34}, {12, 24});
+    EXPECT_EQ(Value("passing"), 10);
+    EXPECT_EQ(stateChanges.GetCount(), 0);
+    EXPECT_EQ(entries.GetCount(), 0);
+
+    Drag({4, 34}, {4, 24});
+    EXPECT_EQ(Value("zoom"), 10);
+    EXPECT_EQ(stateChanges.GetCount(), 1);
+    EXPECT_EQ(entries.GetCount(), 1);
+
+    window.SetHistoryManager(nullptr);
+    ASSERT_TRUE(Load(skin));
+    EXPECT_EQ(Value("zoom"), 10);
+    EXPECT_EQ(Value("passing"), 0);
 }
 
 TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
