@@ -74,6 +74,7 @@ TEST_F(AboutDialogTest, SkinClosesTheBoxOnlyAfterTheClick)
 TEST_F(AboutDialogTest, BadSkinFailsTheCreationAndEscapeClosesAGoodOne)
 {
     const CMessageBoxAnswer report;
+    EXPECT_FALSE(dialog.CreateInWidget(host.GetWidget())) << "without a file";
     EXPECT_FALSE(Open("<SKIN right_click_action='nope'/>"));
     EXPECT_FALSE(dialog.IsCreated());
 

@@ -156,6 +156,19 @@ TEST_F(SkinWindowTest, SkinDescribesItselfWithTheOwnersDefines)
                 testing::IsSupersetOf({"Pre-Parsing the model...", "Parsing the skin...", "Building widgets..."}));
 }
 
+TEST_F(SkinWindowTest, EachLoadLooksAgainForTheFilesThatAPictureMayHave)
+{
+    WriteImage("pic.png", CPicture({8, 6}, 0xFF000000 | red));
+    const std::string picture = "<IMAGE image='pic.png'/>";
+    ASSERT_TRUE(Load(picture));
+    EXPECT_EQ(Capture().CountColor(red), 8 * 6);
+
+    // A picture that failed to load stays failed in this process, but a mask that was not there is looked for again.
+    WriteImage("pic_mask.png", CPicture({8, 6}, [](int x, int) { return x < 4 ? 0xFFFFFFFF : 0xFF000000; }));
+    ASSERT_TRUE(Load(picture));
+    EXPECT_EQ(Capture().CountColor(red), 4 * 6);
+}
+
 TEST_F(SkinWindowTest, ModelSectionIsLinkedOnlyAtTheEndOfTheSkin)
 {
     ASSERT_TRUE(Load("<MODEL model_thread_refresh_time='30'><PARAM id='a' max='50'/><PARAM_LINK from='c.width' to='a'/>"
