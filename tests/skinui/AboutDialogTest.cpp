@@ -39,8 +39,23 @@ TEST_F(AboutDialogTest, BoxFitsASkinThatKnowsTheProduct)
 
     EXPECT_STREQ(dialog.GetTitle(), "About 1");
     EXPECT_EQ(dialog.GetOwnerHandle(), host.GetHandle());
+    EXPECT_TRUE(GetWindowLongA(dialog.GetHandle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     EXPECT_EQ(dialog.GetClientSize(), Core::C2DSize(150, 80));
     EXPECT_EQ(CaptureWindow(dialog.GetHandle()).CountColor(0x0000FF), 150 * 80);
+}
+
+TEST_F(AboutDialogTest, BoxFollowsASkinThatResizesItself)
+{
+    ASSERT_TRUE(Open("<SKIN><PARAM id='wide' max='1'/><PARAM_LINK from='wide' to='c.width' formula='150+50*x'/>"
+                     "<COLUMN><INVISIBLE_PARAM_BUTTON param_id='wide' positions_count='2' width='10' height='10'/>"
+                     "<CELL id='c' height='70'/></COLUMN></SKIN>"));
+    EXPECT_EQ(dialog.GetClientSize(), Core::C2DSize(150, 80));
+
+    // The button, centred in the column, is drawn by the window that hosts the skin's window-less widgets.
+    const HWND skin = GetWindow(dialog.GetHandle(), GW_CHILD);
+    CMouse(ChildWindowFromPoint(skin, {75, 5})).Click({75, 5});
+    PumpMessages();
+    EXPECT_EQ(dialog.GetClientSize(), Core::C2DSize(200, 80));
 }
 
 TEST_F(AboutDialogTest, SkinClosesTheBoxOnlyAfterTheClick)
@@ -59,6 +74,7 @@ TEST_F(AboutDialogTest, SkinClosesTheBoxOnlyAfterTheClick)
 TEST_F(AboutDialogTest, BadSkinFailsTheCreationAndEscapeClosesAGoodOne)
 {
     const CMessageBoxAnswer report;
+    EXPECT_FALSE(dialog.CreateInWidget(host.GetWidget())) << "without a file";
     EXPECT_FALSE(Open("<SKIN right_click_action='nope'/>"));
     EXPECT_FALSE(dialog.IsCreated());
 

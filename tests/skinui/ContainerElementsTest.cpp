@@ -113,6 +113,23 @@ TEST_F(ContainerElementsTest, WritingAPropertyLaysTheSkinOutAgain)
     EXPECT_EQ(Place("a"), "15,0 15x4");
 }
 
+using ContainerPropertiesTest = Testing::CSkinFixture;
+
+TEST_F(ContainerPropertiesTest, AMiddleCellThatIsNotDisplayedTakesItsSpacingAlongAndOnlyNamedPropertiesExist)
+{
+    ASSERT_TRUE(Load("<PARAM id='shown' max='1' default='1'/><PARAM_LINK from='shown' to='b.display'/>"
+                     "<ROW id='row' margin='2' spacing='5'><CELL id='a' width='10' height='8'/>"
+                     "<CELL id='b' width='20' height='8'/><CELL id='c' width='30' height='8'/></ROW>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(74, 12));
+
+    Set("shown", 0);
+    EXPECT_EQ(window.GetSize(), C2DSize(49, 12));
+
+    EXPECT_TRUE(Has("b.display"));
+    for (const char* unnamed : {"a.display", "b.width", "row.spacing", "row.width"})
+        EXPECT_FALSE(Has(unnamed)) << unnamed;
+}
+
 TEST_F(ContainerElementsTest, ATreeThatWouldEndangerTheStackIsRefused)
 {
     const auto nest = [](int depth) {

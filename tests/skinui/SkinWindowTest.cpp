@@ -156,6 +156,19 @@ TEST_F(SkinWindowTest, SkinDescribesItselfWithTheOwnersDefines)
                 testing::IsSupersetOf({"Pre-Parsing the model...", "Parsing the skin...", "Building widgets..."}));
 }
 
+TEST_F(SkinWindowTest, EachLoadLooksAgainForTheFilesThatAPictureMayHave)
+{
+    WriteImage("pic.png", CPicture({8, 6}, 0xFF000000 | red));
+    const std::string picture = "<IMAGE image='pic.png'/>";
+    ASSERT_TRUE(Load(picture));
+    EXPECT_EQ(Capture().CountColor(red), 8 * 6);
+
+    // A picture that failed to load stays failed in this process, but a mask that was not there is looked for again.
+    WriteImage("pic_mask.png", CPicture({8, 6}, [](int x, int) { return x < 4 ? 0xFFFFFFFF : 0xFF000000; }));
+    ASSERT_TRUE(Load(picture));
+    EXPECT_EQ(Capture().CountColor(red), 4 * 6);
+}
+
 TEST_F(SkinWindowTest, ModelSectionIsLinkedOnlyAtTheEndOfTheSkin)
 {
     ASSERT_TRUE(Load("<MODEL model_thread_refresh_time='30'><PARAM id='a' max='50'/><PARAM_LINK from='c.width' to='a'/>"
@@ -275,12 +288,15 @@ TEST_F(SkinWindowTest, FailedLoadsKeepTheStoredValuesAndLeaveTheWindowUsable)
     ASSERT_TRUE(Load(savedParam));
     Set("zoom", 7);
 
-    EXPECT_FALSE(Load(savedParam + brokenLink));
-    EXPECT_THAT(GetErrors(),
-                ElementsAre("nope: Unknown identifier (object does not exist).", "Fatal error: skin parsing failed"));
-    EXPECT_FALSE(window.IsLoaded());
-    EXPECT_FALSE(window.IsCreated());
-    EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
+    for (const std::string& unknownName : {brokenLink, std::string("<IMAGE_PARAM_KNOB param_id='nope'/>")})
+    {
+        EXPECT_FALSE(Load(savedParam + unknownName));
+        EXPECT_THAT(GetErrors(), ElementsAre("nope: Unknown identifier (object does not exist).",
+                                             "Fatal error: skin parsing failed"));
+        EXPECT_FALSE(window.IsLoaded());
+        EXPECT_FALSE(window.IsCreated());
+        EXPECT_THAT(ListNames(GetModel().GetObjects()), IsEmpty());
+    }
 
     EXPECT_FALSE(LoadDocument("<SKIN>" + savedParam + "<ROW><CELL>"));
     EXPECT_FALSE(LoadDocument("<SKIN><VIEW_3D width='10' height='10'>"));
@@ -391,6 +407,39 @@ TEST_F(SkinWindowTest, OnlyAGestureThatChangesAPersistentValueIsAnUndoStep)
     ASSERT_TRUE(Load(savedParam + "<PARAM id='pan' max='10' persistent='true'/>"));
     EXPECT_EQ(Value("zoom"), 6);
     EXPECT_EQ(Value("pan"), 4);
+}
+
+TEST_F(SkinWindowTest, DraggingAControlOfAPersistentValueIsOneUndoStepThatOutlivesTheWindow)
+{
+    WriteImage("knob.png", CPicture({8, 24}, 0xFF000000 | red));
+    // Two knobs side by side, below an empty cell, so that ten pixels up cover their whole range.
+    const auto knob = [](const char* id) {
+        return std::string("<COLUMN><CELL height='30'/><IMAGE_PARAM_KNOB param_id='") + id +
+               "' image='knob.png' images_count='3' pixel_range='10'/></COLUMN>";
+    };
+    const std::string skin =
+        savedParam + "<PARAM id='passing' max='10'/><ROW>" + knob("zoom") + knob("passing") + "</ROW>";
+    ASSERT_TRUE(Load(skin));
+    Serialization::CIncrementalHistoryManager history(&window);
+    history.Store();
+    window.SetHistoryManager(&history);
+    CEventCounter stateChanges(window.GetStateChangedEvents());
+    CEventCounter entries(history.GetStoredEvent());
+
+    Drag({12, 34}, {12, 24});
+    EXPECT_EQ(Value("passing"), 10);
+    EXPECT_EQ(stateChanges.GetCount(), 0);
+    EXPECT_EQ(entries.GetCount(), 0);
+
+    Drag({4, 34}, {4, 24});
+    EXPECT_EQ(Value("zoom"), 10);
+    EXPECT_EQ(stateChanges.GetCount(), 1);
+    EXPECT_EQ(entries.GetCount(), 1);
+
+    window.SetHistoryManager(nullptr);
+    ASSERT_TRUE(Load(skin));
+    EXPECT_EQ(Value("zoom"), 10);
+    EXPECT_EQ(Value("passing"), 0);
 }
 
 TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
