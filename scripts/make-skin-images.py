@@ -182,16 +182,13 @@ def three_way(width=46, height=18, hover=False):
     return width, height * 3, stack(frames)
 
 
-def push(width=46, height=18, hover=False):
-    """Released, then held."""
-    frames = []
-    for held in (False, True):
-        body = ACCENT if held else (RAISED_HOVER if hover else RAISED)
-        frames.append(render(width, height, layers(
-            disc(width / 2, height / 2, 3, PANEL if held else TEXT),
-            rounded_box(1, 1, width - 1, height - 1, 4, body),
-            rounded_box(0.2, 0.2, width - 0.2, height - 0.2, 4.8, RIM))))
-    return width, height * 2, stack(frames)
+def push(width=46, height=18, hover=False, held=False):
+    """A push button, in one of its states: a toggle switch takes a picture for each."""
+    body = ACCENT if held else (RAISED_HOVER if hover else RAISED)
+    return width, height, render(width, height, layers(
+        disc(width / 2, height / 2, 3, PANEL if held else TEXT),
+        rounded_box(1, 1, width - 1, height - 1, 4, body),
+        rounded_box(0.2, 0.2, width - 0.2, height - 0.2, 4.8, RIM)))
 
 
 def icon(draw, size=24, hover=False, pushed=False):
@@ -243,11 +240,12 @@ def main():
         "three_way_hover.png": three_way(hover=True),
         "push.png": push(),
         "push_hover.png": push(hover=True),
+        "push_pushed.png": push(held=True),
     }
     pictures["field.png"] = (240, 24, render(240, 24, rounded_box(0.5, 0.5, 239.5, 23.5, 4, RAISED)))
     pictures["screen.png"] = (8, 8, render(8, 8, lambda x, y: (*SCREEN, 1.0)))
     for name, draw in (("previous", arrow_left), ("next", arrow_right), ("menu", menu_bars),
-                       ("undo", undo_curve), ("redo", redo_curve), ("freeze", freeze_bars)):
+                       ("undo", undo_curve), ("redo", redo_curve)):
         pictures[name + ".png"] = icon(draw)
         pictures[name + "_hover.png"] = icon(draw, hover=True)
         pictures[name + "_pushed.png"] = icon(draw, pushed=True)

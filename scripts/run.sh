@@ -22,6 +22,8 @@ elif [[ -z $screenshot ]]; then
     options+=(--screenshot "$screenshot")
 fi
 
+[[ -z $screenshot ]] || mkdir -p "$(dirname "$screenshot")"
+
 set_up
 (build_preset windows host dist) # In a subshell, as file names are relative to the caller's folder.
 

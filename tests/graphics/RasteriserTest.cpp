@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -46,6 +48,49 @@ TEST(Rasteriser, IntegerLinesIncludeBothEndsWhicheverWayTheyRun)
         steep->SetColor(ToColor(red));
         steep->DrawLine(C2DPoint(2 - ends[0].y, ends[0].x), C2DPoint(2 - ends[1].y, ends[1].x));
         EXPECT_EQ(steep.GetPicture(), CPicture({3, 5}, [&](int x, int y) { return expected.At(y, 2 - x); }));
+    }
+}
+
+TEST(Rasteriser, IntegerLinesFollowThePensDashesAcrossTheSegmentsOfAPolyline)
+{
+    const struct
+    {
+        EPenStyle style;
+        const char* pattern; // One period, from the left edge: x for ink.
+    } cases[] = {
+        {EPenStyle::Solid, "x"},
+        {EPenStyle::Dash, "xxxxxxxxxxxxxxxxxx      "},
+        {EPenStyle::Dot, "xxx   "},
+        {EPenStyle::DashDot, "xxxxxxxxx      xxx      "},
+        {EPenStyle::DashDotDot, "xxxxxxxxx   xxx   xxx   "},
+    };
+    constexpr int length = 60;
+    for (const auto& test : cases)
+    {
+        const std::string pattern = test.pattern;
+        const CPicture expected({length, 1}, [&](int x, int) { return pattern[x % pattern.size()] == 'x' ? red : 0; });
+
+        // As a waveform draws a flat line: a segment for each pixel, here from right to left.
+        std::vector<C2DPoint> steps;
+        for (int x = length - 1; x >= 0; --x)
+            steps.emplace_back(x, 0);
+        CCanvas polyline({length, 1});
+        polyline->SetColor(ToColor(red));
+        polyline->SetPenStyle(test.style);
+        polyline->DrawPolyline(std::span<const C2DPoint>(steps));
+        EXPECT_EQ(polyline.GetPicture(), expected) << test.pattern;
+
+        // A steep line counts its pixels along the rows, and a solid line after the dashed one is solid again.
+        CCanvas steep({2, length});
+        steep->SetColor(ToColor(red));
+        steep->SetPenStyle(test.style);
+        steep->DrawLine(C2DPoint(0, 0), C2DPoint(1, length - 1));
+        steep->SetPenStyle(EPenStyle::Solid);
+        steep->DrawLine(C2DPoint(1, 0), C2DPoint(1, 0));
+        const CPicture drawn = steep.GetPicture();
+        for (int y = 1; y < length; ++y)
+            EXPECT_EQ(drawn.At(y < length / 2 ? 0 : 1, y), expected.At(y, 0)) << test.pattern << " at row " << y;
+        EXPECT_EQ(drawn.At(1, 0), red);
     }
 }
 

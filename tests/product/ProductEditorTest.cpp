@@ -139,12 +139,13 @@ TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
     editor.SetVisible(true);
     ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
 
-    // The values that can be dragged, in the bottom row: bypass, channels, view, sync, delay and the rest.
-    constexpr int valuesTop = 468;
+    // The values that can be dragged, in the bottom row: bypass, channels, view, delay and the rest. Sync, a push
+    // button, shows none.
+    constexpr int valuesTop = 484;
     constexpr int valuesHeight = 22;
     const std::vector<Core::C2DRectangle> values = FindRuns(host.Capture(), 0xC9D1D9, valuesTop, valuesHeight, 12);
     ASSERT_GE(values.size(), 5u);
-    const Core::C2DRectangle delay = values[4];
+    const Core::C2DRectangle delay = values[3];
     const Core::C2DPoint grip{delay.x + delay.width / 2, valuesTop + valuesHeight / 2};
 
     // The deepest window there, which is where the system would send the mouse.

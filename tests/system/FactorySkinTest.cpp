@@ -16,6 +16,7 @@
 #include <numbers>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace SystemTesting
@@ -27,8 +28,15 @@ using Pixels = std::vector<std::uint32_t>; // 0xRRGGBB, row by row from the top.
 
 constexpr int sampleRate = 48000;
 constexpr int viewModeParam = 2;
+// A host sets every parameter on a scale from 0 to 1, so the three views are 0, 0.5 and 1.
 constexpr float flowView = 0;
-constexpr float triggerView = 2;
+constexpr float triggerView = 1;
+
+/// Where the factory skin puts the centres of three of its controls, in the page's pixels. Each test checks that
+/// its gesture changed the picture, so a control that moves away fails it rather than going unnoticed.
+constexpr POINT timeKnob{686, 462};
+constexpr POINT gainKnob{773, 462};
+constexpr POINT freezeButton{860, 462};
 
 /// The skin's colours: the window's background, and a test for each channel's trace, anti-aliasing included.
 constexpr std::uint32_t backgroundColor = 0x111418;
@@ -105,11 +113,17 @@ protected:
         RunRegistrationTool(true);
     }
 
-    /// Plays the signal through the filter in the given view, and shows the filter's page.
-    void PlayAndShow(float viewMode)
+    /// Plays the signal through the filter in the given view, and shows the filter's page. A saved state, when one is
+    /// given, is loaded into the new filter first, as a host does when it opens a project.
+    void PlayAndShow(float viewMode, IStream* state = nullptr)
     {
         plugin = CreateRegisteredFilter();
         ASSERT_TRUE(plugin);
+        if (state)
+        {
+            ASSERT_EQ(state->Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+            ASSERT_EQ(plugin.As<IPersistStream>()->Load(state), S_OK);
+        }
         ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(viewModeParam, viewMode), S_OK);
 
         graph.emplace();
@@ -139,6 +153,46 @@ protected:
         page->Show(SW_SHOW);
         PumpFor(std::chrono::milliseconds(1500)); // Long enough for the captured second to fill with the signal.
     }
+
+    /// What a host keeps in its project.
+    TComPtr<IStream> SaveState() const
+    {
+        TComPtr<IStream> stream;
+        EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()), S_OK);
+        EXPECT_EQ(plugin.As<IPersistStream>()->Save(stream.Get(), TRUE), S_OK);
+        return stream;
+    }
+
+    /// Closes the page and the filter, as a host does when it closes a project.
+    void Close()
+    {
+        TearDown();
+        SetUp();
+    }
+
+    /// Presses the left button on a point of the page, moves the mouse by `rise` pixels upwards and lets go, with
+    /// the messages that a hand on the mouse would send to the window under the point.
+    void Drag(POINT from, int rise) const
+    {
+        HWND window = frame;
+        for (HWND child; (child = ChildWindowFromPointEx(window, from, CWP_SKIPINVISIBLE)) && child != window;)
+        {
+            MapWindowPoints(window, child, &from, 1);
+            window = child;
+        }
+        const auto send = [&](UINT message, WPARAM buttons, int up) {
+            SendMessageW(window, message, buttons, MAKELPARAM(from.x, from.y - up));
+        };
+        send(WM_MOUSEMOVE, 0, 0);
+        send(WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        constexpr int steps = 4;
+        for (int step = 1; step <= steps; ++step)
+            send(WM_MOUSEMOVE, MK_LBUTTON, rise * step / steps);
+        send(WM_LBUTTONUP, 0, rise);
+        PumpFor(std::chrono::milliseconds(300)); // A new zoom shows at the next refresh.
+    }
+
+    void Click(POINT at) const { Drag(at, 0); }
 
     /// What the page shows now.
     Pixels Capture() const
@@ -227,6 +281,27 @@ protected:
         return moved;
     }
 
+    /// How the traces lie: the rows of the square wave's tops and bottoms, which follow the amplitude zoom, and how
+    /// often the sine crosses zero, which follows the span of time on the screen.
+    struct CView
+    {
+        int squareTop = -1;
+        int squareBottom = -1;
+        int sineCrossings = 0;
+    };
+
+    CView Measure(const Pixels& pixels) const
+    {
+        const RECT screen = FindScreen(pixels);
+        EXPECT_GT(screen.right - screen.left, 500) << "the screen of the waveforms";
+        CView view;
+        std::tie(view.squareTop, view.squareBottom) = FindRows(pixels, screen, IsSecondChannel);
+        const int middle = (screen.top + screen.bottom) / 2;
+        for (int x = screen.left + 1; x < screen.right; ++x)
+            view.sineCrossings += IsFirstChannel(At(pixels, x, middle)) && !IsFirstChannel(At(pixels, x - 1, middle));
+        return view;
+    }
+
     const Nuvrel::System::CComApartment apartment;
     const Host::CTemporaryWaveFile file{Host::MakeWaveFormat(2, sampleRate, 16), MakeSignal()};
     std::optional<Host::CPageSite> site;
@@ -270,9 +345,45 @@ TEST_F(FactorySkinTest, ATriggeredSineStandsStillWhileAFlowingOneMoves)
             EXPECT_LT(moved, 20) << "the triggered view";
         else
             EXPECT_GT(moved, 500) << "the flowing view";
-        TearDown();
-        SetUp();
+        Close();
     }
+}
+
+TEST_F(FactorySkinTest, FreezeHoldsTheTracesWhileTheAudioStreamsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(flowView));
+    Click(freezeButton);
+    const Pixels frozen = Capture();
+    PumpFor(std::chrono::milliseconds(370));
+    const Pixels stillFrozen = Capture();
+    const RECT screen = FindScreen(frozen);
+    ASSERT_GT(screen.right - screen.left, 500);
+    EXPECT_GT(Measure(frozen).sineCrossings, 2) << "the frozen picture shows the traces";
+    EXPECT_LT(CountMovedTracePixels(frozen, stillFrozen, screen), 20) << "frozen";
+
+    Click(freezeButton);
+    PumpFor(std::chrono::milliseconds(370));
+    EXPECT_GT(CountMovedTracePixels(stillFrozen, Capture(), screen), 500) << "running again";
+}
+
+TEST_F(FactorySkinTest, TheTimeAndAmplitudeZoomAreKeptWithTheState)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(flowView));
+    const CView opening = Measure(Capture());
+    Drag(timeKnob, 30);
+    Drag(gainKnob, 40);
+    const CView zoomed = Measure(Capture());
+    ASSERT_GT(zoomed.sineCrossings, opening.sineCrossings + 4) << "a longer span shows more of the sine";
+    ASSERT_LT(zoomed.squareTop, opening.squareTop - 20) << "a higher gain moves the square wave outwards";
+    ASSERT_GT(zoomed.squareBottom, opening.squareBottom + 20);
+
+    const TComPtr<IStream> state = SaveState();
+    Close();
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(flowView, state.Get()));
+    const CView restored = Measure(Capture());
+    EXPECT_NEAR(restored.sineCrossings, zoomed.sineCrossings, 1);
+    EXPECT_NEAR(restored.squareTop, zoomed.squareTop, 2);
+    EXPECT_NEAR(restored.squareBottom, zoomed.squareBottom, 2);
 }
 
 } // namespace

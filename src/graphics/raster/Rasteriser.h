@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/RGBColor.h"
+#include "graphics/raster/DashPattern.h"
 #include "graphics/raster/LineClipping.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ concept DirectPixelTarget =
     };
 
 /// Turns lines and points into pixels: Wu's anti-aliased line for float coordinates, Bresenham's for integers.
+/// Integer lines leave out the gaps of a dash pattern; anti-aliased ones and points are always solid.
 ///
 /// Coordinates may be anything, since they come from audio. No pixel outside the clip ever reaches the target.
 /// A waveform is tens of thousands of lines a frame, so the target is a template argument whose writes are inlined.
@@ -44,8 +46,9 @@ class TRasteriser
 {
 public:
     /// The clip is in the target's pixels; the origin is added to every point that is drawn.
-    TRasteriser(const Target& target, const C2DRectangle& clip, const C2DVector& origin)
-        : target(target), limits(clip), origin(origin)
+    TRasteriser(const Target& target, const C2DRectangle& clip, const C2DVector& origin,
+                const CDashPattern& dashes = CDashPattern())
+        : target(target), limits(clip), origin(origin), dashes(dashes)
     {
     }
 
@@ -141,7 +144,10 @@ private:
         int error = run / 2;
         for (int major = start.major, minor = start.minor; major <= end.major; ++major)
         {
-            Set<axis>(major, minor);
+            if (dashes.Draws(major))
+            {
+                Set<axis>(major, minor);
+            }
             error -= rise;
             if (error < 0)
             {
@@ -340,6 +346,7 @@ private:
     Target target;
     CPixelLimits limits;
     C2DVector origin;
+    CDashPattern dashes;
 };
 
 } // namespace Nuvrel::Graphics

@@ -10,7 +10,8 @@ namespace Nuvrel::Graphics
 /// A surface that draws lines and points straight into the memory of a DIB section, and leaves the rest to GDI.
 ///
 /// It asks GDI for the colour, the origin and the clip once for each call, never for a pixel: prefer one polyline to
-/// many lines. Lines keep to the bounding box of the clip, and are always solid.
+/// many lines. Lines keep to the bounding box of the clip. Those with whole coordinates follow the pen's dashes, as
+/// the rasteriser counts them; anti-aliased ones are solid.
 template <class Format>
 class TDIBSurface final : public CBitmapSurface
 {
@@ -65,7 +66,8 @@ private:
     {
         GdiFlush();
         const CMemoryTarget target{pixels, Format::Encode(GetPen().GetColor())};
-        return {target, GetDeviceClipBox(GetHDC(), pixels.GetSize()), GetDeviceOrigin(GetHDC())};
+        return {target, GetDeviceClipBox(GetHDC(), pixels.GetSize()), GetDeviceOrigin(GetHDC()),
+                CDashPattern(GetPen().GetStyle())};
     }
 
     TDIBView<Format> pixels;

@@ -71,6 +71,11 @@ CRGBColor CPen::GetColor() const
     return FromColorRef(ReadSelectedPen().lopnColor);
 }
 
+EPenStyle CPen::GetStyle() const
+{
+    return static_cast<EPenStyle>(ReadSelectedPen().lopnStyle);
+}
+
 void CPen::PushPen()
 {
     saved.push_back(current);

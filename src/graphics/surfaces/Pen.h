@@ -29,6 +29,7 @@ public:
     void SetColor(const CRGBColor& color);
     void SetStyle(EPenStyle style);
     CRGBColor GetColor() const;
+    EPenStyle GetStyle() const;
 
     /// Keeps the present GDI pen alive while a saved state of the context refers to it.
     void PushPen();

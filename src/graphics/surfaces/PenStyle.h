@@ -3,7 +3,8 @@
 namespace Nuvrel::Graphics
 {
 
-/// The dash pattern of the lines that GDI draws. Anti-aliased lines, and lines on a DIB section, are always solid.
+/// The dash pattern of lines drawn with whole coordinates, by GDI or on a DIB section. Anti-aliased lines are always
+/// solid.
 enum class EPenStyle
 {
     Solid = 0,
