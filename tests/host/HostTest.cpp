@@ -30,21 +30,39 @@ protected:
         return RunHost(arguments);
     }
 
-    void ExpectGrownPageOf(std::uint32_t colour)
+    /// The picture that the host saved, as 0xAARRGGBB row by row from the top.
+    struct Screenshot
+    {
+        unsigned width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    Screenshot ReadScreenshot() const
     {
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        ASSERT_TRUE(png_image_begin_read_from_file(&image, screenshot.string().c_str()));
+        Screenshot picture;
+        if (!png_image_begin_read_from_file(&image, screenshot.string().c_str()))
+            return picture;
         image.format = PNG_FORMAT_BGRA;
-        std::vector<std::uint32_t> pixels(image.width * image.height);
-        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+        picture.pixels.resize(image.width * image.height);
+        if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
+        {
+            picture.width = image.width;
+            picture.height = image.height;
+        }
+        return picture;
+    }
 
-        EXPECT_EQ(image.width, 320u);
-        EXPECT_EQ(image.height, 200u);
-        EXPECT_THAT(pixels, testing::Each(colour));
+    void ExpectGrownPageOf(std::uint32_t colour)
+    {
+        const Screenshot picture = ReadScreenshot();
+        EXPECT_EQ(picture.width, 320u);
+        EXPECT_EQ(picture.height, 200u);
+        EXPECT_THAT(picture.pixels, testing::Each(colour));
     }
 
     const path library = GetProgramFolder() / "test_plugin.dll";
+    const path product = GetProgramFolder() / PARVELLA_LIBRARY;
     const path screenshot = std::filesystem::temp_directory_path() / "host test.png";
 };
 
@@ -53,6 +71,31 @@ TEST_F(HostTest, PlaysItsOwnSignalInRealTimeAndFollowsThePageSize)
     const HostRun run = RunForScreenshot({});
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     ExpectGrownPageOf(firstPassColour);
+}
+
+TEST_F(HostTest, ShowsBothChannelsOfItsOwnSignalInTheProductsEditor)
+{
+    const HostRun run = RunForScreenshot({"--library", product});
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    const Screenshot picture = ReadScreenshot();
+    ASSERT_GT(picture.width, 800u);
+    ASSERT_GT(picture.height, 400u);
+
+    // The factory skin's screen, left of the histograms and above the controls: blue traces the first channel,
+    // orange the second.
+    int first = 0, second = 0;
+    for (unsigned y = 60; y < 380; ++y)
+    {
+        for (unsigned x = 70; x < 760; ++x)
+        {
+            const std::uint32_t colour = picture.pixels[y * picture.width + x];
+            const int red = colour >> 16 & 0xFF, green = colour >> 8 & 0xFF, blue = colour & 0xFF;
+            first += blue > 120 && blue > red + 60 ? 1 : 0;
+            second += red > 120 && red > blue + 80 && green > blue ? 1 : 0;
+        }
+    }
+    EXPECT_GT(first, 500) << run.output;
+    EXPECT_GT(second, 500) << run.output;
 }
 
 TEST_F(HostTest, StartsAFileOverWhenItEnds)
