@@ -46,13 +46,18 @@ void CFrequencyRamp::Advance()
 }
 
 CBandSplitter::CBandSplitter(int channelCount, int maxOrder, int bandCount)
-    : banks(std::max(channelCount, 1), CCrossoverBank(maxOrder, bandCount))
+    : banks(std::max(channelCount, 1), CCrossoverBank(maxOrder, bandCount)), designs(banks.front().points.size())
 {
 }
 
 void CBandSplitter::SetSampleRate(double rate)
 {
     angularFactor = rate != 0 ? 2 * std::numbers::pi / rate : 0;
+    for (int crossover = 0; crossover < static_cast<int>(designs.size()); ++crossover)
+    {
+        if (const CDesign design = designs[crossover]; design.designed)
+            Design(crossover, design.frequency, design.order);
+    }
 }
 
 void CBandSplitter::SetActiveBands(int bandCount)
@@ -63,6 +68,7 @@ void CBandSplitter::SetActiveBands(int bandCount)
 
 void CBandSplitter::Design(int crossover, double frequency, int order)
 {
+    designs[crossover] = {frequency, order, true};
     for (CCrossoverBank& bank : banks)
         bank.points[crossover].SetOrder(order);
     DesignPoint(crossover, frequency);

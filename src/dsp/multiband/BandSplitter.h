@@ -38,7 +38,7 @@ class CBandSplitter
 public:
     CBandSplitter(int channelCount, int maxOrder, int bandCount);
 
-    /// Design the crossovers again afterwards.
+    /// Designs every crossover again for the new rate, at the frequency and order it was last given.
     void SetSampleRate(double rate);
 
     void SetActiveBands(int bandCount);
@@ -63,7 +63,16 @@ private:
     void DesignPoint(int crossover, double frequency);
     void DesignExtraCascade(int cascade, double frequency);
 
+    /// What each crossover was last asked for; one that never was stays as it is.
+    struct CDesign
+    {
+        double frequency = 0;
+        int order = 0;
+        bool designed = false;
+    };
+
     std::vector<Algorithm::CCrossoverBank> banks;
+    std::vector<CDesign> designs;
     double angularFactor = 0;
 };
 

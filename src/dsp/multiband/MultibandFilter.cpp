@@ -63,6 +63,7 @@ void CBaseMultibandFilter::Initialize(double rate, const FilterSetup& setup)
 {
     producing = false;
     splitter.SetSampleRate(rate);
+    frequenciesChanged = true;
     for (CBand& band : bands)
     {
         band.filter->Initialize(rate, setup);

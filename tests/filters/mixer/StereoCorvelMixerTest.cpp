@@ -90,6 +90,21 @@ TEST_F(StereoCorvelMixer, NeutralBandsAddUpToAFlatResponse)
     }
 }
 
+TEST_F(StereoCorvelMixer, ANewSampleRateKeepsTheCrossoversWhereTheyWere)
+{
+    // The second band lies between the default crossovers at 80 and 400 Hz, at either rate.
+    Set("B2 Gain", 12);
+    driver.Restart(22050);
+    const Signal response = GetImpulseResponse();
+    EXPECT_NEAR(GetDecibels(response, 200, 22050), 12, 0.5);
+    EXPECT_NEAR(GetDecibels(response, 30, 22050), 0, 0.5);
+    EXPECT_NEAR(GetDecibels(response, 1000, 22050), 0, 0.5);
+
+    driver.Refresh();
+    EXPECT_NEAR(driver.GetCurve(0).GetValue(200), 12, 0.5);
+    EXPECT_NEAR(driver.GetCurve(0).GetValue(1000), 0, 0.5);
+}
+
 TEST_F(StereoCorvelMixer, TheCurvesShowWhatTheBandsDoAtEveryRefresh)
 {
     Set("B2 Gain", 12);
