@@ -41,8 +41,10 @@ TEST_F(TableAndEditElementsTest, TableRowsLineUpTheirColumnsAndReadTheirHeight)
     } cases[] = {
         {"", "", {35, 13}},
         {"", "30", {35, 38}},
+        {"", "30px", {35, 38}},
         {"", "%", {35, 13}},
-        {"", "3O", {35, 13}},
+        {"", "px", {35, 13}},
+        {"", "3O", {35, 11}},
         {"spacing='4' v_spacing='0'", "", {39, 13}},
         {"spacing='4' h_spacing='1'", "", {36, 17}},
         {"margin='2'", "", {39, 17}},

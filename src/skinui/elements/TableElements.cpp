@@ -1,9 +1,9 @@
 #include "skinui/elements/TableElements.h"
 
+#include "foundation/text/NumberText.h"
 #include "skinui/attributes/LayoutAttributes.h"
 #include "skinui/elements/Placement.h"
 
-#include <charconv>
 #include <cstring>
 
 namespace Nuvrel::AppEngine
@@ -14,18 +14,8 @@ namespace
 using Layout::CTableLayoutCell;
 using Layout::CTableRowOptions;
 
-/// A number that the whole text spells, read without the host's locale.
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text)
-{
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-/// "height": "50%" is half the table, "50" is 50 pixels, and what reads as neither leaves the row free.
+/// "height": "50%" is half the table and "50" is 50 pixels, each number read as every other attribute's is, from the
+/// start of the text; what starts with no number leaves the row free.
 void ReadRowHeight(const CElement& element, CTableRowOptions& options)
 {
     const std::string_view height = element.GetText("height");
@@ -34,10 +24,10 @@ void ReadRowHeight(const CElement& element, CTableRowOptions& options)
 
     if (height.back() == '%')
     {
-        if (const auto percent = ParseWhole<double>(height.substr(0, height.size() - 1)))
+        if (const auto percent = Core::ReadReal(height.substr(0, height.size() - 1)))
             options.relativeHeight = static_cast<float>(*percent * 0.01);
     }
-    else if (const auto pixels = ParseWhole<int>(height))
+    else if (const auto pixels = Core::ReadInteger(height))
     {
         options.height = *pixels;
     }
