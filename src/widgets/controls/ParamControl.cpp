@@ -25,22 +25,25 @@ void CParamControl::SetFineMode(bool enable)
         return;
 
     fineMode = enable;
-    const int count = GetPositionsCount();
-    if (count == continuousPositions)
-        return;
-
     if (!enable)
     {
-        // Silently, so that the widget stays where the fine gesture has left it.
-        StorePositionsCount((count - 1) / fineFactor + 1);
+        // Silently, so that the widget stays where the fine gesture has left it. The count is the one that fine mode
+        // took over, which the parameter may have lowered meanwhile, and never one that it would not have of itself.
+        StorePositionsCount(coarseCount);
         return;
     }
 
+    coarseCount = GetPositionsCount();
+    const int count = GetEffectivePositionsCount();
+    if (count == continuousPositions)
+        return;
+
+    // Refused where the parameter caps the count, or where the positions zoom multiplies it again.
     const std::int64_t fineCount = std::int64_t{fineFactor} * (count - 1) + 1;
     SetPositionsCount(Core::NarrowToInt(fineCount));
-    if (GetPositionsCount() != fineCount)
+    if (GetEffectivePositionsCount() != fineCount)
     {
-        SetPositionsCount(count);
+        SetPositionsCount(coarseCount);
         fineMode = false;
     }
 }

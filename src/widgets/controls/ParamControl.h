@@ -60,6 +60,7 @@ private:
 
     int fineFactor = 10;
     bool fineMode = false;
+    int coarseCount = continuousPositions; // What fine mode took over, given back when it ends.
 };
 
 } // namespace Nuvrel::DataModel::Controls

@@ -130,8 +130,6 @@ TEST(ParamControl, FineModeAlwaysGivesTheCountBack)
     CCaptureParam real(RealInfo());
     CParamControl control(real);
     control.SetPositionsCount(11);
-    control.EnablePositionsZoom(true);
-    control.SetZoom(4);
     control.SetFineMode(true);
     EXPECT_EQ(control.GetPositionsCount(), 101);
     control.SetFineFactor(3);
@@ -139,11 +137,37 @@ TEST(ParamControl, FineModeAlwaysGivesTheCountBack)
     control.SetFineMode(false);
     EXPECT_EQ(control.GetPositionsCount(), 11);
 
+    // The positions zoom would multiply the fine count once more.
+    control.EnablePositionsZoom(true);
+    control.SetZoom(4);
+    control.SetFineMode(true);
+    EXPECT_FALSE(control.IsFineMode());
+    EXPECT_EQ(control.GetPositionsCount(), 11);
+    control.SetZoom(1);
+
     CCaptureParam coarse(IntegerInfo(20));
     control.Connect(coarse);
     control.SetFineMode(true);
     EXPECT_FALSE(control.IsFineMode());
     EXPECT_EQ(control.GetPositionsCount(), 11);
+}
+
+TEST(ParamControl, FineModeEndingOnAParameterWithFewerStepsKeepsEachOfThem)
+{
+    CCaptureParam real(RealInfo());
+    CParamControl control(real);
+    control.SetPositionsCount(11);
+    control.SetFineMode(true);
+
+    CCaptureParam steps(IntegerInfo(4));
+    control.Connect(steps);
+    EXPECT_EQ(control.GetPositionsCount(), 5);
+    control.SetFineMode(false);
+    EXPECT_EQ(control.GetPositionsCount(), 5);
+    control.SetNormalizedValue(1);
+    EXPECT_EQ(steps.GetValue(), 4);
+    control.SetNormalizedValue(0.5);
+    EXPECT_EQ(steps.GetValue(), 2);
 }
 
 TEST(ParamControl, AGestureEndsEvenWhenTheControlIsReboundOrDestroyed)
