@@ -195,6 +195,21 @@ TEST_F(EditorTest, ThePresetGetsASkinOfItsOwnAndGoesBackToTheGlobalOne)
     EXPECT_EQ(editor.GetSize(), C2DSize(50, 40));
 }
 
+// Only the XML reader's messages carry a line, so the author learns what is wrong and the guide says where to look.
+TEST_F(EditorTest, ABrokenFormulaIsReportedBeforeTheSkinIsGivenUp)
+{
+    WriteData("Skins/default.xml", "<SKIN>\n<MODEL>\n<FORMULA_PARAM id='f' formula='1+'/>\n</MODEL>\n</SKIN>");
+    GetEditor().GetSkinWindow().SetShowReport(true);
+    const CFileDialogAnswer cancel;
+    const CMessageBoxAnswer boxes;
+    Open();
+    ASSERT_FALSE(boxes.GetSeen().empty());
+    EXPECT_EQ(boxes.GetSeen()[0].caption, "Skin Parsing Error");
+    EXPECT_EQ(boxes.GetSeen()[0].text,
+              "There were errors while parsing the skin:\n- error: Cannot create param, invalid formula.");
+    EXPECT_EQ(Texts(boxes)[1], chooseValidSkin);
+}
+
 TEST_F(EditorTest, AWindowClosedWhileTheUserIsToldOfABrokenSkinKeepsThePresetsSkin)
 {
     WriteSkin("Skins/default.xml", "", "width='50' height='40'");

@@ -164,6 +164,16 @@ std::unique_ptr<typename Object::IFormula> BuildFormula(const Attributes& attrib
         return Math::CreateParametrizedBinaryFunction(text, x, y);
 }
 
+/// What the messages of a formula element call its object.
+template <class Object>
+const char* FormulaNoun()
+{
+    using T = typename Object::ValueType;
+    return std::same_as<T, ParamValue> ? "param" : DataModel::TObjectKind<T>::name;
+}
+
+/// A formula that does not build fails the first pass, which is then the only one: its message is given here, at its
+/// element, or the author would learn only that the skin did not load.
 template <class Object>
 bool PreParseFormula(CElementContext& context, const Attributes& attributes)
 {
@@ -172,6 +182,8 @@ bool PreParseFormula(CElementContext& context, const Attributes& attributes)
         return true;
 
     const auto formula = BuildFormula<Object>(attributes, DefaultVariable::X, DefaultVariable::Y);
+    if (!formula)
+        return CannotCreate(context, FormulaNoun<Object>(), "invalid formula.");
     return RegisterFormulaNames(formula.get(), context.GetExposure());
 }
 
@@ -179,7 +191,7 @@ template <class Object>
 bool ParseFormula(CElementContext& context, const Attributes& attributes)
 {
     using T = typename Object::ValueType;
-    const char* const noun = std::same_as<T, ParamValue> ? "param" : DataModel::TObjectKind<T>::name;
+    const char* const noun = FormulaNoun<Object>();
     const char* const xAttribute = std::same_as<T, SurfaceValue> ? Attribute::XVariable : Attribute::Variable;
 
     // A bad formula is reported even if nothing uses its object.

@@ -82,7 +82,8 @@ TEST_F(SkinModelFactory, AfterAnExplicitFirstPassEverythingIsCreated)
 TEST_F(SkinModelFactory, AFailedFirstPassCreatesNothing)
 {
     EXPECT_FALSE(LoadUsed("<PARAM id='p' exposed='true'/><FORMULA_PARAM id='f' formula='1+'/>"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Fatal error: model parsing failed"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Cannot create param, invalid formula.", "Fatal error: model parsing failed"));
     EXPECT_FALSE(Has("p"));
 }
 
