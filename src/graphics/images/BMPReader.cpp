@@ -3,6 +3,7 @@
 #include "graphics/gdi/BitmapHandle.h"
 #include "graphics/gdi/DeviceContext.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -62,8 +62,9 @@ protected:
     void HandleNativeEvent(INativeEvent& event) override;
 
     /// Another window has taken the mouse while buttons that went down here were held, so their releases will not
-    /// come; `heldButtons` has their MK_ flags. `release` stands for them: no button is down in it. The widget has
-    /// already forgotten them, and the mouse target is told each release, left before right, without a click.
+    /// come; `heldButtons` has their MK_ flags, which the widget has already forgotten. `release` stands for them: no
+    /// button is down in it. Only a widget with a mouse target of its own is told. By default that target is told each
+    /// release, left before right, without a click; a target that passes presses on to others needs an override.
     virtual void OnPressLost(const IMouseEvent& release, WPARAM heldButtons);
 
 private:
