@@ -42,6 +42,25 @@ std::string RunLengthEncoded(const std::string& bmp, const std::string& codes)
     return With(file, imageSizeAt, static_cast<DWORD>(codes.size()));
 }
 
+/// An 8-bit BMP with the oldest header, whose palette has three bytes to a colour.
+std::string WithCoreHeader(const std::string& bmp)
+{
+    BITMAPINFOHEADER info{};
+    bmp.copy(reinterpret_cast<char*>(&info), sizeof info, infoAt);
+    const BITMAPCOREHEADER core{sizeof core, static_cast<WORD>(info.biWidth), static_cast<WORD>(info.biHeight), 1, 8};
+    std::string palette;
+    for (std::size_t entry = 0; entry < info.biClrUsed; ++entry)
+    {
+        palette += bmp.substr(infoAt + sizeof info + entry * sizeof(RGBQUAD), sizeof(RGBTRIPLE));
+    }
+    // The palette is a full one of 256 entries.
+    palette.resize(256 * sizeof(RGBTRIPLE));
+    const std::size_t pixelsAt = infoAt + sizeof info + info.biClrUsed * sizeof(RGBQUAD);
+    std::string file = bmp.substr(0, infoAt) + std::string(reinterpret_cast<const char*>(&core), sizeof core) +
+                       palette + bmp.substr(pixelsAt);
+    return With(file, pixelsOffsetAt, static_cast<DWORD>(infoAt + sizeof core + palette.size()));
+}
+
 /// A 16-bit BMP of one pixel, in five bits of red, six of green and five of blue.
 std::string Encode565(WORD pixel)
 {
@@ -150,6 +169,7 @@ TEST_F(ImageFile, BmpsOfEveryLayoutAreDecodedFromTheirOwnBytes)
         {"no pixel offset", With(EncodeBMP(flag, 8), pixelsOffsetAt, DWORD{0}), flag, 8},
         {"run-length", RunLengthEncoded(EncodeBMP(stripes, 8), codes), stripes, 8},
         {"masks", Encode565(0xF800), CPicture({1, 1}, red), 16},
+        {"oldest header", WithCoreHeader(EncodeBMP(flag, 8)), flag, 8},
     };
     for (const auto& test : cases)
     {
