@@ -16,6 +16,73 @@ namespace
 
 using namespace Testing;
 
+constexpr std::size_t infoAt = sizeof(BITMAPFILEHEADER);
+constexpr std::size_t pixelsOffsetAt = offsetof(BITMAPFILEHEADER, bfOffBits);
+constexpr std::size_t heightAt = infoAt + offsetof(BITMAPINFOHEADER, biHeight);
+constexpr std::size_t bitCountAt = infoAt + offsetof(BITMAPINFOHEADER, biBitCount);
+constexpr std::size_t compressionAt = infoAt + offsetof(BITMAPINFOHEADER, biCompression);
+constexpr std::size_t imageSizeAt = infoAt + offsetof(BITMAPINFOHEADER, biSizeImage);
+constexpr std::size_t colorsUsedAt = infoAt + offsetof(BITMAPINFOHEADER, biClrUsed);
+
+/// The file with the bytes of a value at an offset from its start.
+template <class Value>
+std::string With(std::string file, std::size_t offset, Value value)
+{
+    file.replace(offset, sizeof value, reinterpret_cast<const char*>(&value), sizeof value);
+    return file;
+}
+
+/// An 8-bit BMP whose pixels are run-length codes; `codes` does not have to be a valid stream.
+std::string RunLengthEncoded(const std::string& bmp, const std::string& codes)
+{
+    DWORD pixels = 0;
+    bmp.copy(reinterpret_cast<char*>(&pixels), sizeof pixels, pixelsOffsetAt);
+    std::string file = bmp.substr(0, pixels) + codes;
+    file = With(file, compressionAt, DWORD{BI_RLE8});
+    return With(file, imageSizeAt, static_cast<DWORD>(codes.size()));
+}
+
+/// An 8-bit BMP with the oldest header, whose palette has three bytes to a colour.
+std::string WithCoreHeader(const std::string& bmp)
+{
+    BITMAPINFOHEADER info{};
+    bmp.copy(reinterpret_cast<char*>(&info), sizeof info, infoAt);
+    const BITMAPCOREHEADER core{sizeof core, static_cast<WORD>(info.biWidth), static_cast<WORD>(info.biHeight), 1, 8};
+    std::string palette;
+    for (std::size_t entry = 0; entry < info.biClrUsed; ++entry)
+    {
+        palette += bmp.substr(infoAt + sizeof info + entry * sizeof(RGBQUAD), sizeof(RGBTRIPLE));
+    }
+    // The palette is a full one of 256 entries.
+    palette.resize(256 * sizeof(RGBTRIPLE));
+    const std::size_t pixelsAt = infoAt + sizeof info + info.biClrUsed * sizeof(RGBQUAD);
+    std::string file = bmp.substr(0, infoAt) + std::string(reinterpret_cast<const char*>(&core), sizeof core) +
+                       palette + bmp.substr(pixelsAt);
+    return With(file, pixelsOffsetAt, static_cast<DWORD>(infoAt + sizeof core + palette.size()));
+}
+
+/// A 16-bit BMP of one pixel, in five bits of red, six of green and five of blue.
+std::string Encode565(WORD pixel)
+{
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = 1;
+    info.biHeight = 1;
+    info.biPlanes = 1;
+    info.biBitCount = 16;
+    info.biCompression = BI_BITFIELDS;
+    const DWORD masks[] = {0xF800, 0x07E0, 0x001F};
+    const DWORD row = pixel;
+    BITMAPFILEHEADER header{};
+    header.bfType = MAKEWORD('B', 'M');
+    header.bfOffBits = static_cast<DWORD>(sizeof header + sizeof info + sizeof masks);
+    header.bfSize = static_cast<DWORD>(header.bfOffBits + sizeof row);
+    return std::string(reinterpret_cast<const char*>(&header), sizeof header) +
+           std::string(reinterpret_cast<const char*>(&info), sizeof info) +
+           std::string(reinterpret_cast<const char*>(masks), sizeof masks) +
+           std::string(reinterpret_cast<const char*>(&row), sizeof row);
+}
+
 class ImageFile : public testing::Test
 {
 protected:
@@ -85,6 +152,36 @@ TEST_F(ImageFile, EveryOtherFileIsABmp)
     }
 }
 
+TEST_F(ImageFile, BmpsOfEveryLayoutAreDecodedFromTheirOwnBytes)
+{
+    const CPicture upsideDown = CPicture::FromRows({{white, black, red}, {red, green, blue}});
+    const CPicture stripes = CPicture::FromRows({{red, red, green}, {blue, blue, blue}});
+    // Bottom row: three of the first colour; top row: two of the second and one of the third.
+    const std::string codes{"\x03\x00\x00\x00\x02\x01\x01\x02\x00\x01", 10};
+    const struct
+    {
+        const char* name;
+        std::string file;
+        CPicture pixels;
+        int bitDepth;
+    } cases[] = {
+        {"top-down", With(EncodeBMP(upsideDown), heightAt, LONG{-2}), flag, 32},
+        {"no pixel offset", With(EncodeBMP(flag, 8), pixelsOffsetAt, DWORD{0}), flag, 8},
+        {"run-length", RunLengthEncoded(EncodeBMP(stripes, 8), codes), stripes, 8},
+        {"masks", Encode565(0xF800), CPicture({1, 1}, red), 16},
+        {"oldest header", WithCoreHeader(EncodeBMP(flag, 8)), flag, 8},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const std::string path = Write("picture.bmp", test.file);
+        const auto image = LoadSharedImage(path.c_str());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(CPicture::Of(*image), test.pixels);
+        EXPECT_EQ(image->GetBitDepth(), test.bitDepth);
+    }
+}
+
 TEST_F(ImageFile, ADamagedFileGivesNullAndLeaksNothing)
 {
     const std::string png = EncodePNG(CreateMap({40, 40}));
@@ -96,6 +193,34 @@ TEST_F(ImageFile, ADamagedFileGivesNullAndLeaksNothing)
 
     std::vector<std::string> paths = {Write("a.png", corrupted), Write("b.png", bmp), Write("c.bmp", png),
                                       Write("d.bmp", enormous),  "missing.png",       ""};
+
+    // Offsets of the pixels inside the headers once made the system's loader read far past the file.
+    const CPicture small = CreateMap({5, 3});
+    for (const int bitDepth : {8, 24, 32})
+    {
+        for (const DWORD offset : {1, 2, 13, 14, 53})
+        {
+            const std::string name = std::to_string(bitDepth) + "-" + std::to_string(offset) + ".bmp";
+            paths.push_back(Write(name.c_str(), With(EncodeBMP(small, bitDepth), pixelsOffsetAt, offset)));
+        }
+    }
+    const std::string palette = EncodeBMP(small, 8);
+    const std::string rle = RunLengthEncoded(palette, "\x05\x01\x00\x01");
+    const std::pair<const char*, std::string> damaged[] = {
+        {"header of 16 bytes", With(bmp, infoAt, DWORD{16})},
+        {"7 bits", With(bmp, bitCountAt, WORD{7})},
+        {"JPEG inside", With(bmp, compressionAt, DWORD{BI_JPEG})},
+        {"run-length 24 bits", With(bmp, compressionAt, DWORD{BI_RLE8})},
+        {"top-down run-length", With(rle, heightAt, LONG{-3})},
+        {"palette past the end", With(With(palette, colorsUsedAt, DWORD{256}), pixelsOffsetAt, DWORD{0})},
+        {"codes without length", With(rle, imageSizeAt, DWORD{0})},
+        {"codes past the end", With(rle, imageSizeAt, DWORD{5})},
+        {"masks past the end", Encode565(0).substr(0, infoAt + sizeof(BITMAPINFOHEADER) + 8)},
+    };
+    for (const auto& [name, bytes] : damaged)
+    {
+        paths.push_back(Write((std::string(name) + ".bmp").c_str(), bytes));
+    }
     for (const std::size_t percent : {0, 1, 20, 60, 90})
     {
         const std::string name = std::to_string(percent);

@@ -1,4 +1,5 @@
 #include "support/SkinEngine/IncrementAction.h"
+#include "support/graphics/PictureFiles.h"
 #include "support/gui/PopupMenuAnswer.h"
 #include "support/skinui/SkinFixture.h"
 
@@ -68,6 +69,27 @@ TEST_F(ImageElementsTest, AnImageIsDrawnOnceTiledOrStretched)
 
     ASSERT_TRUE(LoadOnWhite("<IMAGE image='missing.png' width='5' height='5'/>"));
     EXPECT_THAT(GetWarnings(), IsEmpty());
+}
+
+TEST_F(ImageElementsTest, ADamagedPictureIsLeftOutAndTheRestOfTheSkinStays)
+{
+    WriteImage("green.png", CPicture({4, 4}, 0xFF000000 | green));
+    // The offset of the pixels points into the file's own header.
+    std::string bmp = EncodeBMP(CPicture({4, 4}, red), 24);
+    bmp[offsetof(BITMAPFILEHEADER, bfOffBits)] = 2;
+    folder.Write("header.bmp", bmp);
+    const std::string png = EncodePNG(CPicture({4, 4}, 0xFF000000 | red));
+    folder.Write("truncated.png", png.substr(0, png.size() / 2));
+
+    for (const char* damaged : {"header.bmp", "truncated.png"})
+    {
+        SCOPED_TRACE(damaged);
+        ASSERT_TRUE(LoadOnWhite(std::string("<ROW><IMAGE image='") + damaged + "'/><IMAGE image='green.png'/></ROW>"));
+        EXPECT_EQ(window.GetSize(), C2DSize(4, 4));
+        const CPicture picture = Capture();
+        EXPECT_EQ(picture.CountColor(green), 16);
+        EXPECT_EQ(picture.CountColor(red), 0);
+    }
 }
 
 TEST_F(ImageElementsTest, AGroupBoxPutsItsCornersAtTheCornersAndFillsTheMiddle)

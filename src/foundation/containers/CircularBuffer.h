@@ -43,9 +43,16 @@ public:
         elements[position] = value;
     }
 
-    /// As one `Push` for each value, but much faster. There must be no more of them than the ring holds.
+    /// As one `Push` for each value, but much faster. Of a span longer than the ring, only the newest values stay.
     void Push(std::span<const T> values)
     {
+        if (values.size() > elements.size())
+        {
+            // The ring's size divides 2^32, so the position may advance modulo 2^32.
+            const std::size_t overwritten = values.size() - elements.size();
+            position = (position + static_cast<unsigned>(overwritten)) & mask;
+            values = values.last(elements.size());
+        }
         const unsigned start = (position + 1) & mask;
         const std::size_t beforeWrap = std::min(values.size(), elements.size() - start);
         std::ranges::copy(values.first(beforeWrap), elements.begin() + start);
@@ -62,14 +69,16 @@ public:
     /// The value pushed `age` pushes before the newest one. An age beyond the size wraps around.
     [[nodiscard]] T GetDelayed(int age) const { return elements[(position - static_cast<unsigned>(age)) & mask]; }
 
-    /// Fills `values`, which must be no longer than the ring, with `GetDelayed(age)` and those that were pushed after
-    /// it.
+    /// Fills `values` with `GetDelayed(age)` and those that were pushed after it. Like an age, a span longer than the
+    /// ring wraps around.
     void CopyDelayed(int age, std::span<T> values) const
     {
-        const unsigned start = (position - static_cast<unsigned>(age)) & mask;
-        const std::size_t beforeWrap = std::min(values.size(), elements.size() - start);
-        std::copy_n(elements.begin() + start, beforeWrap, values.begin());
-        std::copy_n(elements.begin(), values.size() - beforeWrap, values.begin() + beforeWrap);
+        for (unsigned start = (position - static_cast<unsigned>(age)) & mask; !values.empty(); start = 0)
+        {
+            const std::size_t run = std::min(values.size(), elements.size() - start);
+            std::copy_n(elements.begin() + start, run, values.begin());
+            values = values.subspan(run);
+        }
     }
 
     /// Where the newest value is.

@@ -2,7 +2,7 @@
 
 #include "foundation/system/Files.h"
 #include "foundation/text/TextUtilities.h"
-#include "graphics/images/BMPHeader.h"
+#include "graphics/images/BMPReader.h"
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/OptionalResult.h"
 #include "graphics/images/PNGReader.h"
@@ -34,16 +34,6 @@ bool Premultiply(HBITMAP bitmap)
     return translucent;
 }
 
-TGdiObject<HBITMAP> ReadBMP(const char* path)
-{
-    if (const std::optional file = System::LoadFile(path); !file || !IsCompleteBMP(*file))
-    {
-        return nullptr;
-    }
-    constexpr UINT flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE;
-    return TGdiObject<HBITMAP>(static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, flags)));
-}
-
 } // namespace
 
 TGdiObject<HBITMAP> LoadImageFile(const char* path, bool* hasAlpha)
@@ -62,7 +52,8 @@ TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
 
 TGdiObject<HBITMAP> LoadBMPFile(const char* path, bool* hasAlpha)
 {
-    TGdiObject<HBITMAP> bitmap = ReadBMP(path);
+    const std::optional file = System::LoadFile(path);
+    TGdiObject<HBITMAP> bitmap = file ? ReadBMP(*file) : nullptr;
     const bool hasAlphaChannel = GetBitmapBitDepth(bitmap.get()) == alphaBitDepth;
     Report(hasAlpha, hasAlphaChannel);
     if (!hasAlphaChannel)

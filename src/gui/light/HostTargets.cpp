@@ -173,6 +173,23 @@ void CHostMouseTarget::Release(const IMouseEvent& event, Handler onUp, Handler o
     }
 }
 
+void CHostMouseTarget::OnPressLost(const IMouseEvent& release, bool left, bool right)
+{
+    const auto self = lifetime.Watch();
+    if (left)
+    {
+        Send(input.GetCapturedWidget(), &IMouseTarget::OnLeftButtonUp, release);
+    }
+    if (self.IsAlive() && right)
+    {
+        Send(input.GetCapturedWidget(), &IMouseTarget::OnRightButtonUp, release);
+    }
+    if (self.IsAlive())
+    {
+        input.SetCapturedWidget(nullptr);
+    }
+}
+
 void CHostMouseTarget::Enter(ILightWidget* widget, const IMouseEvent& event)
 {
     input.SetHoveredWidget(widget);

@@ -29,6 +29,10 @@ public:
     void OnMouseDrag(const IMouseEvent& event) override;
     void OnMouseWheel(const IMouseWheelEvent& event) override;
 
+    /// The releases of the held buttons will not come: the captured widget is told them, with no click, and loses the
+    /// capture.
+    void OnPressLost(const IMouseEvent& release, bool left, bool right);
+
 private:
     using Handler = void (IMouseTarget::*)(const IMouseEvent&);
 

@@ -72,6 +72,11 @@ void CLightWidgetAdapter::OnDestroy(const IEvent& event)
     CWidgetEventsTarget::OnDestroy(event);
 }
 
+void CLightWidgetAdapter::OnPressLost(const IMouseEvent& release, WPARAM heldButtons)
+{
+    hostMouseTarget.OnPressLost(release, (heldButtons & MK_LBUTTON) != 0, (heldButtons & MK_RBUTTON) != 0);
+}
+
 bool CLightWidgetAdapter::CreateNativeWindow(IWidget& parent)
 {
     // A window that is created disabled gets no message about it.

@@ -41,6 +41,7 @@ public:
 
 protected:
     bool CreateNativeWindow(IWidget& parent) override;
+    void OnPressLost(const IMouseEvent& release, WPARAM heldButtons) override;
 
 private:
     void DropInput();

@@ -61,6 +61,12 @@ protected:
     /// An override passes on to this one the messages that it does not consume.
     void HandleNativeEvent(INativeEvent& event) override;
 
+    /// Another window has taken the mouse while buttons that went down here were held, so their releases will not
+    /// come; `heldButtons` has their MK_ flags, which the widget has already forgotten. `release` stands for them: no
+    /// button is down in it. Only a widget with a mouse target of its own is told. By default that target is told each
+    /// release, left before right, without a click; a target that passes presses on to others needs an override.
+    virtual void OnPressLost(const IMouseEvent& release, WPARAM heldButtons);
+
 private:
     using MouseHandler = void (IMouseTarget::*)(const IMouseEvent&);
 
@@ -86,6 +92,7 @@ private:
     void HandleMouseLeave(const IEvent& event);
     void HandlePress(const IMouseEvent& event, WPARAM button, MouseHandler onDown);
     void HandleRelease(const IMouseEvent& event, WPARAM button, MouseHandler onUp, MouseHandler onClick);
+    void HandleCaptureLoss(HWND newHolder);
     bool HasOwnMouseTarget() { return &GetMouseTarget() != &nativeMouseTarget; }
 
     /// Calls the handler, unless it is null, and tells whether this widget still exists.

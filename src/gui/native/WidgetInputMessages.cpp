@@ -75,6 +75,9 @@ bool CWidget::HandleMouseMessage(INativeEvent& event)
     case WM_MOUSEWHEEL:
         GetMouseTarget().OnMouseWheel(CWin32MouseWheelEvent(event));
         return true;
+    case WM_CAPTURECHANGED:
+        HandleCaptureLoss(reinterpret_cast<HWND>(event.GetLParam()));
+        return false;
     default:
         return HandleButtonMessage(mouse);
     }
@@ -169,7 +172,8 @@ void CWidget::HandlePress(const IMouseEvent& event, WPARAM button, MouseHandler 
     {
         SetFocus(true);
     }
-    if (self.IsAlive() && GetHandle() && HasOwnMouseTarget())
+    // The handler may have lost the press already, to a menu for one.
+    if (self.IsAlive() && GetHandle() && HasOwnMouseTarget() && (pressedButtons & button) != 0)
     {
         SetCapture(GetHandle());
     }
@@ -186,6 +190,42 @@ void CWidget::HandleRelease(const IMouseEvent& event, WPARAM button, MouseHandle
     if (TellMouseTarget(onUp, event) && wasPressed)
     {
         TellMouseTarget(onClick, event);
+    }
+}
+
+void CWidget::HandleCaptureLoss(HWND newHolder)
+{
+    // A release of our own tells this window too, once no button is held.
+    const WPARAM held = pressedButtons;
+    if (newHolder == GetHandle() || held == 0)
+    {
+        return;
+    }
+    pressedButtons = 0;
+    // A system control ends its own gestures; only a target of our own took the mouse.
+    if (!HasOwnMouseTarget())
+    {
+        return;
+    }
+
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ScreenToClient(GetHandle(), &cursor);
+    CWin32NativeEvent native(GetHandle(), (held & MK_LBUTTON) != 0 ? WM_LBUTTONUP : WM_RBUTTONUP, 0,
+                             MAKELPARAM(cursor.x, cursor.y));
+    OnPressLost(CWin32MouseEvent(native), held);
+}
+
+void CWidget::OnPressLost(const IMouseEvent& release, WPARAM heldButtons)
+{
+    const auto self = WatchLifetime();
+    if ((heldButtons & MK_LBUTTON) != 0)
+    {
+        GetMouseTarget().OnLeftButtonUp(release);
+    }
+    if (self.IsAlive() && (heldButtons & MK_RBUTTON) != 0)
+    {
+        GetMouseTarget().OnRightButtonUp(release);
     }
 }
 

@@ -46,8 +46,10 @@ void THistogram<Table>::Clear()
 template <class Table>
 void THistogram<Table>::AddValues(std::span<const Value> values)
 {
-    // A batch must not outrun the window, or some of its own values would have to expire.
-    const auto longestBatch = static_cast<std::size_t>(std::clamp(length, 0, MaxBatchSize));
+    // A batch must not outrun the window, or some of its own values would have to expire. Nor may the window outrun
+    // the ring, which a batch reads before it writes: a length that does so is counted one value at a time.
+    const int batchLength = length < window.GetCount() ? length : 0;
+    const auto longestBatch = static_cast<std::size_t>(std::clamp(batchLength, 0, MaxBatchSize));
     while (const std::size_t size = std::min(values.size(), longestBatch) / GroupSize * GroupSize)
     {
         AddBatch(values.first(size));

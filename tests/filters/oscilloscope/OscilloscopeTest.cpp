@@ -58,6 +58,22 @@ protected:
     CFilterDriver driver{scope, 44100};
 };
 
+// A host may hand over audio before it says at which rate: whatever that shows, it must not harm.
+TEST(OscilloscopeNotInitialized, ProcessesSafelyAndStartsAfreshWhenInitialized)
+{
+    COscilloscope scope;
+    CAudioBuffer buffer({Ramp(1000)});
+    scope.Process({&buffer.GetStreams(), &buffer.GetStreams(), buffer.GetFrameCount()});
+    scope.ComputeOutputs();
+    scope.UpdateOutputData();
+
+    CFilterDriver driver{scope, SmallRate};
+    driver.Process({Ramp(SmallRate)});
+    driver.Refresh();
+    EXPECT_EQ(driver.GetCurve(Waveform).GetValue(0), SmallRate - 1);
+    EXPECT_EQ(driver.GetCurve(Waveform).GetValue(-1), 0);
+}
+
 TEST_F(Oscilloscope, CurvesReadZeroUntilTheFirstUpdate)
 {
     driver.Process({Signal(100, 0.5)});

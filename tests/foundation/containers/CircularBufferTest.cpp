@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <vector>
+
 namespace Nuvrel::Core
 {
 namespace
@@ -41,6 +44,35 @@ TEST(CircularBuffer, BlocksGoInAndComeOutAcrossTheWrap)
         ring.CopyDelayed(3, all);
         EXPECT_EQ(all, (std::vector{first, first + 1, first + 2, first + 3}));
         EXPECT_EQ(ring.GetDelayed(0), first + 3);
+    }
+}
+
+TEST(CircularBuffer, ASpanLongerThanTheRingKeepsItsNewestValues)
+{
+    for (const int length : {5, 8, 11, 64})
+    {
+        std::vector<int> values(length);
+        std::iota(values.begin(), values.end(), 1);
+        TCircularBuffer<int> block(4);
+        TCircularBuffer<int> single(4);
+        block.Push(9);
+        single.Push(9);
+
+        block.Push(values);
+        for (const int value : values)
+            single.Push(value);
+
+        EXPECT_EQ(block.GetPosition(), single.GetPosition()) << length;
+        std::vector<int> newest(4);
+        block.CopyDelayed(3, newest);
+        EXPECT_EQ(newest, (std::vector{length - 3, length - 2, length - 1, length})) << length;
+
+        // Reading more than the ring holds wraps around, as an age does.
+        std::vector<int> twice(9);
+        block.CopyDelayed(3, twice);
+        EXPECT_EQ(twice, (std::vector{length - 3, length - 2, length - 1, length, length - 3, length - 2, length - 1,
+                                      length, length - 3}))
+            << length;
     }
 }
 

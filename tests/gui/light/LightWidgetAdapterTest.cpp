@@ -93,6 +93,24 @@ TEST_F(LightInput, TheCaptureLastsUntilEveryButtonIsUpEvenIfTheWidgetIsRaised)
     EXPECT_EQ(right.log.Take(), "enter down focus up click double up");
 }
 
+TEST_F(LightInput, APressLostToAnotherWindowEndsOnceAndLeavesTheMouseFree)
+{
+    mouse.MoveTo(onLeft);
+    mouse.Press();
+    left.log.Take();
+
+    mouse.LoseToAnotherWindow();
+    SendMessageA(host.GetHandle(), WM_CAPTURECHANGED, 0, 0);
+    EXPECT_EQ(left.log.Take(), "up");
+    EXPECT_EQ(GetInput().GetCapturedWidget(), nullptr);
+
+    mouse.MoveTo(onLeft + C2DVector{1, 1});
+    EXPECT_EQ(left.log.Take(), "move");
+    mouse.Click(onRight);
+    EXPECT_EQ(left.log.Take(), "leave blur");
+    EXPECT_EQ(right.log.Take(), "enter down focus up click");
+}
+
 TEST_F(LightInput, KeysAndTheWheelGoToTheFocusedWidget)
 {
     mouse.MoveTo(onRight);

@@ -198,6 +198,22 @@ TEST_F(NativeWidget, HoldsTheMouseUntilEveryButtonIsUp)
     EXPECT_FALSE(widget.IsMouseOver());
 }
 
+TEST_F(NativeWidget, ForgetsThePressWhenAnotherWindowTakesTheMouse)
+{
+    CNativeProbe widget(parent, {0, 0, 50, 50});
+    CMouse mouse(widget.GetHandle());
+    mouse.MoveTo({5, 5});
+    mouse.Press();
+    mouse.Press(EMouseButton::Right);
+    widget.log.Take();
+
+    mouse.LoseToAnotherWindow();
+    SendMessageA(widget.GetHandle(), WM_CAPTURECHANGED, 0, 0);
+    mouse.MoveTo({6, 6});
+    EXPECT_EQ(widget.log.Take(), "up rup move");
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(NativeWidget, GetsDoubleClicksOnlyIfItAskedForThem)
 {
     CNativeProbe plain(parent, {0, 0, 10, 10});

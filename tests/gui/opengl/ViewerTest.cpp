@@ -273,6 +273,22 @@ TEST_F(Viewer, ARightPressRestoresTheDefaultCamera)
     EXPECT_EQ(view.GetScaleY(), 3);
 }
 
+TEST_F(Viewer, APressLostToAnotherWindowEndsTheDragOnce)
+{
+    CMouse mouse(view.GetHandle());
+    CCaptureRecorder events;
+    events.WatchCapture(view.GetCaptureState());
+    events.Watch(view.GetRotationEvents(EAxis::Y), "y");
+    view.SetSize({101, 101});
+    mouse.MoveTo({50, 50});
+    mouse.Press();
+
+    mouse.LoseToAnotherWindow();
+    mouse.MoveTo({75, 50});
+    EXPECT_EQ(events.Take(), "begin end");
+    EXPECT_EQ(view.GetRotationY(), 0);
+}
+
 TEST_F(Viewer, LosingTheWindowEndsADrag)
 {
     CMouse(view.GetHandle()).Press();

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Nuvrel::Math
@@ -15,14 +17,14 @@ namespace
 using CHistogram = THistogram<Core::TNearestTable<float>>;
 using testing::ElementsAre;
 
-/// Five bins, at -1, -0.5, 0, 0.5 and 1.
-CHistogram MakeHistogram(int length, const std::vector<float>& values = {})
+/// Five bins, at -1, -0.5, 0, 0.5 and 1. The window is sized for the length unless told otherwise.
+CHistogram MakeHistogram(int length, const std::vector<float>& values = {}, std::optional<int> windowSize = {})
 {
     CHistogram histogram;
     histogram.scaled.bins.table.SetMin(-1);
     histogram.scaled.bins.table.SetMax(1);
     histogram.SetCount(5);
-    histogram.SetWindowSize(length);
+    histogram.SetWindowSize(windowSize.value_or(length));
     histogram.length = length;
     for (const float value : values)
     {
@@ -61,11 +63,14 @@ TEST(Histogram, ABlockIsCountedLikeItsValuesOneByOne)
     while (values.size() < 70)
     {
         values.push_back(1.5f * std::sin(0.7f * static_cast<float>(values.size())));
-        for (const int length : {0, 3, 40})
+        // The last case is an owner that has set a length beyond the ring.
+        const std::pair<int, int> cases[] = {{0, 0}, {3, 3}, {40, 40}, {40, 3}};
+        for (const auto& [length, windowSize] : cases)
         {
-            CHistogram histogram = MakeHistogram(length);
+            CHistogram histogram = MakeHistogram(length, {}, windowSize);
             histogram.AddValues(values);
-            ASSERT_EQ(BinsOf(histogram), BinsOf(MakeHistogram(length, values))) << values.size();
+            ASSERT_EQ(BinsOf(histogram), BinsOf(MakeHistogram(length, values, windowSize)))
+                << values.size() << " values, length " << length << ", window " << windowSize;
         }
     }
 }

@@ -41,6 +41,15 @@ void CancelTracking(HWND window)
 
 } // namespace
 
+void CMouse::LoseToAnotherWindow()
+{
+    const HWND thief = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    SetCapture(thief);
+    heldButtons = 0;
+    ReleaseCapture();
+    DestroyWindow(thief);
+}
+
 void CMouse::MoveTo(const Core::C2DPoint& point)
 {
     position = point;

@@ -36,6 +36,10 @@ public:
     /// The mouse leaves the window.
     void Leave();
 
+    /// Another window of the thread takes the mouse while buttons are held, and they are released there, as after a
+    /// switch to another program during a press.
+    void LoseToAnotherWindow();
+
 private:
     void Send(UINT message);
     WPARAM GetKeyFlags() const;

@@ -298,6 +298,7 @@ TEST_F(ToggleSwitch, NoInterruptionLeavesItOn)
          [&] {
              CMouse(host.GetHandle()).MoveTo({16, 16});
          }},
+        {"mouse taken by another window", [&] { mouse.LoseToAnotherWindow(); }},
         {"removed", [&] { host.GetRoot().RemoveChild(*toggle); }},
         {"deleted", [&] { toggle.reset(); }},
     };
