@@ -155,7 +155,8 @@ TEST_F(PausedGraphTest, HostCallsReturnWhileTheRendererHoldsABlock)
         {"GetSizeMax",
          [&] {
              ULARGE_INTEGER size{};
-             return persist->GetSizeMax(&size);
+             const HRESULT result = persist->GetSizeMax(&size);
+             return SUCCEEDED(result) && size.QuadPart < state.size() ? E_FAIL : result;
          }},
         {"NewSegment", [&] { return input.NewSegment(0, 20 * 10'000'000LL, 1.0); }},
         {"GetAllocator",
