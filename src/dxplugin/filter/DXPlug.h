@@ -30,9 +30,10 @@ struct AMOVIESETUP_FILTER;
 ///    downstream, an end of the stream, and the pause from stopped and the stop that open and close the gate.
 /// 3. the filter lock: the state, the formats, the connections and the allocator, and the soft synth's transport.
 ///    The streaming thread takes it only for moments, and nobody holds it while a sample goes downstream.
-/// 4. the gate's own lock, under which a change of an input is applied while the filter is stopped.
-/// 5. the locks of the internals, in their own order.
-/// The editor takes none of the first four; the streaming thread never takes the first or the fourth.
+/// 4. the internals' program lock and the editor's lock, under which presets are loaded into the inputs.
+/// 5. the gate's own lock, under which a change of an input is applied while the filter is stopped.
+/// 6. the internals' input and output locks, and those of single objects.
+/// The editor takes none of the first three; the streaming thread never takes the first or the gate's own.
 ///
 /// The processor comes first among the bases, so that the filter lock that it holds exists before CBaseFilter does.
 class CDXPlug final : public CDXPlugProcessor,
