@@ -327,13 +327,6 @@ STDMETHODIMP CMediaParams::ParamsChanged(const DWORD* indexes, DWORD count, cons
         if (const HRESULT result = SetParam(indexes[item], values[item]); FAILED(result))
             return result;
     }
-    if (const HRESULT result = CatchAll([&] {
-            owner.OnInputChanged();
-            return S_OK;
-        });
-        FAILED(result))
-        return result;
-
     const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
     return callback ? callback->ParamsChanged(indexes, count, values) : S_OK;
 }

@@ -23,9 +23,6 @@ public:
     /// The filter's output parameters: media parameters N + 1 onwards, named "OUT:" and their name.
     virtual CConstDXParamsAdapter& GetOutputAdapters() = 0;
 
-    /// Called after the plug-in's side has reported changes, on the thread that made them.
-    virtual void OnInputChanged() = 0;
-
 protected:
     ~IMediaParamsOwner() = default;
 };
@@ -35,7 +32,8 @@ protected:
 ///
 /// Values meet the plug-in's parameters through the adapters. A value from the host (`SetParam`, an envelope) goes to
 /// the adapter's `SetFromControl`; a change by the plug-in reaches the host through `ParamsChanged`, whose echo the
-/// adapter ignores, so that nothing loops.
+/// adapter ignores, so that nothing loops. The plug-in learns of a change only through the value-changed event of its
+/// parameter, so that one change refreshes it once.
 ///
 /// **Ownership.** The object is a part of the filter: it has the filter's COM identity, and its reference count is the
 /// filter's, so a host that holds only one of these interfaces keeps the whole filter alive. The filter owns it and

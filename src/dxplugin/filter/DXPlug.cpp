@@ -83,25 +83,29 @@ STDMETHODIMP CDXPlug::Pause()
     if (GetCurrentState() == State_Paused)
         return S_OK;
 
-    // Between running and paused the streaming thread may be held downstream with the filter lock; only the first
-    // pause after a stop, when nothing streams yet, takes it.
+    // From running, only the state changes: a block in flight, which a paused renderer may hold, goes on as the graph
+    // runs again.
     if (!IsStopped())
     {
         positionResetPending = true;
-        const HRESULT result = CBaseFilter::Pause();
-        ClearStarted();
-        return result;
+        return CBaseFilter::Pause();
     }
 
-    CAutoLock lock(GetFilterLock());
+    const CStreamingGate::CHold hold = GetStreamingGate().Hold();
+    if (!IsStopped())
+        return S_OK; // Another thread was first.
+
     return CatchAll([&] {
         positionResetPending = true;
         HRESULT result = CBaseFilter::Pause();
-        if (SUCCEEDED(result) && inputPin.IsConnected())
+        if (FAILED(result))
+            return result;
+
+        GetStreamingGate().Open();
+        if (inputPin.IsConnected())
             result = StartStreaming();
-        else if (SUCCEEDED(result))
+        else
             RenderTail(); // A filter that nothing feeds has only its tail to render.
-        ClearStarted();
         return result;
     });
 }
@@ -111,7 +115,7 @@ STDMETHODIMP CDXPlug::Run(REFERENCE_TIME start)
     const HRESULT result = CBaseFilter::Run(start);
     if (SUCCEEDED(result) && !inputPin.IsConnected())
     {
-        CAutoLock lock(GetFilterLock());
+        const CStreamingGate::CHold hold = GetStreamingGate().Hold();
         CatchAll([&] { return RenderTail(); });
     }
     return result;
@@ -122,13 +126,15 @@ STDMETHODIMP CDXPlug::Stop()
     if (IsStopped())
         return S_OK;
 
-    HRESULT result = CBaseFilter::Stop();
-    if (SUCCEEDED(result))
-    {
-        CAutoLock lock(GetFilterLock());
-        result = CatchAll([&] { return StopStreaming(); });
-    }
-    ClearStarted();
+    // Deactivating the pins lets go of a block that waits for a buffer; the stop downstream has let go of one that
+    // was being delivered.
+    const HRESULT stopped = CBaseFilter::Stop();
+    const CStreamingGate::CHold hold = GetStreamingGate().Hold();
+    const HRESULT result = CatchAll([&] { return SUCCEEDED(stopped) ? StopStreaming() : stopped; });
+    CatchAll([&] {
+        GetStreamingGate().Close();
+        return S_OK;
+    });
     return result;
 }
 
@@ -280,6 +286,9 @@ HRESULT CDXPlug::ReceiveBlock(IMediaSample& sample)
 
 HRESULT CDXPlug::RenderTail()
 {
+    if (!HasAudioOutputs())
+        return outputPin.DeliverEndOfStream();
+
     HRESULT result = S_OK;
     for (bool first = true;; first = false)
     {
@@ -368,6 +377,12 @@ void CDXPlug::SendMIDIOutput(int index, double)
     softSynthPart.SendMIDIOutput(index);
 }
 
+void CDXPlug::EndStream()
+{
+    if (inputPin.CheckStreaming() == S_OK)
+        CatchAll([&] { return RenderTail(); });
+}
+
 CBasePin* CDXPlug::GetPin(int index)
 {
     switch (index)
@@ -448,6 +463,7 @@ STDMETHODIMP CDXPlug::GetPresetName(LONG index, wchar_t* buffer, LONG size)
 
 STDMETHODIMP CDXPlug::SelectPreset(LONG index)
 {
+    CAutoLock lock(persistenceLock);
     return CatchAll([&] {
         auto& presets = GetInternals().GetFactoryPresets();
         if (index < 0 || index >= presets.GetCount())
@@ -472,7 +488,7 @@ ULONG CDXPlug::SizeMax()
 
 HRESULT CDXPlug::WriteToStream(IStream& stream)
 {
-    CAutoLock lock(GetFilterLock());
+    CAutoLock lock(persistenceLock);
     Nuvrel::Serialization::CXmlDataObject document(stateRoot);
     Nuvrel::Core::CCharString text;
     if (!GetInternals().SerializeHostState(document) || !document.SaveToText(text))
@@ -486,7 +502,7 @@ HRESULT CDXPlug::WriteToStream(IStream& stream)
 
 HRESULT CDXPlug::ReadFromStream(IStream& stream)
 {
-    CAutoLock lock(GetFilterLock());
+    CAutoLock lock(persistenceLock);
     HRESULT result = E_FAIL;
     ULONG length = 0;
     if (ReadExactly(stream, &length, sizeof length) && length > 0)

@@ -19,8 +19,21 @@ struct AMOVIESETUP_FILTER;
 /// parameters hosts automate, whose state they keep in their projects, and whose editor they show in a property page.
 ///
 /// The host's streaming thread brings blocks through the input pin; everything else comes from the host's other
-/// threads. All of it is serialised by the filter lock, apart from what a graph needs while the streaming thread waits
-/// downstream: queries, flushes, and the change between running and paused.
+/// threads. No call of the host's waits for a filter downstream, which a paused renderer may keep waiting for as long
+/// as the graph stays paused: only a stop waits for the block in flight, and a graph stops the filters downstream
+/// first.
+///
+/// **Locks**, in the order in which one may be taken while holding another:
+/// 1. the persistence lock: saving and loading the state in the host's project, and selecting a factory preset. They
+///    rely on the internals' own locks for the rest, and so overlap blocks.
+/// 2. the streaming lock, of the processor's `CStreamingGate`: each block from its arrival until it has been delivered
+///    downstream, an end of the stream, and the pause from stopped and the stop that open and close the gate.
+/// 3. the filter lock: the state, the formats, the connections and the allocator, and the soft synth's transport.
+///    The streaming thread takes it only for moments, and nobody holds it while a sample goes downstream.
+/// 4. the internals' program lock and the editor's lock, under which presets are loaded into the inputs.
+/// 5. the gate's own lock, under which a change of an input is applied while the filter is stopped.
+/// 6. the internals' input and output locks, and those of single objects.
+/// The editor takes none of the first three; the streaming thread never takes the first or the gate's own.
 ///
 /// The processor comes first among the bases, so that the filter lock that it holds exists before CBaseFilter does.
 class CDXPlug final : public CDXPlugProcessor,
@@ -67,10 +80,11 @@ public:
     HRESULT GetMediaType(int position, CMediaType& type) const;
     HRESULT SetMediaType(PIN_DIRECTION direction, const CMediaType& type);
 
-    /// One block from the host, already let in by the input pin, under the filter lock.
+    /// One block from the host, already let in by the input pin, holding the streaming side.
     HRESULT ReceiveBlock(IMediaSample& sample);
 
-    /// Renders the plug-in's tail after the input has ended, then ends the stream downstream.
+    /// After the input has ended, holding the streaming side: renders the plug-in's tail, then ends the stream
+    /// downstream. A filter without audio outputs only listens, and adds nothing to the stream, not even its tail.
     HRESULT RenderTail();
 
     CDXPlugInputPin& GetInputPin() { return inputPin; }
@@ -93,6 +107,7 @@ private:
     const AMOVIESETUP_FILTER* GetSetupData() override { return &setup; }
 
     void SendMIDIOutput(int index, double value) override;
+    void EndStream() override;
 
     ULONG SizeMax() override;
     HRESULT WriteToStream(IStream& stream) override;
@@ -116,6 +131,7 @@ private:
     CSoftSynth softSynthPart{*GetOwner(), GetFilterLock(), GetInternals()};
     std::unique_ptr<CMediaParams, CMediaParams::Deleter> ownedMediaParams;
     std::vector<Nuvrel::Core::CCallbackHelper> inputSubscriptions;
+    CCritSec persistenceLock;
 
     std::vector<std::int64_t> changeTimes; // Kept from block to block, so that it rarely grows.
 

@@ -32,32 +32,42 @@ STDMETHODIMP CDXPlugInputPin::Receive(IMediaSample* sample)
 {
     if (!sample)
         return E_POINTER;
-
-    CAutoLock lock(GetFilterLock());
     if (const HRESULT state = CheckStreaming(); state != S_OK)
-        return state;
+        return state; // At once, without waiting for a block before this one.
+
+    CStreamingGate& gate = owner.GetStreamingGate();
+    const CStreamingGate::CHold hold = gate.Hold();
+    if (const HRESULT state = CheckStreaming(); state != S_OK || !gate.IsOpen())
+        return state != S_OK ? state : VFW_E_WRONG_STATE;
     return CatchAll([&] { return owner.ReceiveBlock(*sample); });
 }
 
 STDMETHODIMP CDXPlugInputPin::EndOfStream()
 {
-    CAutoLock lock(GetFilterLock());
     if (const HRESULT state = CheckStreaming(); state != S_OK)
         return state;
+
+    CStreamingGate& gate = owner.GetStreamingGate();
+    const CStreamingGate::CHold hold = gate.HoldOrLeaveEnd();
+    if (!hold)
+        return S_OK; // The block in flight ends the stream after it.
+    if (!gate.IsOpen())
+        return VFW_E_WRONG_STATE;
     return CatchAll([&] { return owner.RenderTail(); });
 }
 
+// Flushes and segments take no lock: a paused renderer may hold the streaming thread, and only what goes downstream
+// lets it go.
+
 STDMETHODIMP CDXPlugInputPin::BeginFlush()
 {
-    // Not under the filter lock: the streaming thread may hold it while a paused renderer keeps it waiting, and the
-    // flush downstream is what lets it go.
     CBaseInputPin::BeginFlush();
+    owner.GetStreamingGate().ForgetEnd();
     return owner.GetOutputPin().IsConnected() ? owner.GetOutputPin().DeliverBeginFlush() : S_OK;
 }
 
 STDMETHODIMP CDXPlugInputPin::EndFlush()
 {
-    CAutoLock lock(GetFilterLock());
     if (owner.GetOutputPin().IsConnected())
     {
         if (const HRESULT result = owner.GetOutputPin().DeliverEndFlush(); FAILED(result))
@@ -68,7 +78,6 @@ STDMETHODIMP CDXPlugInputPin::EndFlush()
 
 STDMETHODIMP CDXPlugInputPin::NewSegment(REFERENCE_TIME start, REFERENCE_TIME stop, double rate)
 {
-    CAutoLock lock(GetFilterLock());
     if (owner.GetOutputPin().IsConnected())
     {
         if (const HRESULT result = owner.GetOutputPin().DeliverNewSegment(start, stop, rate); FAILED(result))
@@ -128,8 +137,8 @@ STDMETHODIMP CDXPlugOutputPin::EnumMediaTypes(IEnumMediaTypes** enumerator)
     if (!enumerator)
         return E_POINTER;
 
+    // The upstream pin answers for itself, without our lock.
     *enumerator = nullptr;
-    CAutoLock lock(GetFilterLock());
     const TComPtr<IPin> upstream = input.GetConnected();
     return upstream ? upstream->EnumMediaTypes(enumerator) : VFW_E_NOT_CONNECTED;
 }

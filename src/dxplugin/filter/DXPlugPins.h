@@ -17,7 +17,10 @@ class CDXPlugInputPin final : public CBaseInputPin
 public:
     explicit CDXPlugInputPin(CDXPlug& owner);
 
+    /// Holds the streaming side of the filter's gate until the block has been delivered downstream.
     STDMETHODIMP Receive(IMediaSample* sample) override;
+
+    /// Returns at once while a block is in flight on another thread, and leaves the end of the stream to that block.
     STDMETHODIMP EndOfStream() override;
 
     /// Flushes and segments go downstream first, so that a renderer that holds a block lets go of it.

@@ -79,8 +79,7 @@ HRESULT CDXPlugProcessor::Initialize()
 
 HRESULT CDXPlugProcessor::StartStreaming()
 {
-    // The filter is resized here, which must not happen while a change of an input is being pushed into it.
-    CAutoLock guard(started);
+    gate.NoteBlock(); // Every input reaches the filter here.
     internals.StartStreaming(inputFormat.nSamplesPerSec, {.resetToDefaults = false,
                                                           .maxBlockSize = DSP::UnknownBlockSize,
                                                           .processingMode = DSP::DefaultVariationOrders,
@@ -92,7 +91,7 @@ HRESULT CDXPlugProcessor::StartStreaming()
         if (settings.GetItem(index)->IsAutomationEnabled())
             outputAdapters[index].BeginCapture();
     }
-    OnInputChanged();
+    Refresh();
     return S_OK;
 }
 
@@ -106,18 +105,9 @@ HRESULT CDXPlugProcessor::StopStreaming()
     return S_OK;
 }
 
-void CDXPlugProcessor::ClearStarted()
-{
-    CAutoLock guard(started);
-    started.value = false;
-}
-
 HRESULT CDXPlugProcessor::Process(std::int64_t position, SampleBufferView* input, SampleBufferView& output)
 {
-    {
-        CAutoLock guard(started);
-        started.value = true;
-    }
+    gate.NoteBlock();
 
     const int frames = output.count;
     std::byte* inputBytes = input ? input->GetData() : nullptr;
@@ -286,12 +276,8 @@ void CDXPlugProcessor::AfterBlock(bool report)
         PublishOutputs();
 }
 
-void CDXPlugProcessor::OnInputChanged()
+void CDXPlugProcessor::Refresh()
 {
-    CAutoLock guard(started);
-    if (started.value)
-        return; // The streaming thread picks the change up at its next block.
-
     internals.PushInputsToFilter();
     DSP::IFilter& filter = internals.GetFilter();
     filter.ComputeOutputs();

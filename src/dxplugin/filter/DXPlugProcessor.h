@@ -5,6 +5,7 @@
 #include "dxplugin/automation/MediaParams.h"
 #include "dxplugin/base/CritSec.h"
 #include "dxplugin/filter/SampleBuffer.h"
+#include "dxplugin/filter/StreamingGate.h"
 #include "dxplugin/processing/SampleConversion.h"
 #include "plugin/internals/AudioPluginInternals.h"
 
@@ -16,32 +17,18 @@
 namespace NuvrelExt::DXPlugin
 {
 
-/// A flag with a lock of its own, for work that must not overlap the moment at which the flag changes.
-class CLockableBool final : public Nuvrel::Core::ILock
-{
-public:
-    void Lock() override { section.Lock(); }
-    void Unlock() override { section.Unlock(); }
-
-    /// Read and write it while holding the lock.
-    bool value = false;
-
-private:
-    Nuvrel::System::CCriticalSection section;
-};
-
 /// The heart of the filter, free of pins and graphs: it turns the host's blocks into blocks of floats for the plug-in,
 /// applies automation and bypass, and publishes what the plug-in computes.
 ///
-/// **Threads.** The streaming thread calls `Process` and `AfterBlock`, and the host's threads change formats and
-/// states, all under the filter lock. `OnInputChanged` runs on whichever thread changed an input, and takes only the
-/// started lock: while no block of a run has been processed it brings the filter up to date itself, so that changes
-/// made while the host is stopped still reach the filter and the host. The lock order is the filter lock, the started
-/// lock, then the locks of the internals.
+/// **Threads.** Whoever holds the streaming side of its gate calls `Process`, `AfterBlock`, `StartStreaming` and
+/// `StopStreaming`; the host's threads change formats under the filter lock, and only while stopped. `OnInputChanged`
+/// runs on whichever thread changed an input, and hands the change to the gate, which decides who brings the filter up
+/// to date: the next block while the filter streams, or the changing thread itself while it is stopped, so that changes
+/// made then still reach the filter and the host. The order of the locks is that of `CDXPlug`.
 ///
 /// **Audio.** A filter without audio outputs only watches the signal, which then leaves bit for bit as it came, in
 /// every accepted format: its samples are passed on untouched rather than converted to floats and back.
-class CDXPlugProcessor : public IMediaParamsOwner
+class CDXPlugProcessor : public IMediaParamsOwner, private CStreamingGate::IWork
 {
 public:
     using PluginDefinition = Nuvrel::Audio::Plugin::PluginDefinition;
@@ -55,6 +42,9 @@ public:
 
     /// The re-entrant lock of the filter and its pins.
     CCritSec& GetFilterLock() const { return filterLock; }
+
+    /// Who may touch the plug-in's filter, and the streaming lock.
+    CStreamingGate& GetStreamingGate() { return gate; }
 
     Nuvrel::Audio::Plugin::CAudioPluginInternals& GetInternals() { return internals; }
     CDXParamsAdapter& GetInputAdapters() override { return inputAdapters; }
@@ -87,19 +77,19 @@ public:
     /// `input` is null while the tail is rendered. S_FALSE once there is nothing more to render, or nothing to write.
     HRESULT Process(std::int64_t position, SampleBufferView* input, SampleBufferView& output);
 
-    /// When the filter leaves the stopped state: the plug-in starts at the input's rate.
+    /// When the filter leaves the stopped state, holding the streaming side with the gate open: the plug-in starts at
+    /// the input's rate.
     HRESULT StartStreaming();
-    HRESULT StopStreaming();
 
-    /// Lets the next block count as the first of a run again.
-    void ClearStarted();
+    /// Holding the streaming side, once no block can come.
+    HRESULT StopStreaming();
 
     /// Publishes the plug-in's outputs when they are due, after each of the host's blocks. With `report`, outputs whose
     /// automation is enabled tell the host that they have changed, so that it records them.
     void AfterBlock(bool report);
 
-    /// Runs whenever an input of the plug-in changes, on the thread that changed it.
-    void OnInputChanged() override;
+    /// Runs whenever an input of the plug-in changes, on the thread that changed it, and never waits for a block.
+    void OnInputChanged() { gate.OnInputChanged(); }
 
 protected:
     /// Called for each output parameter at every refresh, on the streaming thread, to send it as MIDI.
@@ -111,6 +101,12 @@ protected:
     /// Called under the filter lock by the pins as they agree on types.
     void SetInputFormat(const WAVEFORMATEX& format) { inputFormat = format; }
     void SetOutputFormat(const WAVEFORMATEX& format) { outputFormat = format; }
+
+    /// Whether the filter writes audio of its own, rather than only listening.
+    bool HasAudioOutputs() const;
+
+    /// For an end of the stream that arrived while a block was in flight, run by the block as it ends.
+    void EndStream() override {}
 
     /// The plug-in's reaction to a change of an input: a command, as the internals and the adapters take it.
     Nuvrel::Core::TCommand<CDXPlugProcessor> inputChanged{this, &CDXPlugProcessor::OnInputChanged};
@@ -131,15 +127,17 @@ private:
     static void PointStreams(BlockStreams& streams, float* samples, int channels, int count, std::int64_t position);
     bool IsSilent(const float* samples, int count) const;
     bool HasAudioInputs() const;
-    bool HasAudioOutputs() const;
     const Nuvrel::Audio::DSP::IFilter& GetFilter() const;
     void PublishOutputs();
+
+    /// Brings the filter up to date with the inputs and publishes what it computes, whoever the gate lets do it.
+    void Refresh() override;
 
     mutable CCritSec filterLock;
     WAVEFORMATEX inputFormat{};
     WAVEFORMATEX outputFormat{};
     CMediaParams* mediaParams = nullptr;
-    CLockableBool started;
+    CStreamingGate gate{*this};
     Nuvrel::Audio::Plugin::CAudioPluginInternals internals;
     BlockStreams inputStreams;
     BlockStreams outputStreams;

@@ -4,6 +4,8 @@
 #include "foundation/system/Folders.h"
 #include "plugin/settings/DataPath.h"
 
+#include <cmath>
+
 namespace Nuvrel::Audio::Plugin
 {
 using namespace Serialization;
@@ -153,7 +155,8 @@ bool CAudioPluginDefaultSettings::ReadRefreshRate(const IReadDataStream& stream,
     }
     double rate = refreshRate;
     const bool read = stream.ReadDouble(refreshRateKey, rate);
-    refreshRate = rate;
+    // At no rate, or at an infinite one, the outputs would be published after every block.
+    refreshRate = std::isfinite(rate) && rate > 0 ? rate : GetDefaultOutputRefreshRate();
     return read;
 }
 

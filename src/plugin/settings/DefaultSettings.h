@@ -70,7 +70,8 @@ public:
     /// Gives the plug-in's parameters their factory settings, then loads the file.
     void Initialize(const DSP::IParamsInfo& inputParams, const DSP::IParamsInfo& outputParams);
 
-    /// The product's own rate, which takes effect at the next load. Fires no event.
+    /// The product's own rate, which takes effect at the next load, and which a file's rate that is not a positive
+    /// number falls back to. Fires no event.
     void SetDefaultOutputRefreshRate(double rate) { defaultRefreshRate = rate; }
 
     void Load() override;

@@ -56,7 +56,6 @@ public:
 
     CDXParamsAdapter& GetInputAdapters() override { return inputs; }
     CConstDXParamsAdapter& GetOutputAdapters() override { return outputs; }
-    void OnInputChanged() override { ++inputChanges; }
 
     const DSP::TInfoList<ParamValue> inputInfos = DSP::MakeInfoList<ParamValue>({
         {EParamType::Boolean, 0, 1, 0, "Bypass"},
@@ -72,7 +71,6 @@ public:
     CDXParamsAdapter inputs{inputInfos, controller.GetInputSettings(), 0};
     CConstDXParamsAdapter outputs{outputInfos, controller.GetOutputSettings(),
                                   static_cast<std::uint32_t>(inputInfos.GetCount())};
-    int inputChanges = 0;
 
 private:
     static void SetFactorySettings(const DSP::IParamsInfo& infos, CDefaultCCSettings::ESide side,
@@ -280,7 +278,6 @@ TEST_F(MediaParamsTest, ChangesOfThePlugInReachTheHostAndItsEchoChangesNothing)
 
     delay.SetValue(100); // A third of the travel, which single precision cannot hold exactly.
     EXPECT_EQ(changes.TakeCount(), 1);
-    EXPECT_EQ(plugin.inputChanges, 1);
     ASSERT_THAT(host.values, ElementsAre(testing::FloatEq(1.0f / 3)));
 
     ASSERT_EQ(media.SetParam(Delay, host.values[0]), S_OK);

@@ -38,19 +38,18 @@ struct Case
     const char* name;
     WAVEFORMATEX format;
     Bytes audio;
-    std::byte silence;
 };
 
 std::vector<Case> EveryDepth()
 {
-    return {{"float", MakeWaveFormat(2, 44100, 32), MakeNoise(32768), std::byte{0}},
-            {"16-bit", MakeWaveFormat(2, 44100, 16), EveryWord(), std::byte{0}},
-            {"8-bit", MakeWaveFormat(2, 44100, 8), EveryByte(), std::byte{0x80}}};
+    return {{"float", MakeWaveFormat(2, 44100, 32), MakeNoise(32768)},
+            {"16-bit", MakeWaveFormat(2, 44100, 16), EveryWord()},
+            {"8-bit", MakeWaveFormat(2, 44100, 8), EveryByte()}};
 }
 
 using FilterStreamingTest = PlugFixture;
 
-TEST_F(FilterStreamingTest, EveryDepthPassesBitForBitThenItsTailInSilenceAndOneEndOfStream)
+TEST_F(FilterStreamingTest, EveryDepthPassesBitForBitWithNothingAddedAtTheEnd)
 {
     for (const Case& each : EveryDepth())
     {
@@ -64,22 +63,44 @@ TEST_F(FilterStreamingTest, EveryDepthPassesBitForBitThenItsTailInSilenceAndOneE
             ASSERT_EQ(Connect(each.format), S_OK);
             Run();
             Play(each.audio);
+            ASSERT_EQ(source->GetOutput().DeliverEndOfStream(), S_OK) << "A second end, as hosts send";
 
+            // The plug-in only listens: its tail is not the stream's, however often the stream ends.
             const Recording recording = sink->GetRecording();
-            ASSERT_GE(recording.bytes.size(), each.audio.size());
-            EXPECT_TRUE(std::equal(each.audio.begin(), each.audio.end(), recording.bytes.begin()));
-            const Bytes tail(recording.bytes.begin() + each.audio.size(), recording.bytes.end());
-            EXPECT_THAT(tail, testing::Each(each.silence));
-            // The tail comes in whole buffers, of which the last that would outlast it is left out.
-            const size_t tailBytes = size_t{watcher.tail} * each.format.nBlockAlign;
-            EXPECT_LE(tail.size(), tailBytes);
-            EXPECT_GT(tail.size() + CTestSource::defaultBufferSize, tailBytes);
-            EXPECT_EQ(recording.endsOfStream, 1);
+            EXPECT_TRUE(recording.bytes == each.audio) << recording.bytes.size() << " bytes for " << each.audio.size();
+            EXPECT_EQ(recording.endsOfStream, 2);
 
             Stop();
             Disconnect();
         }
     }
+}
+
+TEST_F(FilterStreamingTest, FilterWithAudioOutputsRendersItsTailInSilenceThenEndsTheStream)
+{
+    constexpr int tail = 5000;
+    plug = MakePlug({.inputs = 2, .outputs = 2, .tail = tail});
+    const WAVEFORMATEX format = MakeWaveFormat(2, 44100, 32);
+    ASSERT_EQ(Connect(format), S_OK);
+    Run();
+    const Bytes audio = MakeNoise(32768);
+    Play(audio);
+
+    const Recording recording = sink->GetRecording();
+    ASSERT_GE(recording.bytes.size(), audio.size());
+    const Bytes rendered(recording.bytes.begin() + audio.size(), recording.bytes.end());
+    EXPECT_THAT(rendered, testing::Each(std::byte{0}));
+    // The tail comes in whole buffers, of which the last that would outlast it is left out.
+    const size_t tailBytes = size_t{tail} * format.nBlockAlign;
+    EXPECT_LE(rendered.size(), tailBytes);
+    EXPECT_GT(rendered.size() + CTestSource::defaultBufferSize, tailBytes);
+    EXPECT_EQ(recording.endsOfStream, 1);
+
+    // After more input, a tail that the sink refuses is reported, and the stream still ends there.
+    ASSERT_EQ(source->Push(MakeNoise(4096)), S_OK);
+    sink->AnswerWith(E_FAIL);
+    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), E_FAIL);
+    EXPECT_EQ(sink->GetRecording().endsOfStream, 2);
 }
 
 TEST_F(FilterStreamingTest, DifferingFormatsOfOneDepthGetSamplesOfTheirOwnWithTheSameBytes)
@@ -160,11 +181,6 @@ TEST_F(FilterStreamingTest, ReceiveAnswersForTheStateAndForTheSink)
     ASSERT_EQ(plug->GetInputPin().EndFlush(), S_OK);
     EXPECT_EQ(source->Push(block), S_OK);
     EXPECT_EQ(sink->GetRecording().flushes, 1);
-
-    // A tail that the sink refuses is reported, and the stream still ends there.
-    sink->AnswerWith(E_FAIL);
-    EXPECT_EQ(source->GetOutput().DeliverEndOfStream(), E_FAIL);
-    EXPECT_EQ(sink->GetRecording().endsOfStream, 1);
 }
 
 TEST_F(FilterStreamingTest, OutputWithoutRoomIsNeverOverrun)

@@ -153,6 +153,11 @@ TEST_F(DefaultSettings, WhatAFileLacksOrSpoilsTakesItsFactoryValue)
         {"<GlobalSettings version='3' outputRefreshRate='30'><inputCCSettings>", 1, productRate},
         {"<GlobalSettings version='2' outputRefreshRate='30'/>", 1, productRate},
         {"<GlobalSettings version='3' outputRefreshRate='fast'/>", 1, productRate},
+        // A rate that would have the outputs published after every block.
+        {"<GlobalSettings version='3' outputRefreshRate='0'/>", 1, productRate},
+        {"<GlobalSettings version='3' outputRefreshRate='-25'/>", 1, productRate},
+        {"<GlobalSettings version='3' outputRefreshRate='nan'/>", 1, productRate},
+        {"<GlobalSettings version='3' outputRefreshRate='inf'/>", 1, productRate},
         {"<Other version='3' outputRefreshRate='30'/>", 1, 30},
         {"<G><inputCCSettings itemCount='2000000000'><item1 number='9'/><item7/></inputCCSettings></G>", 9,
          productRate},

@@ -9,7 +9,7 @@ namespace NuvrelExt::DXPlugin::Testing
 {
 
 /// The least transform filter that can stand on the base layer. It takes stereo audio and hands each sample on,
-/// holding the filter lock meanwhile, as the plug-in does.
+/// holding the filter lock meanwhile, which is the hardest case for the base layer.
 class CPassThroughFilter : public CTestFilter
 {
 public:

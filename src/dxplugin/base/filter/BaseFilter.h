@@ -16,10 +16,11 @@ struct AMOVIESETUP_FILTER;
 
 /// A DirectShow filter: its pins, its state, its clock and its place in a graph.
 ///
-/// The filter lock serialises connecting, starting and stopping with the deriving class's streaming. A streaming
-/// thread may hold it for as long as a paused renderer keeps it waiting downstream, so nothing that a graph needs
-/// while paused takes that lock: no query of the filter or its pins, no flush, and no change between running and
-/// paused. Overrides must keep to this rule, or pausing and seeking can deadlock.
+/// The filter lock serialises connecting, starting and stopping. A deriving class may stream under it, and its
+/// streaming thread then holds it for as long as a paused renderer keeps it waiting downstream; so nothing that a graph
+/// needs while paused takes that lock here: no query of the filter, no flush, and no change between running and
+/// paused. Overrides must keep to this rule, or pausing and seeking can deadlock. A class that streams under a lock of
+/// its own instead leaves the filter lock free for every other call of the host's.
 class CBaseFilter : public CUnknown, public IBaseFilter, public IAMovieSetup
 {
 public:
