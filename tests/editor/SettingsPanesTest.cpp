@@ -148,15 +148,20 @@ TEST_F(MIDICCSettingsPaneTest, AllParametersRowSetsEveryRowOnlyWhenItChanges)
     }
 }
 
-TEST_F(MIDICCSettingsPaneTest, OneRowLearnsAtATimeFromTheLastMessage)
+TEST_F(MIDICCSettingsPaneTest, OneRowLearnsAtATimeFromTheNextMessage)
 {
+    objects.lastMessage.Set(CMIDICCMessage(2, 9, 1), /*force=*/false);
+    Setting(0).SetChannel(6);
+    Setting(0).SetNumber(40);
     const auto lines = Open(/*isOutput=*/false);
     const HWND gainLearn = lines[1][3].handle;
     const HWND delayLearn = lines[2][3].handle;
 
     ClickButton(gainLearn);
-    EXPECT_EQ(Setting(0).GetChannel(), 0) << "Taken at once, before any message";
-    EXPECT_EQ(Setting(0).GetNumber(), 0);
+    PumpMessages();
+    EXPECT_EQ(SendMessageA(gainLearn, BM_GETCHECK, 0, 0), BST_CHECKED) << "Down while it waits";
+    EXPECT_EQ(Setting(0).GetChannel(), 6) << "The message from before is not taken";
+    EXPECT_EQ(Setting(0).GetNumber(), 40);
     objects.lastMessage.Set(CMIDICCMessage(3, 74, 1), /*force=*/false);
     PumpMessages();
     EXPECT_EQ(Setting(0).GetChannel(), 3);
