@@ -159,6 +159,22 @@ TEST_F(PresetFiles, SteppingGoesOnFromThePresetJustSaved)
     EXPECT_EQ(plugin.GetEditor().zoom, zoomOf(neighbour(-1)));
 }
 
+TEST_F(PresetFiles, ANameBeyondASCIIIsWrittenAsUtf8AndReadFromAnOlderFileToo)
+{
+    CTestInstance plugin(sandbox);
+    ASSERT_TRUE(plugin.internals.SavePresetFile(User("Caf\xE9.preset")));
+    EXPECT_THAT(*System::LoadFile(User("Caf\xE9.preset")), HasSubstr("progName=\"Caf\xC3\xA9\""));
+
+    CTestInstance other(sandbox);
+    EXPECT_TRUE(other.internals.LoadPresetFile(User("Caf\xE9.preset")));
+    EXPECT_EQ(NameOf(other), "Caf\xE9");
+
+    sandbox.Write(User("Old.preset"), "<Preset progName='Caf\xE9'><GUI zoom='6'/></Preset>");
+    EXPECT_TRUE(other.internals.LoadPresetFile(User("Old.preset")));
+    EXPECT_EQ(NameOf(other), "Caf\xE9");
+    EXPECT_EQ(other.GetEditor().zoom, 6);
+}
+
 TEST_F(PresetFiles, AFailedSaveLeavesTheNameAndTheOldFile)
 {
     sandbox.Write(User("Old.preset"), "<Old/>");
