@@ -1,3 +1,5 @@
+#include "dsp/descriptors/FilterProductInfo.h"
+#include "dsp/descriptors/Maker.h"
 #include "plugin/settings/DataPath.h"
 #include "support/editor/EditorFixture.h"
 #include "support/gui/DialogAnswers.h"
@@ -58,6 +60,23 @@ TEST_F(AboutTest, WithoutProductInformationTheMessageSpeaksOfThisPlugin)
     EXPECT_EQ(boxes.GetSeen()[0].caption, "About This Plug-in");
     EXPECT_EQ(boxes.GetSeen()[0].text,
               "This Plug-in\nby Tolvane (tolvane.example)\n\nSkinning engine version: " + EngineVersion());
+    GetEditor().CloseWindow();
+    GetEditor().Connect(&GetInstance().GetBag());
+}
+
+TEST_F(AboutTest, TheMessageSaysTheMakersNoticeOnce)
+{
+    OpenSkin("");
+    const DSP::CFilterProductInfo product(DSP::MakerName, "Probe", "1.0", DSP::MakerCopyright, "");
+    const CGUIConnections withNotice(PluginObjects{.productInfo = &product, .defaultSettings = &GetDefaults()});
+    GetEditor().Connect(&withNotice);
+    ASSERT_TRUE(Open());
+    const CMessageBoxAnswer boxes;
+    GetEditor().BuildAboutText();
+    ASSERT_EQ(boxes.GetSeen().size(), 1u);
+    const std::string& text = boxes.GetSeen()[0].text;
+    EXPECT_THAT(text, testing::EndsWith(std::string("\n\nCopyright ") + DSP::MakerCopyright));
+    EXPECT_EQ(text.find("Copyright"), text.rfind("Copyright")) << text;
     GetEditor().CloseWindow();
     GetEditor().Connect(&GetInstance().GetBag());
 }

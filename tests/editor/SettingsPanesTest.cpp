@@ -96,6 +96,33 @@ TEST_F(MIDICCSettingsPaneTest, RowsEditTheirSettingsAndAFewerParametersGiveFewer
     EXPECT_EQ(objects.settings[0], CMIDICCSetting());
 }
 
+TEST_F(MIDICCSettingsPaneTest, CurveListsOpenWithEveryEntryInSightBelowABoxOfTheirRowsHeight)
+{
+    const auto lines = Open(/*isOutput=*/false);
+    for (const HWND list : {lines[0].back().handle, lines[1].back().handle})
+    {
+        RECT box{};
+        GetWindowRect(list, &box);
+        RECT learn{};
+        GetWindowRect(lines[1][3].handle, &learn);
+        EXPECT_LE(box.bottom - box.top, learn.bottom - learn.top) << "The closed box stays in its row";
+
+        SendMessageA(list, WM_SYSKEYDOWN, VK_DOWN, LPARAM{1} << 29); // Alt+Down
+        ASSERT_TRUE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0));
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof(parts);
+        ASSERT_TRUE(GetComboBoxInfo(list, &parts));
+        RECT open{};
+        GetClientRect(parts.hwndList, &open);
+        const auto rowHeight = SendMessageA(list, CB_GETITEMHEIGHT, 0, 0);
+        EXPECT_GE(open.bottom, 13 * rowHeight);
+        EXPECT_TRUE(IsWindowVisible(parts.hwndList));
+
+        SendMessageA(list, CB_SHOWDROPDOWN, FALSE, 0);
+        EXPECT_FALSE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0));
+    }
+}
+
 TEST_F(MIDICCSettingsPaneTest, AllParametersRowSetsEveryRowOnlyWhenItChanges)
 {
     Setting(0).SetChannel(9);
@@ -121,15 +148,20 @@ TEST_F(MIDICCSettingsPaneTest, AllParametersRowSetsEveryRowOnlyWhenItChanges)
     }
 }
 
-TEST_F(MIDICCSettingsPaneTest, OneRowLearnsAtATimeFromTheLastMessage)
+TEST_F(MIDICCSettingsPaneTest, OneRowLearnsAtATimeFromTheNextMessage)
 {
+    objects.lastMessage.Set(CMIDICCMessage(2, 9, 1), /*force=*/false);
+    Setting(0).SetChannel(6);
+    Setting(0).SetNumber(40);
     const auto lines = Open(/*isOutput=*/false);
     const HWND gainLearn = lines[1][3].handle;
     const HWND delayLearn = lines[2][3].handle;
 
     ClickButton(gainLearn);
-    EXPECT_EQ(Setting(0).GetChannel(), 0) << "Taken at once, before any message";
-    EXPECT_EQ(Setting(0).GetNumber(), 0);
+    PumpMessages();
+    EXPECT_EQ(SendMessageA(gainLearn, BM_GETCHECK, 0, 0), BST_CHECKED) << "Down while it waits";
+    EXPECT_EQ(Setting(0).GetChannel(), 6) << "The message from before is not taken";
+    EXPECT_EQ(Setting(0).GetNumber(), 40);
     objects.lastMessage.Set(CMIDICCMessage(3, 74, 1), /*force=*/false);
     PumpMessages();
     EXPECT_EQ(Setting(0).GetChannel(), 3);

@@ -2,6 +2,8 @@
 
 #include "foundation/text/NumberText.h"
 
+#include <string>
+
 namespace Nuvrel::DataModel::Objects
 {
 void CParamDataToText::SetParamInfo(const IConstParamInfo& source)
@@ -10,10 +12,28 @@ void CParamDataToText::SetParamInfo(const IConstParamInfo& source)
     NotifyChanged();
 }
 
-bool CParamDataToText::TextToValue(const char* text, double& value) const
+namespace
 {
-    return info.GetValueToText().TextToValue(text, value) ||
-           Core::ParseNumber(text, value, static_cast<int>(info.GetType()));
+/// Whether the whole text is a number of the type, or one of the words that a switch may be given.
+bool IsWholeValue(std::string_view text, EParamType type)
+{
+    double real = 0;
+    int integer = 0;
+    const int length = type == EParamType::Real ? Core::ParseReal(text, real) : Core::ParseInteger(text, integer);
+    return length == static_cast<int>(text.size()) || (length == 0 && IsTwoState(type));
+}
+} // namespace
+
+bool CParamDataToText::IsValueToken(std::string_view token) const
+{
+    return token == "{text_value}" || CParamValueToText::IsValueToken(token);
+}
+
+bool CParamDataToText::ReadValueToken(std::string_view token, std::string_view text, double& value) const
+{
+    return info.GetValueToText().TextToValue(std::string(text).c_str(), value) ||
+           (token == "{value}" && CParamValueToText::ReadValueToken(token, text, value)) ||
+           (IsWholeValue(text, info.GetType()) && Core::ParseNumber(text, value, static_cast<int>(info.GetType())));
 }
 
 std::unique_ptr<IParamValueToText> CParamDataToText::Clone() const

@@ -21,13 +21,16 @@ public:
     /// Keeps a copy of the descriptor and fires the converter's event. Call it again when the descriptor changes.
     void SetParamInfo(const IConstParamInfo& source);
 
-    /// Tries the descriptor's own converter, and then a plain number of the descriptor's type.
-    bool TextToValue(const char* text, double& value) const override;
-
     std::unique_ptr<IParamValueToText> Clone() const override;
 
 private:
     std::optional<Core::CCharString> ExpandToken(std::string_view token, double value) const override;
+
+    bool IsValueToken(std::string_view token) const override;
+
+    /// The descriptor's own converter reads first. "{value}" may then be a number in this converter's own way, and
+    /// either token a plain value of the descriptor's type.
+    bool ReadValueToken(std::string_view token, std::string_view text, double& value) const override;
 
     CParamInfo info;
 };

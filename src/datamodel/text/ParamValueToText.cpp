@@ -49,6 +49,32 @@ void DropTrailingZeros(CCharString& number)
     }
 }
 
+std::string_view TrimBlanks(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t";
+    const std::size_t first = text.find_first_not_of(blanks);
+    return first == npos ? std::string_view() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+/// The fixed text that a template puts before or after its value may be typed or left out.
+void SkipFixedText(std::string_view& text, std::string_view fixed, bool atFront)
+{
+    fixed = TrimBlanks(fixed);
+    if (fixed.empty())
+    {
+        return;
+    }
+    if (atFront && text.starts_with(fixed))
+    {
+        text.remove_prefix(fixed.size());
+    }
+    else if (!atFront && text.ends_with(fixed))
+    {
+        text.remove_suffix(fixed.size());
+    }
+    text = TrimBlanks(text);
+}
+
 /// Cuts off the front of a template: plain text, an escaped brace, a token, or a brace that is never closed.
 std::string_view TakePiece(std::string_view& rest)
 {
@@ -88,7 +114,53 @@ CCharString CParamValueToText::ValueToText(double value) const
 
 bool CParamValueToText::TextToValue(const char* text, double& value) const
 {
-    return Core::ParseNumber(text, value, static_cast<int>(EParamType::Real));
+    if (!text)
+    {
+        return false;
+    }
+    // The template is expanded as it would be for any value, up to its first value token and from there on.
+    CCharString before;
+    CCharString after;
+    std::string_view valueToken;
+    for (std::string_view rest = settings.textTemplate; !rest.empty();)
+    {
+        const std::string_view piece = TakePiece(rest);
+        if (valueToken.empty() && IsValueToken(piece))
+        {
+            valueToken = piece;
+            continue;
+        }
+        (valueToken.empty() ? before : after) +=
+            piece == "{{" ? CCharString("{") : ExpandToken(piece, 0).value_or(piece);
+    }
+
+    std::string_view typed = TrimBlanks(text);
+    SkipFixedText(typed, before, /*atFront=*/true);
+    SkipFixedText(typed, after, /*atFront=*/false);
+    return ReadValueToken(valueToken.empty() ? "{value}" : valueToken, typed, value);
+}
+
+bool CParamValueToText::ReadValueToken(std::string_view /*token*/, std::string_view text, double& value) const
+{
+    double number = 0;
+    const int length = Core::ParseReal(text, number);
+    if (length == 0)
+    {
+        return false;
+    }
+    const std::string_view letter = TrimBlanks(text.substr(static_cast<std::size_t>(length)));
+    double scale = 1;
+    if (!letter.empty())
+    {
+        const auto* const prefix = std::ranges::find(prefixes, letter, &CSIPrefix::letter);
+        if (!settings.valueSuffix || prefix == std::end(prefixes))
+        {
+            return false;
+        }
+        scale = std::pow(1000.0, prefix->group);
+    }
+    value = number * scale;
+    return true;
 }
 
 std::unique_ptr<IParamValueToText> CParamValueToText::Clone() const

@@ -21,7 +21,9 @@ public:
 
     Core::CCharString ValueToText(double value) const override;
 
-    /// Reads the real that the text starts with. The settings play no part: "1.5k" gives 1.5.
+    /// Reads what `ValueToText` writes, and a bare number: "x2.5" and "2.5" for the template "x{value}", and "1.5k" as
+    /// 1500 with the SI letters on. Blanks around the parts do not matter. Any other text around the number is refused,
+    /// so that "0.5 s" is not taken for 0.5 where the template says "{value} ms".
     bool TextToValue(const char* text, double& value) const override;
 
     std::unique_ptr<IParamValueToText> Clone() const override;
@@ -57,6 +59,13 @@ public:
 protected:
     /// What a token of the template, braces included, stands for; nothing if it is not known.
     virtual std::optional<Core::CCharString> ExpandToken(std::string_view token, double value) const;
+
+    /// Whether a token of the template shows the value itself. The first such token is where `TextToValue` looks.
+    virtual bool IsValueToken(std::string_view token) const { return token == "{value}"; }
+
+    /// Reads the part of a typed text that stands where a value token of the template does, blanks trimmed. For
+    /// "{value}" that is a number, with one of the SI letters when they are on.
+    virtual bool ReadValueToken(std::string_view token, std::string_view text, double& value) const;
 
     void NotifyChanged() { changed.Notify(); }
 

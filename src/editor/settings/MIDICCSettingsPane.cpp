@@ -135,7 +135,6 @@ CSettingParams CMIDICCSettingsPane::MakeRowParams(CSettingsForm& form, IMIDICCSe
                                                   const DataModel::Objects::IConstParamInfo& info) const
 {
     auto& learner = form.Make<CMIDILearner>(lastMessage, setting, /*startEnabled=*/false);
-    form.Make<Core::CCallbackHelper>(learner.GetEnableChangedEventProvider(), [&learner] { learner.Learn(); });
 
     CSettingParams row;
     for (auto& [field, param] : WrapSetting(setting, setting.GetChangedEvents(), learner, info, isOutput))

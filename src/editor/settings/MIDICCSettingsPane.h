@@ -14,7 +14,8 @@ using IConstParamList = Containers::IConstVector<DataModel::Objects::IConstCaptu
 /// The page "Control Input" or "Control Output": a table with the controller setting of each parameter, below a row
 /// that sets a column for all of them. Every edit is written at once.
 ///
-/// A row whose "Learn" is down takes the channel and the controller of the last message, and of each that follows.
+/// A row whose "Learn" is down waits for the next control change and takes its channel and controller, and those of
+/// each that follows; the button stays down while it waits.
 /// One row of a page learns at a time.
 class CMIDICCSettingsPane final : public CSettingsPane
 {

@@ -128,11 +128,11 @@ void CSettingsTable::AddCurveList(ICaptureParam& param)
 {
     auto& list = AddControl<CGUISysParamDropDownList>(param);
     list.SetFont(*CreateFormFont(EFormFont::Regular));
-    list.SetSize(curveListSize);
     for (int curve = 0; curve < DataModel::Objects::responseCurveCount; ++curve)
     {
         list.AddString(GetResponseCurveDisplayName(static_cast<DataModel::Objects::EParamValueCurve>(curve), isOutput));
     }
+    list.SetSizeWithOpenRows(curveListSize, list.GetCount());
     list.Invalidate();
 }
 

@@ -1,5 +1,6 @@
 #include "gui/controls/DropDownListWidgetBase.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Nuvrel::GUI::Widgets
@@ -9,6 +10,13 @@ bool CDropDownListWidgetBase::CreateNativeWindow(IWidget& parent)
 {
     return CreateControl(WS_EX_CLIENTEDGE, "ComboBox", "", WS_CHILD | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST,
                          parent);
+}
+
+void CDropDownListWidgetBase::SetSizeWithOpenRows(const Core::C2DSize& closedSize, int rows)
+{
+    constexpr int listBorders = 2;
+    const int rowHeight = std::max(Ask(CB_GETITEMHEIGHT), 0);
+    SetSize({closedSize.width, closedSize.height + rows * rowHeight + listBorders});
 }
 
 void CDropDownListWidgetBase::HandleNativeEvent(INativeEvent& event)

@@ -40,6 +40,10 @@ public:
     int GetCurrentSelection() const { return Ask(CB_GETCURSEL); }
     int GetCount() const { return Ask(CB_GETCOUNT); }
 
+    /// Sizes the closed box and makes room below it for `rows` items of the open list, which the system would
+    /// otherwise squeeze into whatever height the box has. Needs the window, and the font that the items show in.
+    void SetSizeWithOpenRows(const Core::C2DSize& closedSize, int rows);
+
 protected:
     virtual IDropDownListEventsHandler& GetEventsHandler() = 0;
 

@@ -9,18 +9,19 @@ namespace Nuvrel::Audio::Plugin
 
 /// MIDI learn: while it is enabled, gives a setting the controller number and the channel of whatever the user moves.
 ///
-/// It stays enabled afterwards, so that the user can try another control, and it leaves the rest of the setting alone,
-/// the MIDI switch included. It belongs to the thread on which the message fires, normally that of a timer proxy.
+/// Only a message that arrives while it is enabled counts: the one that came before, however recent, is not taken, and
+/// without MIDI the setting stays as it is. It stays enabled afterwards, so that the user can try another control, and
+/// it leaves the rest of the setting alone, the MIDI switch included. It belongs to the thread on which the message
+/// fires, normally that of a timer proxy.
 class CMIDILearner final : public Core::CEnable
 {
 public:
     /// The message and the setting must outlive the learner.
     CMIDILearner(const IConstMIDICCMessage& message, IMIDICCSetting& setting, bool startEnabled);
 
-    /// Takes the message as it stands, without waiting for a change. Does nothing while the learner is disabled.
+private:
     void Learn();
 
-private:
     const IConstMIDICCMessage& message;
     IMIDICCSetting& setting;
     Core::CCallbackHelper subscription;

@@ -148,8 +148,26 @@ bool CBasePresetsManager::SavePresetFile(Core::CTextView path)
     }
 
     RefreshPresets();
+    if (saved)
+    {
+        FollowUserPreset(path);
+    }
     presetChanged.Notify();
     return saved;
+}
+
+void CBasePresetsManager::FollowUserPreset(Core::CTextView path)
+{
+    const Core::CAutoLock guard(programLock);
+    for (int position = 0; position < userPresets.GetCount(); ++position)
+    {
+        const CXMLPresetFile& preset = userPresets[position];
+        if (System::IsSameFile(preset.GetPath(), path))
+        {
+            currentIndex = preset.GetIndex();
+            return;
+        }
+    }
 }
 
 bool CBasePresetsManager::LoadPresetFile(Core::CTextView path)

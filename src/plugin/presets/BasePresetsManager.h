@@ -68,6 +68,10 @@ private:
     IPreset* FindPreset(int index);
     Core::CFilePath GetDefaultPresetPath() const;
 
+    /// Makes the preset of a file the current one, if the user's list holds it, so that stepping goes on from the
+    /// preset now shown. Elsewhere the number stays.
+    void FollowUserPreset(Core::CTextView path);
+
     /// Returns the name that it replaces.
     Core::CCharString ExchangeName(Core::CCharString name);
 

@@ -42,8 +42,9 @@ public:
     /// Fired by every selection, save and load, on the thread that made it.
     virtual Core::IEventProvider& GetPresetChangedEventProvider() const = 0;
 
-    /// Names the current preset after the file, writes it and refreshes. A failure leaves both the name and an earlier
-    /// file as they were.
+    /// Names the current preset after the file, writes it and refreshes. A file that the user's list then holds becomes
+    /// the current preset, so that stepping moves from it. A failure leaves the name, the number and an earlier file as
+    /// they were.
     virtual bool SavePresetFile(Core::CTextView path) = 0;
 
     /// False, with nothing changed, for a file that is not well-formed XML.

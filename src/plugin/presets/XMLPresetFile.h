@@ -20,6 +20,8 @@ public:
     void SetFile(int presetIndex, const Core::CFilePath& file);
 
     const char* GetName() const override { return name.GetCString(); }
+    const Core::CFilePath& GetPath() const { return path; }
+    int GetIndex() const { return index; }
 
     /// False without an instance, too.
     bool Apply() override;

@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace Nuvrel::DataModel::Objects
@@ -107,14 +108,57 @@ TEST(ParamValueToText, ExpandsOnlyTheValueTokenAndTheOpeningEscape)
     }
 }
 
-TEST(ParamValueToText, ReadsTheLeadingRealAndNothingElse)
+TEST(ParamValueToText, ReadsItsOwnTextAndABareNumberButRefusesAnyOtherText)
 {
-    const CParamValueToText converter("%.0f", true, "gain {value}");
+    struct Case
+    {
+        const char* format;
+        bool suffix;
+        const char* textTemplate;
+        const char* typed;
+        std::optional<double> read;
+    };
+    const Case cases[] = {
+        {"%.1f", false, "x{value}", "x2.0", 2},
+        {"%.1f", false, "x{value}", " x 2.5 ", 2.5},
+        {"%.1f", false, "x{value}", "2", 2},
+        {"%.1f", false, "x{value}", "y2", std::nullopt},
+        {"%.0f", false, "{value} ms", "0.5 ms", 0.5},
+        {"%.0f", false, "{value} ms", "0.5ms", 0.5},
+        {"%.0f", false, "{value} ms", "0.5 s", std::nullopt},
+        {"%.0f", false, "{value} ms", "12abc", std::nullopt},
+        {"%.0f", false, "{value} ms", "ms", std::nullopt},
+        {"%.0f", false, "gain {value}", "1.5k", std::nullopt},
+        {"%.2f", true, "{value}Hz", "1.50kHz", 1500},
+        {"%.2f", true, "{value}Hz", "1.5 k", 1500},
+        {"%.2f", true, "{value}Hz", "2 MHz", 2e6},
+        {"%.2f", true, "{value}Hz", "0.50m", 0.0005},
+        {"%.2f", true, "{value}Hz", "2 x", std::nullopt},
+        {"%.0f", false, "{{{value}}}", "{3}}", 3},
+        {"%.0f", false, "", "-4", -4},
+        {"%.0f", false, "{value}", "", std::nullopt},
+    };
+    for (const auto& [format, suffix, textTemplate, typed, read] : cases)
+    {
+        double value = -99;
+        EXPECT_EQ(CParamValueToText(format, suffix, textTemplate).TextToValue(typed, value), read.has_value())
+            << textTemplate << " " << typed;
+        EXPECT_DOUBLE_EQ(value, read.value_or(-99)) << textTemplate << " " << typed;
+    }
     double value = 0;
-    EXPECT_TRUE(converter.TextToValue(" 1.5k", value));
-    EXPECT_FALSE(converter.TextToValue("gain 2", value));
-    EXPECT_FALSE(converter.TextToValue(nullptr, value));
-    EXPECT_EQ(value, 1.5);
+    EXPECT_FALSE(CParamValueToText("%.0f").TextToValue(nullptr, value));
+}
+
+TEST(ParamValueToText, ReadsBackWhatItWrites)
+{
+    CParamValueToText converter("%.3f", true, "[{value} s]");
+    converter.SetAddSpaceAfterValue(true);
+    for (const double value : {0.0, -2.5, 12.0, 1234.0, 2e6, 0.002, 1e-6, 3e-9})
+    {
+        double read = -99;
+        EXPECT_TRUE(converter.TextToValue(converter.ValueToText(value).GetCString(), read)) << value;
+        EXPECT_DOUBLE_EQ(read, value) << converter.ValueToText(value).GetCString();
+    }
 }
 
 TEST(ParamValueToText, AnnouncesRealChangesAndHandsThemToAClone)

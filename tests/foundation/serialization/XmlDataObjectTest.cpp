@@ -236,6 +236,32 @@ TEST(XmlDataObject, AcceptsWhatAnEditorAdds)
     ExpectValue<CCharString>(document, "b", "</b>&#");
 }
 
+TEST(XmlDataObject, WritesUtf8AndStillReadsTheSingleByteTextsOfEarlierFiles)
+{
+    const Testing::CTempFolder folder;
+    CXmlDataObject written("P");
+    written.WriteString("name", "Caf\xE9");
+    EXPECT_EQ(TextOf(written), Declaration + "<P name=\"Caf\xC3\xA9\" />");
+    ASSERT_TRUE(written.SaveFile(folder.GetPath("a.preset")));
+    EXPECT_EQ(folder.Read("a.preset"), Declaration + "\r\n<P name=\"Caf\xC3\xA9\" />\r\n");
+
+    const std::pair<std::string, const char*> cases[] = {
+        {TextOf(written), "Caf\xE9"},
+        {"<P name='Caf\xE9' />", "Caf\xE9"},
+        {"\xEF\xBB\xBF<P name='\xE2\x82\xAC 5' />", "\x80 5"},
+        {"<P name='\xE6\x97\xA5' />", "?"},
+    };
+    for (const auto& [text, name] : cases)
+    {
+        CXmlDataObject document("P");
+        ASSERT_TRUE(document.LoadFromBuffer(text)) << text;
+        ExpectValue<CCharString>(document, "name", name);
+    }
+    CXmlDataObject fromFile("P");
+    ASSERT_TRUE(fromFile.LoadFile(folder.Write("old.preset", "<P name='Caf\xE9'/>")));
+    ExpectValue<CCharString>(fromFile, "name", "Caf\xE9");
+}
+
 TEST(XmlDataObject, AFailedLoadLeavesNothingToReadWriteOrSave)
 {
     const Testing::CTempFolder folder;

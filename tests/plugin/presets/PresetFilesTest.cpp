@@ -127,6 +127,54 @@ TEST_F(PresetFiles, SavingNamesListsAndAnnouncesThePreset)
     EXPECT_EQ(NameOf(other), "My Sound");
 }
 
+TEST_F(PresetFiles, SteppingGoesOnFromThePresetJustSaved)
+{
+    Write(Factory("a.preset"), 1);
+    Write(User("b.preset"), 2);
+    Write(User("d.preset"), 4);
+    CTestInstance plugin(sandbox);
+    plugin.internals.SelectNextPreset();
+    ASSERT_EQ(plugin.GetEditor().zoom, 1);
+
+    plugin.GetEditor().zoom = 3;
+    ASSERT_TRUE(plugin.internals.SavePresetFile(User("c.preset")));
+
+    // The folder lists its files in an order of its own: the neighbours are read from the list that the save made.
+    std::vector<std::string> all{plugin.internals.GetFactoryPresets().GetItem(0)->GetName()};
+    for (const std::string& name : NamesOf(plugin.internals.GetUserPresets()))
+    {
+        all.push_back(name);
+    }
+    const auto saved = std::ranges::find(all, "c") - all.begin();
+    const auto zoomOf = [](const std::string& name) { return name[0] - 'a' + 1; };
+    const auto neighbour = [&](std::ptrdiff_t distance) { return all[(saved + distance + all.size()) % all.size()]; };
+
+    plugin.internals.SelectNextPreset();
+    EXPECT_EQ(plugin.GetEditor().zoom, zoomOf(neighbour(1)));
+    plugin.internals.SelectPreviousPreset();
+    EXPECT_EQ(plugin.GetEditor().zoom, 3);
+
+    ASSERT_TRUE(plugin.internals.SavePresetFile(User("c.preset")));
+    plugin.internals.SelectPreviousPreset();
+    EXPECT_EQ(plugin.GetEditor().zoom, zoomOf(neighbour(-1)));
+}
+
+TEST_F(PresetFiles, ANameBeyondASCIIIsWrittenAsUtf8AndReadFromAnOlderFileToo)
+{
+    CTestInstance plugin(sandbox);
+    ASSERT_TRUE(plugin.internals.SavePresetFile(User("Caf\xE9.preset")));
+    EXPECT_THAT(*System::LoadFile(User("Caf\xE9.preset")), HasSubstr("progName=\"Caf\xC3\xA9\""));
+
+    CTestInstance other(sandbox);
+    EXPECT_TRUE(other.internals.LoadPresetFile(User("Caf\xE9.preset")));
+    EXPECT_EQ(NameOf(other), "Caf\xE9");
+
+    sandbox.Write(User("Old.preset"), "<Preset progName='Caf\xE9'><GUI zoom='6'/></Preset>");
+    EXPECT_TRUE(other.internals.LoadPresetFile(User("Old.preset")));
+    EXPECT_EQ(NameOf(other), "Caf\xE9");
+    EXPECT_EQ(other.GetEditor().zoom, 6);
+}
+
 TEST_F(PresetFiles, AFailedSaveLeavesTheNameAndTheOldFile)
 {
     sandbox.Write(User("Old.preset"), "<Old/>");

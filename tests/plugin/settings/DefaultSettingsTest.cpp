@@ -141,6 +141,19 @@ TEST_F(DefaultSettings, SkinFromElsewhereOrNoneIsStoredAsItIs)
     }
 }
 
+TEST_F(DefaultSettings, ASkinNameBeyondASCIIIsStoredAsUtf8AndReadFromAnOlderFileToo)
+{
+    const Core::CFilePath skin = environment.root.GetPath("Plugins/Scope data/Skins/Caf\xE9.xml");
+    Process first;
+    first.settings.SetSkinFile(skin);
+    first.settings.Save();
+    EXPECT_THAT(environment.root.Read(preferencesFile), HasSubstr("skinFile=\"Skins\\Caf\xC3\xA9.xml\""));
+    EXPECT_EQ(Process().settings.GetSkinFile(), skin);
+
+    environment.root.Write(preferencesFile, "<GlobalSettings version='3' skinFile='Skins\\Caf\xE9.xml'/>");
+    EXPECT_EQ(Process().settings.GetSkinFile(), skin);
+}
+
 TEST_F(DefaultSettings, WhatAFileLacksOrSpoilsTakesItsFactoryValue)
 {
     const struct

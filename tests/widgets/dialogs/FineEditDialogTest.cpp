@@ -1,6 +1,7 @@
 #include "widgets/dialogs/FineEditDialog.h"
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
+#include "datamodel/text/ParamValueToText.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/light/LightWidgetGeometry.h"
 #include "support/datamodel/CaptureRecorder.h"
@@ -11,6 +12,10 @@
 #include "widgets/system/GUISysStringEditBox.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string_view>
+#include <tuple>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -122,6 +127,33 @@ TEST_F(FineEdit, TheWidgetMayBeDeletedByTheValueThatIsEntered)
     const HWND dialog = GetDialog();
     TypeText(::GetFocus(), "150\r");
     EXPECT_FALSE(widget || IsWindow(dialog) || delay.IsCaptured());
+}
+
+TEST_F(FineEdit, TakesBackTheTextThatItShowsButNoOtherUnit)
+{
+    const auto describe = [](const char* name, double value, const char* textTemplate) {
+        return CParamInfo(EParamType::Real, 0, 300, value, name, "", "",
+                          std::make_unique<CParamValueToText>("%.1f", false, textTemplate));
+    };
+    CCaptureParam gain{describe("Gain", 4, "x{value}")};
+    CCaptureParam time{describe("Time", 10, "{value} ms")};
+    const std::tuple<CCaptureParam*, const char*, const char*, double> cases[] = {
+        {&gain, "x4.0", "x2.0\r", 2},
+        {&time, "10.0 ms", "0.5 s\r", 10},
+        {&time, "10.0 ms", "20 ms\r", 20},
+        {&time, "20.0 ms", "0.5\r", 0.5},
+    };
+    for (const auto& [param, shown, typed, value] : cases)
+    {
+        widget->GetControl().Connect(*param);
+        Open();
+        const HWND dialog = GetDialog();
+        EXPECT_EQ(std::string_view(GUI::ReadWindowText(::GetFocus())).substr(0, std::strlen(shown)), shown);
+        TypeText(::GetFocus(), typed);
+        PumpMessages();
+        EXPECT_FALSE(IsWindow(dialog)) << typed;
+        EXPECT_EQ(param->GetValue(), value) << typed;
+    }
 }
 
 /// A window that never gets the content in which the box would go.

@@ -1,6 +1,7 @@
 #include "foundation/serialization/xml/XmlDocHolder.h"
 
 #include "foundation/serialization/xml/XmlScreening.h"
+#include "foundation/system/CodePage.h"
 
 #include <tinyxml.h>
 
@@ -43,11 +44,15 @@ TiXmlElement* CXmlDocHolder::Parse(std::string_view text)
     text = text.substr(0, text.find('\0'));
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    if (!IsSafeToParse(text))
+
+    // Earlier versions wrote the 8-bit texts as they were, which is seldom valid UTF-8, so such a text is taken as it
+    // stands. The markup is ASCII, so converting the whole text converts just the values.
+    const std::string decoded = System::IsValidUtf8(text) ? System::Utf8ToAnsi(text) : std::string(text);
+    if (!IsSafeToParse(decoded))
         return nullptr;
 
     // As UTF-8, a value that ends in a byte such as 0xE9 would swallow its closing quote.
-    document->Parse(std::string(text).c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    document->Parse(decoded.c_str(), nullptr, TIXML_ENCODING_LEGACY);
     if (document->Error() || !document->FirstChildElement())
         document->Clear();
     return document->FirstChildElement();
@@ -62,6 +67,6 @@ Core::CCharString CXmlDocHolder::Print(EStyle style) const
     else
         printer.SetLineBreak("\r\n");
     document->Accept(&printer);
-    return printer.CStr();
+    return Core::CCharString(System::AnsiToUtf8(printer.Str()));
 }
 } // namespace Nuvrel::Serialization

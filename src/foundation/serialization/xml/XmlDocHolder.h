@@ -12,7 +12,8 @@ namespace Nuvrel::Serialization
 {
 /// Owns an XML document, and turns it into text and back.
 ///
-/// Texts are bytes in no particular encoding, whatever the declaration says: every string comes back as it went in.
+/// Its texts are in the system's 8-bit code page, and its text form is UTF-8, as the declaration says. A text that is
+/// not valid UTF-8, such as those that earlier versions wrote, is read byte for byte.
 class CXmlDocHolder
 {
 public:
