@@ -37,9 +37,14 @@ class CGUIControlSetupDialog;
 ///
 /// Threads. The window, the menus, the dialogs and every command belong to the host's GUI thread. `Connect` runs on
 /// the thread that connects the plug-in. The state is written and read on whichever thread saves, loads or records
-/// the plug-in; what that must do to the window is posted to the GUI thread, never invoked there. The editor lock
-/// guards `skinFile`, `useDefault` and the connections against those threads. It is taken after the history's own
-/// lock, never before: nothing that records, restores or synchronizes the history is called while it is held.
+/// the plug-in; what that must do to the window is posted to the GUI thread, never invoked there. While the editor has
+/// its window, the skin is the GUI thread's alone, even while it is being rebuilt: a save writes the values that the
+/// skin window has published, and a load reads over them.
+///
+/// The editor lock guards `skinFile`, `useDefault` and the connections against those threads, and whether the window
+/// exists. It is held only for short steps, never while a skin is built or the user is asked, so that a save or a
+/// load never waits for the GUI thread. It is taken after the history's own lock, never before: nothing that records,
+/// restores or synchronizes the history is called while it is held.
 class CAudioPluginSkinGUI : public virtual IPluginGUI, public virtual ICustomPluginGUI
 {
 public:
@@ -292,7 +297,8 @@ private:
     void GatherMIDIObjects(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void ExposeEditorObjects(const AppEngine::ISkinModelExposure& usedNames, const CActionList& actions);
     bool IsOpen() const;
-    /// The host's page holds the editor's window, whether or not a skin is shown in it.
+    /// The host's page holds the editor's window, whether or not a skin is shown in it. Other threads decide by this,
+    /// under the lock, whether the skin is the GUI thread's; only the GUI thread asks `IsOpen`.
     bool HasWindow() const;
 
     bool useDefault = true;

@@ -15,22 +15,24 @@ constexpr const char* skinFileKey = "skinFile";
 constexpr const char* modifiedKey = "changedSincePresetLoaded";
 constexpr const char* skinKey = "skin";
 
-// Reads the skin window's part of a state, in the window's own format, away from the window.
+// Reads the skin window's part of a state in the window's own format, without touching its skin.
 class CSkinStateReader final : public Serialization::IDeSerialize
 {
 public:
-    CSkinStateReader(AppEngine::CSkinModel::CState& state, bool incremental) : state(state), incremental(incremental) {}
+    CSkinStateReader(const AppEngine::CGUISkinWindow& window, AppEngine::CSkinModel::CState& state)
+        : window(window), state(state)
+    {
+    }
 
     bool DeSerialize(const Serialization::IReadDataStream& stream) override
     {
-        if (!stream.ReadObject("state", state) && !incremental)
-            state.Clear();
+        state = window.ReadState(stream);
         return true;
     }
 
 private:
+    const AppEngine::CGUISkinWindow& window;
     AppEngine::CSkinModel::CState& state;
-    const bool incremental;
 };
 } // namespace
 
@@ -87,7 +89,7 @@ bool CAudioPluginSkinGUI::ReadGUIState(const Serialization::IReadDataStream& str
             modifiedChanged = modified.exchange(changed) != changed;
     }
 
-    if (!IsOpen())
+    if (!HasWindow())
         return false;
     return useDefault != rememberedDefault || skinFile != rememberedFile;
 }
@@ -105,19 +107,18 @@ bool CAudioPluginSkinGUI::DeSerializeGUIState(const Serialization::IReadDataStre
 bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stream)
 {
     const Core::CAutoLock guard(editorLock);
-    if (!IsOpen())
+    if (!HasWindow())
     {
         DeSerializeGUIState(stream);
         return true;
     }
 
-    // The members change at once; the window, and whoever watches the modified flag, on the GUI thread.
+    // The members change at once; the window, and whoever watches the modified flag, on the GUI thread, which may be
+    // building another skin at this very moment.
     auto state = std::make_shared<CTempState>();
     state->reloadSkin = ReadGUIState(stream, state->modifiedChanged);
     state->incremental = stream.IsIncremental();
-    if (state->incremental)
-        state->skinState.CopyFrom(skinWindow.GetSkinUI().GetSkinModel().GetPersistentObjects());
-    CSkinStateReader reader(state->skinState, state->incremental);
+    CSkinStateReader reader(skinWindow, state->skinState);
     state->hasSkinState = stream.ReadObject(skinKey, reader);
     pendingStates.push_back(state);
     isolationWidget.GetThreadInvoker().InvokeAsync([this, state] { ApplyTempState(*state); });
@@ -126,8 +127,11 @@ bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stre
 
 void CAudioPluginSkinGUI::ApplyTempState(CTempState& state)
 {
-    const Core::CAutoLock guard(editorLock);
-    std::erase_if(pendingStates, [&state](const auto& pending) { return pending.get() == &state; });
+    {
+        const Core::CAutoLock guard(editorLock);
+        std::erase_if(pendingStates, [&state](const auto& pending) { return pending.get() == &state; });
+    }
+    // Not under the lock: the build may ask the user, while the host saves on another thread.
     if (IsOpen() && state.reloadSkin)
         LoadSkin();
     if (state.modifiedChanged)
