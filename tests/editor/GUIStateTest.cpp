@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <thread>
@@ -195,7 +196,7 @@ protected:
     }
 };
 
-TEST_F(SkinStateAcrossThreadsTest, SavesOnAnotherThreadSurviveTheSkinCommandsSwitchingSkins)
+TEST_F(SkinStateAcrossThreadsTest, SavesOnAnotherThreadSurviveTheGUIThreadSwitchingSkins)
 {
     WriteSkin("Skins/default.xml", Params('a'));
     const Core::CFilePath own = WriteSkin("Skins/own.xml", Params('b'));
@@ -224,17 +225,29 @@ TEST_F(SkinStateAcrossThreadsTest, SavesOnAnotherThreadSurviveTheSkinCommandsSwi
         }
     });
 
-    constexpr int rounds = 6;
-    for (int round = 0; round < rounds; ++round)
+    // The GUI thread switches through the skin commands, and then through states that the host loads, which it
+    // applies in turn.
+    const auto commands = [&](bool toOwn) {
+        if (!toOwn)
+            return editor.UseGlobalSkin();
+        const CFileDialogAnswer choose(own.GetCString());
+        editor.SetPresetSkin();
+    };
+    const auto states = [&](bool toOwn) {
+        FromXml(toOwn ? OwnSkin("Skins/own.xml") : "<R version='1' useDefault='1'/>", editor);
+        PumpMessages();
+    };
+    constexpr int rounds = 4;
+    for (const auto& switchTo : {std::function<void(bool)>(commands), std::function<void(bool)>(states)})
     {
+        for (int round = 0; round < rounds; ++round)
         {
-            const CFileDialogAnswer choose(own.GetCString());
-            editor.SetPresetSkin();
+            switchTo(true);
+            ASSERT_FALSE(editor.UsesGlobalSkin());
+            ASSERT_TRUE(Has("b0"));
+            switchTo(false);
+            ASSERT_TRUE(Has("a0"));
         }
-        ASSERT_FALSE(editor.UsesGlobalSkin());
-        ASSERT_TRUE(Has("b0"));
-        editor.UseGlobalSkin();
-        ASSERT_TRUE(Has("a0"));
     }
     stop = true;
     saver.join();
