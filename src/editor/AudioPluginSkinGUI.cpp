@@ -208,13 +208,7 @@ void CAudioPluginSkinGUI::DestroyNativeWindows()
 
     // The commands still queued for the window went with it; what they were to do is done now.
     SetSkinModelEnabled(suspensions == 0);
-    for (const std::shared_ptr<CTempState>& state : std::exchange(pendingStates, {}))
-    {
-        if (state->modifiedChanged)
-            modifiedEvents.Notify();
-        if (state->hasSkinState)
-            skinWindow.ApplyState(std::move(state->skinState), state->incremental);
-    }
+    FinishPendingStates();
 }
 
 bool CAudioPluginSkinGUI::OpenWindow(NativeWindowHandle parent)

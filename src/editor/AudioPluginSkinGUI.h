@@ -88,9 +88,8 @@ public:
         bool incremental = false;
         /// The modified flag changed, and its event is still to be fired.
         bool modifiedChanged = false;
-        /// The state held the skin's part, which `skinState` now is.
-        bool hasSkinState = false;
-        AppEngine::CSkinModel::CState skinState;
+        /// The skin's part, if the state held one. Nobody changes it, so that a save may write it meanwhile.
+        AppEngine::CPublishedSkinState::CSnapshot skinState;
     };
 
     CAudioPluginSkinGUI();
@@ -292,6 +291,10 @@ private:
     void SetSkinModelEnabled(bool enable);
     void ConnectHistory(Serialization::IHistoryManager& history);
     void DestroyNativeWindows();
+    /// Does what was read for a window that has gone. Under the lock.
+    void FinishPendingStates();
+    /// The skin's part of the newest state that the GUI thread has yet to apply, or null. Under the lock.
+    const AppEngine::CSkinModel::CState* GetPendingSkinState() const;
     void SetSkinDefines();
     void GatherActions(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void GatherMIDIObjects(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
@@ -346,7 +349,8 @@ private:
     System::CTimerCommandAdapter presetNameRefresher;
     Core::CCharString presetName;
 
-    /// Read while the window was open, and not yet applied: what a closing window must still apply.
+    /// Read while the window was open, and not yet applied, oldest first: what a save writes of the skin meanwhile,
+    /// and what a closing window must still apply.
     std::vector<std::shared_ptr<CTempState>> pendingStates;
     /// State loads begun and not yet ended, whatever has become of the commands that they posted.
     std::atomic<int> suspensions{0};

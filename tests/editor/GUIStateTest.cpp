@@ -273,14 +273,19 @@ TEST_F(SkinStateAcrossThreadsTest, ASaveHoldsTheValuesLastSetOnTheGUIThread)
         EXPECT_TRUE(Holds(SaveElsewhere(), expected.str())) << expected.str();
     }
 
-    // A state read elsewhere reaches the skin on the GUI thread, and the saves from then on.
+    // A state that the host loads reaches the skin once the GUI thread serves its queue. A save made before that
+    // already holds it, and so does an undo step read over it meanwhile.
     Param("a3").SetValue(2);
     const std::string saved = ToXml(GetEditor());
     Param("a3").SetValue(9);
-    std::thread reader([&] { FromXml(saved, GetEditor()); });
-    reader.join();
+    std::thread([&] { FromXml(saved, GetEditor()); }).join();
+    EXPECT_TRUE(Holds(SaveElsewhere(), R"(name="a3" value="2")"));
+    std::thread([&] { ApplyDifference(SkinValue(0), SkinValue(4), GetEditor()); }).join();
+    EXPECT_EQ(Param("a3").GetValue(), 9) << "not yet";
+
     PumpMessages();
     EXPECT_EQ(Param("a3").GetValue(), 2);
+    EXPECT_EQ(Param("a0").GetValue(), 4) << "the step changes the first of the values";
     EXPECT_TRUE(Holds(SaveElsewhere(), R"(name="a3" value="2")"));
 }
 

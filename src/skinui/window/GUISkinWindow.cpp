@@ -308,16 +308,23 @@ bool CGUISkinWindow::IsOwnThread() const
 
 bool CGUISkinWindow::Serialize(Serialization::IWriteDataStream& stream) const
 {
-    const CPublishedSkinState::CSnapshot state = savedState.Get();
-    stream.WriteInt(versionKey, stateVersion);
-    stream.WriteObject(stateKey, *state);
+    WriteState(stream, *savedState.Get());
     return true;
 }
 
-CSkinModel::CState CGUISkinWindow::ReadState(const Serialization::IReadDataStream& stream) const
+bool CGUISkinWindow::WriteState(Serialization::IWriteDataStream& stream, const CSkinModel::CState& state)
+{
+    const bool versionWritten = stream.WriteInt(versionKey, stateVersion);
+    return stream.WriteObject(stateKey, state) && versionWritten;
+}
+
+CSkinModel::CState CGUISkinWindow::ReadState(const Serialization::IReadDataStream& stream,
+                                             const CSkinModel::CState* base) const
 {
     const bool incremental = stream.IsIncremental();
-    CSkinModel::CState state = incremental ? savedState.Copy() : CSkinModel::CState();
+    CSkinModel::CState state;
+    if (incremental)
+        state = CPublishedSkinState::Copy(base ? *base : *savedState.Get());
     if (!stream.ReadObject(stateKey, state) && !incremental)
         state.Clear();
     return state;
@@ -325,11 +332,11 @@ CSkinModel::CState CGUISkinWindow::ReadState(const Serialization::IReadDataStrea
 
 bool CGUISkinWindow::DeSerialize(const Serialization::IReadDataStream& stream)
 {
-    ApplyState(ReadState(stream), stream.IsIncremental());
+    ApplyState(std::make_shared<const CSkinModel::CState>(ReadState(stream)), stream.IsIncremental());
     return true;
 }
 
-void CGUISkinWindow::ApplyState(CSkinModel::CState state, bool incremental)
+void CGUISkinWindow::ApplyState(CPublishedSkinState::CSnapshot state, bool incremental)
 {
     if (!skinLoaded)
     {
@@ -340,7 +347,7 @@ void CGUISkinWindow::ApplyState(CSkinModel::CState state, bool incremental)
     // A restore is not the user's doing, and its values are published once, at the end.
     modificationSubscription.Disconnect();
     stateSubscription.Disconnect();
-    skinData.GetSkinModel().SetState(state, incremental);
+    skinData.GetSkinModel().SetState(*state, incremental);
     WatchModifications();
     WatchState();
     PublishState();

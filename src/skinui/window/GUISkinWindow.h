@@ -95,11 +95,15 @@ public:
     /// native window does not exist; elsewhere, read with `ReadState` and have the GUI thread apply it.
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
     bool DeSerialize(const Serialization::IReadDataStream& stream) override;
-    /// Reads what `Serialize` wrote, over the published values where the stream is incremental. Any thread.
-    CSkinModel::CState ReadState(const Serialization::IReadDataStream& stream) const;
+    /// Reads what `Serialize` wrote. An incremental stream is read over `base`, or else over the published values.
+    /// Any thread.
+    CSkinModel::CState ReadState(const Serialization::IReadDataStream& stream,
+                                 const CSkinModel::CState* base = nullptr) const;
+    /// Writes a state as `Serialize` does. Any thread.
+    static bool WriteState(Serialization::IWriteDataStream& stream, const CSkinModel::CState& state);
     /// Gives the skin the values of a state that was read elsewhere, as `DeSerialize` would. Without a skin, the state
-    /// waits for the next load.
-    void ApplyState(CSkinModel::CState state, bool incremental);
+    /// waits for the next load. The state is shared, and nobody changes it.
+    void ApplyState(CPublishedSkinState::CSnapshot state, bool incremental);
 
     /// What a right click runs while the skin has no action of its own. Borrowed, and may be null.
     void SetDefaultRightClickAction(IConstAction* action) { defaultRightClickAction = action; }

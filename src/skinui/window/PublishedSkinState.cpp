@@ -25,22 +25,20 @@ CPublishedSkinState::CSnapshot CPublishedSkinState::Get() const
     return snapshot;
 }
 
-CPublishedSkinState::CState CPublishedSkinState::Copy() const
+CPublishedSkinState::CState CPublishedSkinState::Copy(const CState& state)
 {
-    const CSnapshot source = Get();
     CState copy;
-    CopyList(source->params, copy.params);
-    CopyList(source->curves, copy.curves);
-    CopyList(source->surfaces, copy.surfaces);
-    CopyList(source->strings, copy.strings);
-    CopyList(source->properties, copy.properties);
-    CopyList(source->collectionCounts, copy.collectionCounts);
+    CopyList(state.params, copy.params);
+    CopyList(state.curves, copy.curves);
+    CopyList(state.surfaces, copy.surfaces);
+    CopyList(state.strings, copy.strings);
+    CopyList(state.properties, copy.properties);
+    CopyList(state.collectionCounts, copy.collectionCounts);
     return copy;
 }
 
-void CPublishedSkinState::Publish(CState state)
+void CPublishedSkinState::Publish(CSnapshot published)
 {
-    CSnapshot published = std::make_shared<const CState>(std::move(state));
     {
         const std::lock_guard guard(mutex);
         std::swap(snapshot, published);
@@ -52,7 +50,7 @@ void CPublishedSkinState::Refresh(const CSkinModel& model)
 {
     CState state;
     model.GetState(state);
-    Publish(std::move(state));
+    Publish(std::make_shared<const CState>(std::move(state)));
 }
 
 } // namespace Nuvrel::AppEngine

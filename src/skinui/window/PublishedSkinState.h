@@ -24,10 +24,10 @@ public:
     CSnapshot Get() const;
 
     /// A copy of its own, for a reader that changes it: an incremental stream is read over the present values.
-    CState Copy() const;
+    static CState Copy(const CState& state);
 
     /// Any thread, but the one that owns the skin is the only one that publishes while a skin is loaded.
-    void Publish(CState state);
+    void Publish(CSnapshot state);
 
     /// The model's present values. On the model's thread.
     void Refresh(const CSkinModel& model);
