@@ -292,24 +292,44 @@ TEST_F(SkinStateAcrossThreadsTest, ASaveHoldsTheValuesLastSetOnTheGUIThread)
 TEST_F(SkinStateAcrossThreadsTest, ASaveDoesNotWaitForTheGUIThreadWhileItAsksTheUser)
 {
     WriteData("Skins/broken.xml", "<SKIN><MODEL><PARAM_LINK from='nothing' to='nowhere'/></MODEL></SKIN>");
-    ASSERT_TRUE(FromXml(OwnSkin("Skins/broken.xml"), GetEditor()));
+    CAudioPluginSkinGUI& editor = GetEditor();
 
-    // The preset's skin fails as the window opens, and the user is told so while the host saves elsewhere.
-    std::future<std::string> save;
-    bool savedWhileAsked = false;
-    const auto isBox = [](HWND window) { return ReadClassName(window) == "#32770"; };
-    const CModalAnswer user(isBox, [&](HWND box) {
-        if (!save.valid())
-        {
-            save = std::async(std::launch::async, [this] { return ToXml(GetEditor()); });
-            savedWhileAsked = save.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-        }
-        PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
-    });
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(save.valid());
-    EXPECT_TRUE(savedWhileAsked);
-    EXPECT_THAT(save.get(), StartsWith(R"(<R version="1" useDefault="0" skinFile="Skins\broken.xml")"));
+    // The preset's skin fails as the window opens, or as a state that names it is applied, and the user is told so
+    // while the host saves elsewhere.
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"opening",
+         [&] {
+             ASSERT_TRUE(FromXml(OwnSkin("Skins/broken.xml"), editor));
+             ASSERT_TRUE(Open());
+         }},
+        {"a loaded state",
+         [&] {
+             FromXml(OwnSkin("Skins/broken.xml"), editor);
+             PumpMessages();
+         }},
+    };
+    for (const auto& [name, showBrokenSkin] : cases)
+    {
+        SCOPED_TRACE(name);
+        FromXml("<R version='1' useDefault='1'/>", editor);
+        PumpMessages();
+
+        std::future<std::string> save;
+        bool savedWhileAsked = false;
+        const auto isBox = [](HWND window) { return ReadClassName(window) == "#32770"; };
+        const CModalAnswer user(isBox, [&](HWND box) {
+            if (!save.valid())
+            {
+                save = std::async(std::launch::async, [&editor] { return ToXml(editor); });
+                savedWhileAsked = save.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            }
+            PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+        });
+        showBrokenSkin();
+        ASSERT_TRUE(save.valid());
+        EXPECT_TRUE(savedWhileAsked);
+        EXPECT_THAT(save.get(), StartsWith(R"(<R version="1" useDefault="0" skinFile="Skins\broken.xml")"));
+    }
 }
 
 } // namespace

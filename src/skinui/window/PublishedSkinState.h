@@ -23,7 +23,8 @@ public:
     /// Any thread. Nobody changes what it gives.
     CSnapshot Get() const;
 
-    /// A copy of its own, for a reader that changes it: an incremental stream is read over the present values.
+    /// A copy that shares nothing with `state`, for a reader that changes it: an incremental stream is read over the
+    /// present values.
     static CState Copy(const CState& state);
 
     /// Any thread, but the one that owns the skin is the only one that publishes while a skin is loaded.
