@@ -32,8 +32,9 @@ namespace Nuvrel::AppEngine
 /// defines, the registered factories and the values of the skin's persistent objects stay for the next load.
 ///
 /// Those values are also what the window serializes, on any thread: every change of a persistent value on the GUI
-/// thread publishes them at once, so a save made elsewhere right after it holds it, and never touches the skin, which
-/// the GUI thread may be building or tearing down meanwhile.
+/// thread publishes them at once (one made on another thread, once the GUI thread serves its queue), so a save made
+/// elsewhere right after it holds it, and never touches the skin, which the GUI thread may be building or tearing down
+/// meanwhile.
 ///
 /// For the GUI thread, apart from the two model listeners, `Serialize` and `ReadState`.
 class CGUISkinWindow : public GUI::CCustomWidget,
@@ -180,8 +181,8 @@ private:
     Serialization::IHistoryManager* historyManager = nullptr;
     IConstAction* rightClickAction = nullptr;
     IConstAction* defaultRightClickAction = nullptr;
-    CPublishedSkinState savedState; // While a skin is loaded, its values as of the last change.
-    std::atomic<bool> publishPosted{false};
+    CPublishedSkinState savedState;         // While a skin is loaded, its values as of the last change.
+    std::atomic<bool> publishPosted{false}; // A change made on another thread is still to be published.
 
     mutable Core::CEventProvider loadedEvents;
     mutable Core::CEventProvider modelChangedEvents;
