@@ -208,13 +208,7 @@ void CAudioPluginSkinGUI::DestroyNativeWindows()
 
     // The commands still queued for the window went with it; what they were to do is done now.
     SetSkinModelEnabled(suspensions == 0);
-    for (const std::shared_ptr<CTempState>& state : std::exchange(pendingStates, {}))
-    {
-        if (state->modifiedChanged)
-            modifiedEvents.Notify();
-        if (state->hasSkinState)
-            skinWindow.ApplyState(std::move(state->skinState), state->incremental);
-    }
+    FinishPendingStates();
 }
 
 bool CAudioPluginSkinGUI::OpenWindow(NativeWindowHandle parent)
@@ -238,10 +232,13 @@ bool CAudioPluginSkinGUI::OpenWindow(NativeWindowHandle parent)
         if (!isolationWidget.CreateChild(parentWindow))
             return true;
         skinSizeSubscription = skinWindow.GetSizeEvents().Subscribe(onSkinSizeChanged);
-        LoadSkin();
-        isolationWidget.SetSize(skinWindow.GetSize());
-        isolationWidget.BringToFront();
     }
+    // From here on the skin is this thread's, and other threads post to it. The build is not under the lock, since
+    // it may ask the user, and the host may save or load on another thread meanwhile.
+    LoadSkin();
+    isolationWidget.SetSize(skinWindow.GetSize());
+    isolationWidget.BringToFront();
+
     // Outside the editor lock: a thread that records takes the history's lock first, and then ours.
     if (Serialization::IHistoryManager* const history = connections.GetHistoryManager())
         history->UpdateCurrent();
@@ -360,7 +357,7 @@ void CAudioPluginSkinGUI::ResumeSkinModel()
 void CAudioPluginSkinGUI::SetSkinModelEnabledInTurn(bool enable)
 {
     const Core::CAutoLock guard(editorLock);
-    if (IsOpen())
+    if (HasWindow())
         isolationWidget.GetThreadInvoker().InvokeAsync([this, enable] { SetSkinModelEnabled(enable); });
     else
         SetSkinModelEnabled(enable);

@@ -37,9 +37,14 @@ class CGUIControlSetupDialog;
 ///
 /// Threads. The window, the menus, the dialogs and every command belong to the host's GUI thread. `Connect` runs on
 /// the thread that connects the plug-in. The state is written and read on whichever thread saves, loads or records
-/// the plug-in; what that must do to the window is posted to the GUI thread, never invoked there. The editor lock
-/// guards `skinFile`, `useDefault` and the connections against those threads. It is taken after the history's own
-/// lock, never before: nothing that records, restores or synchronizes the history is called while it is held.
+/// the plug-in; what that must do to the window is posted to the GUI thread, never invoked there. While the editor has
+/// its window, the skin is the GUI thread's alone, even while it is being rebuilt: a save writes the values that the
+/// skin window has published, and a load reads over them.
+///
+/// The editor lock guards `skinFile`, `useDefault` and the connections against those threads, and whether the window
+/// exists. It is held only for short steps, never while a skin is built or the user is asked, so that a save or a
+/// load never waits for the GUI thread. It is taken after the history's own lock, never before: nothing that records,
+/// restores or synchronizes the history is called while it is held.
 class CAudioPluginSkinGUI : public virtual IPluginGUI, public virtual ICustomPluginGUI
 {
 public:
@@ -83,9 +88,8 @@ public:
         bool incremental = false;
         /// The modified flag changed, and its event is still to be fired.
         bool modifiedChanged = false;
-        /// The state held the skin's part, which `skinState` now is.
-        bool hasSkinState = false;
-        AppEngine::CSkinModel::CState skinState;
+        /// The skin's part, if the state held one. Nobody changes it, so that a save may write it meanwhile.
+        AppEngine::CPublishedSkinState::CSnapshot skinState;
     };
 
     CAudioPluginSkinGUI();
@@ -287,12 +291,17 @@ private:
     void SetSkinModelEnabled(bool enable);
     void ConnectHistory(Serialization::IHistoryManager& history);
     void DestroyNativeWindows();
+    /// Does what was read for a window that has gone. Under the lock.
+    void FinishPendingStates();
+    /// The skin's part of the newest state that the GUI thread has yet to apply, or null. Under the lock.
+    const AppEngine::CSkinModel::CState* GetPendingSkinState() const;
     void SetSkinDefines();
     void GatherActions(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void GatherMIDIObjects(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void ExposeEditorObjects(const AppEngine::ISkinModelExposure& usedNames, const CActionList& actions);
     bool IsOpen() const;
-    /// The host's page holds the editor's window, whether or not a skin is shown in it.
+    /// The host's page holds the editor's window, whether or not a skin is shown in it. Other threads decide by this,
+    /// under the lock, whether the skin is the GUI thread's; only the GUI thread asks `IsOpen`.
     bool HasWindow() const;
 
     bool useDefault = true;
@@ -340,7 +349,8 @@ private:
     System::CTimerCommandAdapter presetNameRefresher;
     Core::CCharString presetName;
 
-    /// Read while the window was open, and not yet applied: what a closing window must still apply.
+    /// Read while the window was open, and not yet applied, oldest first: what a save writes of the skin meanwhile,
+    /// and what a closing window must still apply.
     std::vector<std::shared_ptr<CTempState>> pendingStates;
     /// State loads begun and not yet ended, whatever has become of the commands that they posted.
     std::atomic<int> suspensions{0};

@@ -2,6 +2,9 @@
 // and the skin's own values.
 
 #include "editor/AudioPluginSkinGUI.h"
+#include "foundation/serialization/SerializerFunction.h"
+
+#include <algorithm>
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -15,22 +18,27 @@ constexpr const char* skinFileKey = "skinFile";
 constexpr const char* modifiedKey = "changedSincePresetLoaded";
 constexpr const char* skinKey = "skin";
 
-// Reads the skin window's part of a state, in the window's own format, away from the window.
+// Reads the skin window's part of a state in the window's own format, without touching its skin.
 class CSkinStateReader final : public Serialization::IDeSerialize
 {
 public:
-    CSkinStateReader(AppEngine::CSkinModel::CState& state, bool incremental) : state(state), incremental(incremental) {}
+    /// An incremental stream is read over `base`, if there is one.
+    CSkinStateReader(const AppEngine::CGUISkinWindow& window, const AppEngine::CSkinModel::CState* base)
+        : window(window), base(base)
+    {
+    }
 
     bool DeSerialize(const Serialization::IReadDataStream& stream) override
     {
-        if (!stream.ReadObject("state", state) && !incremental)
-            state.Clear();
+        state = std::make_shared<const AppEngine::CSkinModel::CState>(window.ReadState(stream, base));
         return true;
     }
 
+    AppEngine::CPublishedSkinState::CSnapshot state;
+
 private:
-    AppEngine::CSkinModel::CState& state;
-    const bool incremental;
+    const AppEngine::CGUISkinWindow& window;
+    const AppEngine::CSkinModel::CState* const base;
 };
 } // namespace
 
@@ -54,6 +62,15 @@ bool CAudioPluginSkinGUI::SerializeGUIState(Serialization::IWriteDataStream& str
         stream.WriteString(skinFileKey, path.GetCString());
     }
     stream.WriteBool(modifiedKey, modified);
+
+    // A state that was read while the window is open reaches the skin a moment later. Until then it is what the skin
+    // is about to hold, and what the members already say.
+    if (const AppEngine::CSkinModel::CState* const pending = GetPendingSkinState())
+    {
+        return stream.WriteObject(skinKey, Serialization::TSerializerFunction([pending](auto& skin) {
+                                      return AppEngine::CGUISkinWindow::WriteState(skin, *pending);
+                                  }));
+    }
     return stream.WriteObject(skinKey, skinWindow);
 }
 
@@ -87,7 +104,7 @@ bool CAudioPluginSkinGUI::ReadGUIState(const Serialization::IReadDataStream& str
             modifiedChanged = modified.exchange(changed) != changed;
     }
 
-    if (!IsOpen())
+    if (!HasWindow())
         return false;
     return useDefault != rememberedDefault || skinFile != rememberedFile;
 }
@@ -105,20 +122,22 @@ bool CAudioPluginSkinGUI::DeSerializeGUIState(const Serialization::IReadDataStre
 bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stream)
 {
     const Core::CAutoLock guard(editorLock);
-    if (!IsOpen())
+    if (!HasWindow())
     {
+        // The host may have taken the window away with the states queued for it.
+        FinishPendingStates();
         DeSerializeGUIState(stream);
         return true;
     }
 
-    // The members change at once; the window, and whoever watches the modified flag, on the GUI thread.
+    // The members change at once; the window, and whoever watches the modified flag, on the GUI thread, which may be
+    // building another skin at this very moment.
     auto state = std::make_shared<CTempState>();
     state->reloadSkin = ReadGUIState(stream, state->modifiedChanged);
     state->incremental = stream.IsIncremental();
-    if (state->incremental)
-        state->skinState.CopyFrom(skinWindow.GetSkinUI().GetSkinModel().GetPersistentObjects());
-    CSkinStateReader reader(state->skinState, state->incremental);
-    state->hasSkinState = stream.ReadObject(skinKey, reader);
+    CSkinStateReader reader(skinWindow, GetPendingSkinState());
+    if (stream.ReadObject(skinKey, reader))
+        state->skinState = std::move(reader.state);
     pendingStates.push_back(state);
     isolationWidget.GetThreadInvoker().InvokeAsync([this, state] { ApplyTempState(*state); });
     return true;
@@ -126,14 +145,45 @@ bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stre
 
 void CAudioPluginSkinGUI::ApplyTempState(CTempState& state)
 {
-    const Core::CAutoLock guard(editorLock);
-    std::erase_if(pendingStates, [&state](const auto& pending) { return pending.get() == &state; });
+    const auto isThis = [&state](const std::shared_ptr<CTempState>& pending) { return pending.get() == &state; };
+
+    // Not under the lock: the build may ask the user, while the host saves on another thread. The state stays pending
+    // until the skin holds its values, so that those saves write them.
     if (IsOpen() && state.reloadSkin)
         LoadSkin();
+    {
+        const Core::CAutoLock guard(editorLock);
+        if (std::ranges::none_of(pendingStates, isThis))
+            return; // A window that closed meanwhile has done the rest.
+    }
     if (state.modifiedChanged)
         modifiedEvents.Notify();
-    if (state.hasSkinState)
-        skinWindow.ApplyState(std::move(state.skinState), state.incremental);
+    if (state.skinState)
+        skinWindow.ApplyState(state.skinState, state.incremental);
+
+    const Core::CAutoLock guard(editorLock);
+    std::erase_if(pendingStates, isThis);
+}
+
+void CAudioPluginSkinGUI::FinishPendingStates()
+{
+    for (const std::shared_ptr<CTempState>& state : std::exchange(pendingStates, {}))
+    {
+        if (state->modifiedChanged)
+            modifiedEvents.Notify();
+        if (state->skinState)
+            skinWindow.ApplyState(state->skinState, state->incremental);
+    }
+}
+
+const AppEngine::CSkinModel::CState* CAudioPluginSkinGUI::GetPendingSkinState() const
+{
+    for (auto pending = pendingStates.rbegin(); pending != pendingStates.rend(); ++pending)
+    {
+        if ((*pending)->skinState)
+            return (*pending)->skinState.get();
+    }
+    return nullptr;
 }
 
 } // namespace Nuvrel::Audio::Plugin

@@ -377,6 +377,21 @@ TEST_F(SkinWindowTest, StateTravelsWithOrWithoutALoadedSkin)
     EXPECT_EQ(Value("zoom"), 7);
 }
 
+TEST_F(SkinWindowTest, ASaveOnAnyThreadHoldsTheValuesAsTheWindowsThreadLastSawThem)
+{
+    ASSERT_TRUE(Load(savedParam));
+    Set("zoom", 4);
+    std::string saved;
+    std::jthread([&] { saved = ToXml(window); }).join();
+    EXPECT_THAT(saved, HasSubstr(R"(name="zoom" value="4")"));
+
+    // A persistent value that changes on another thread, as an object of the plug-in's may: the window's thread
+    // takes it in once it serves its queue.
+    std::jthread([this] { Set("zoom", 6); }).join();
+    PumpMessages();
+    EXPECT_THAT(ToXml(window), HasSubstr(R"(name="zoom" value="6")"));
+}
+
 TEST_F(SkinWindowTest, OnlyAGestureThatChangesAPersistentValueIsAnUndoStep)
 {
     Use({"passing"});

@@ -141,19 +141,21 @@ void CGUISkinWindow::StartSkin()
     GUI::CResourcesManager::Instance().Clear(/*allPictures=*/false);
 
     CSkinModel& model = skinData.GetSkinModel();
-    model.SetState(skinState, /*incremental=*/false);
+    model.SetState(*savedState.Get(), /*incremental=*/false);
     modelChangeSubscription = model.GetPersistentChangedEventProvider().Subscribe(modelChangeListener);
     WatchModifications();
 
     invokerSerializer.Start();
     threadedTimer.SetEnabled(skinData.GetRefreshPriority() != ERefreshPriority::Low);
     skinLoaded = true;
+    PublishState();
+    WatchState();
     loadedEvents.Notify();
 }
 
 void CGUISkinWindow::OnDestroy(const GUI::IEvent& event)
 {
-    SaveState();
+    PublishState();
     RestoreLayeredStyle();
     CWidgetEventsTarget::OnDestroy(event);
     Unload();
@@ -166,6 +168,8 @@ void CGUISkinWindow::Unload()
     invokerSerializer.Flush();
     modelChangeSubscription.Disconnect();
     modificationSubscription.Disconnect();
+    stateSubscription.Disconnect();
+    publishPosted = false;
 
     // From here on the model is no longer the skin's state, whoever asks.
     const bool wasLoaded = std::exchange(skinLoaded, false);
@@ -265,47 +269,88 @@ void CGUISkinWindow::EndGesture()
         historyManager->Store();
 }
 
-void CGUISkinWindow::SaveState() const
+void CGUISkinWindow::WatchState()
+{
+    stateSubscription =
+        skinData.GetSkinModel().GetPersistentChangedEventProvider().Subscribe([this] { OnPersistentChanged(); });
+}
+
+void CGUISkinWindow::OnPersistentChanged()
+{
+    if (IsOwnThread())
+    {
+        PublishState();
+        return;
+    }
+    // A skin may keep an object of the plug-in's among its persistent ones, which changes on the plug-in's threads.
+    // The skin's thread copies it soon after; one request at a time is enough.
+    if (!publishPosted.exchange(true))
+    {
+        threadInvoker.InvokeAsync([this] {
+            publishPosted = false;
+            PublishState();
+        });
+    }
+}
+
+void CGUISkinWindow::PublishState()
 {
     // The model of an unfinished or failed build holds defaults, which must not replace the user's values.
     if (skinLoaded)
-        skinData.GetSkinModel().GetState(skinState);
+        savedState.Refresh(skinData.GetSkinModel());
+}
+
+bool CGUISkinWindow::IsOwnThread() const
+{
+    const HWND window = GetHandle();
+    return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
 }
 
 bool CGUISkinWindow::Serialize(Serialization::IWriteDataStream& stream) const
 {
-    SaveState();
-    stream.WriteInt(versionKey, stateVersion);
-    stream.WriteObject(stateKey, skinState);
+    WriteState(stream, *savedState.Get());
     return true;
+}
+
+bool CGUISkinWindow::WriteState(Serialization::IWriteDataStream& stream, const CSkinModel::CState& state)
+{
+    const bool versionWritten = stream.WriteInt(versionKey, stateVersion);
+    return stream.WriteObject(stateKey, state) && versionWritten;
+}
+
+CSkinModel::CState CGUISkinWindow::ReadState(const Serialization::IReadDataStream& stream,
+                                             const CSkinModel::CState* base) const
+{
+    const bool incremental = stream.IsIncremental();
+    CSkinModel::CState state;
+    if (incremental)
+        state = CPublishedSkinState::Copy(base ? *base : *savedState.Get());
+    if (!stream.ReadObject(stateKey, state) && !incremental)
+        state.Clear();
+    return state;
 }
 
 bool CGUISkinWindow::DeSerialize(const Serialization::IReadDataStream& stream)
 {
-    const bool incremental = stream.IsIncremental();
-    if (incremental)
-        SaveState();
-    if (!stream.ReadObject(stateKey, skinState) && !incremental)
-        skinState.Clear();
-
-    if (skinLoaded)
-    {
-        // Out of the member, which is overwritten if whoever hears of the changes serializes the window.
-        ApplyState(std::exchange(skinState, {}), incremental);
-    }
+    ApplyState(std::make_shared<const CSkinModel::CState>(ReadState(stream)), stream.IsIncremental());
     return true;
 }
 
-void CGUISkinWindow::ApplyState(CSkinModel::CState state, bool incremental)
+void CGUISkinWindow::ApplyState(CPublishedSkinState::CSnapshot state, bool incremental)
 {
     if (!skinLoaded)
     {
-        skinState = std::move(state);
+        savedState.Publish(std::move(state));
         return;
     }
+
+    // A restore is not the user's doing, and its values are published once, at the end.
     modificationSubscription.Disconnect();
-    skinData.GetSkinModel().SetState(state, incremental);
+    stateSubscription.Disconnect();
+    skinData.GetSkinModel().SetState(*state, incremental);
     WatchModifications();
+    WatchState();
+    PublishState();
 }
 
 } // namespace Nuvrel::AppEngine

@@ -11,6 +11,7 @@
 #include "gui/native/CustomWidget.h"
 #include "skinui/factory/SkinUIFactory.h"
 #include "skinui/window/GUISkinData.h"
+#include "skinui/window/PublishedSkinState.h"
 #include "skinui/window/SkinWindow.h"
 
 #include <atomic>
@@ -28,10 +29,14 @@ namespace Nuvrel::AppEngine
 ///     }
 ///
 /// Unloading empties the model, the owner's objects included, and a load that fails unloads at once. The settings, the
-/// defines, the registered factories and the values of the skin's persistent objects stay for the next load. Those
-/// values are also what the window serializes.
+/// defines, the registered factories and the values of the skin's persistent objects stay for the next load.
 ///
-/// For the GUI thread, apart from the two model listeners.
+/// Those values are also what the window serializes, on any thread: every change of a persistent value on the GUI
+/// thread publishes them at once (one made on another thread, once the GUI thread serves its queue), so a save made
+/// elsewhere right after it holds it, and never touches the skin, which the GUI thread may be building or tearing down
+/// meanwhile.
+///
+/// For the GUI thread, apart from the two model listeners, `Serialize` and `ReadState`.
 class CGUISkinWindow : public GUI::CCustomWidget,
                        public virtual ISkinWindow,
                        public virtual Serialization::ISerializable,
@@ -86,11 +91,20 @@ public:
     Core::ICommand& GetModificationListener() { return modificationListener; }
 
     /// Both always succeed. A state that cannot be read stands for the defaults.
+    ///
+    /// Any thread may serialize. Reading applies the state at once, so it is for the GUI thread, or for a window whose
+    /// native window does not exist; elsewhere, read with `ReadState` and have the GUI thread apply it.
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
     bool DeSerialize(const Serialization::IReadDataStream& stream) override;
+    /// Reads what `Serialize` wrote. An incremental stream is read over `base`, or else over the published values.
+    /// Any thread.
+    CSkinModel::CState ReadState(const Serialization::IReadDataStream& stream,
+                                 const CSkinModel::CState* base = nullptr) const;
+    /// Writes a state as `Serialize` does. Any thread.
+    static bool WriteState(Serialization::IWriteDataStream& stream, const CSkinModel::CState& state);
     /// Gives the skin the values of a state that was read elsewhere, as `DeSerialize` would. Without a skin, the state
-    /// waits for the next load.
-    void ApplyState(CSkinModel::CState state, bool incremental);
+    /// waits for the next load. The state is shared, and nobody changes it.
+    void ApplyState(CPublishedSkinState::CSnapshot state, bool incremental);
 
     /// What a right click runs while the skin has no action of its own. Borrowed, and may be null.
     void SetDefaultRightClickAction(IConstAction* action) { defaultRightClickAction = action; }
@@ -136,8 +150,11 @@ private:
     void StartSkin();
     void Unload();
     void RestoreLayeredStyle();
-    void SaveState() const;
     void WatchModifications();
+    void WatchState();
+    void OnPersistentChanged();
+    void PublishState();
+    bool IsOwnThread() const;
 
     void PostModelChanged();
     void NoteModification() { modifiedDuringCapture = true; }
@@ -164,7 +181,8 @@ private:
     Serialization::IHistoryManager* historyManager = nullptr;
     IConstAction* rightClickAction = nullptr;
     IConstAction* defaultRightClickAction = nullptr;
-    mutable CSkinModel::CState skinState; // While a skin is loaded its model is the truth, and this only a copy.
+    CPublishedSkinState savedState;         // While a skin is loaded, its values as of the last change.
+    std::atomic<bool> publishPosted{false}; // A change made on another thread is still to be published.
 
     mutable Core::CEventProvider loadedEvents;
     mutable Core::CEventProvider modelChangedEvents;
@@ -183,6 +201,7 @@ private:
     Core::CCallbackHelper captureEndSubscription;
     Core::CCallbackHelper modelChangeSubscription;
     Core::CCallbackHelper modificationSubscription;
+    Core::CCallbackHelper stateSubscription;
 };
 
 } // namespace Nuvrel::AppEngine
