@@ -113,7 +113,8 @@ TEST_P(SkinRootTest, BackgroundIsAColourOrAPicture)
 TEST_P(SkinRootTest, WhatASmallPictureLeavesUncoveredShowsTheBackgroundColour)
 {
     constexpr ARGB green = 0x00FF00;
-    WriteImage("corner.png", CPicture({8, 8}, 0xFF000000 | green));
+    // Its left half lets the background through.
+    WriteImage("corner.png", CPicture({8, 8}, [](int x, int) { return x < 4 ? 0 : 0xFF000000 | green; }));
     ASSERT_TRUE(LoadRoot("width='600' height='200' background_image='corner.png' background_color='#0000FF'",
                          "<PARAM id='level' min='-1' max='1'/>"
                          "<FORMULA_CURVE id='line' formula='level' x_min='0' x_max='1' y_min='-1' y_max='1'/>"
@@ -123,8 +124,8 @@ TEST_P(SkinRootTest, WhatASmallPictureLeavesUncoveredShowsTheBackgroundColour)
         Set("level", level);
         const CPicture picture = Capture();
         EXPECT_EQ(picture.CountColor(red), 600) << "only the trace at " << level << " and none of those before it";
-        EXPECT_EQ(picture.CountColor(green), 8 * 8);
-        EXPECT_EQ(picture.CountColor(blue), 600 * 200 - 600 - 8 * 8);
+        EXPECT_EQ(picture.CountColor(green), 4 * 8);
+        EXPECT_EQ(picture.CountColor(blue), 600 * 200 - 600 - 4 * 8);
     }
 }
 
