@@ -110,6 +110,25 @@ TEST_P(SkinRootTest, BackgroundIsAColourOrAPicture)
     EXPECT_EQ(Capture().ColorAt(25, 6), blue);
 }
 
+TEST_P(SkinRootTest, WhatASmallPictureLeavesUncoveredShowsTheBackgroundColour)
+{
+    constexpr ARGB green = 0x00FF00;
+    // Its left half lets the background through.
+    WriteImage("corner.png", CPicture({8, 8}, [](int x, int) { return x < 4 ? 0 : 0xFF000000 | green; }));
+    ASSERT_TRUE(LoadRoot("width='600' height='200' background_image='corner.png' background_color='#0000FF'",
+                         "<PARAM id='level' min='-1' max='1'/>"
+                         "<FORMULA_CURVE id='line' formula='level' x_min='0' x_max='1' y_min='-1' y_max='1'/>"
+                         "<CURVE_GRAPH curve_id='line' color='#FF0000' anti_alias='false' width='600' height='200'/>"));
+    for (const double level : {0.0, 0.5, -0.5})
+    {
+        Set("level", level);
+        const CPicture picture = Capture();
+        EXPECT_EQ(picture.CountColor(red), 600) << "only the trace at " << level << " and none of those before it";
+        EXPECT_EQ(picture.CountColor(green), 4 * 8);
+        EXPECT_EQ(picture.CountColor(blue), 600 * 200 - 600 - 4 * 8);
+    }
+}
+
 TEST_P(SkinRootTest, RightClickRunsTheActionOfTheSkinOrElseThatOfTheOwner)
 {
     int ownerRuns = 0;

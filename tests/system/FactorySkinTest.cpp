@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 #include <medparam.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <span>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -31,12 +34,15 @@ constexpr int viewModeParam = 2;
 // A host sets every parameter on a scale from 0 to 1, so the three views are 0, 0.5 and 1.
 constexpr float flowView = 0;
 constexpr float triggerView = 1;
+constexpr int triggerValueParam = 5;
+constexpr int triggerDirectionParam = 6;
 
 /// Where the factory skin puts the centres of three of its controls, in the page's pixels. Each test checks that
 /// its gesture changed the picture, so a control that moves away fails it rather than going unnoticed.
 constexpr POINT timeKnob{686, 462};
 constexpr POINT gainKnob{773, 462};
 constexpr POINT freezeButton{860, 462};
+constexpr POINT timeValue{686, 496}; // The span as text, below its knob.
 
 /// The skin's colours: the window's background, and a test for each channel's trace, anti-aliasing included.
 constexpr std::uint32_t backgroundColor = 0x111418;
@@ -86,6 +92,9 @@ void PumpFor(std::chrono::milliseconds duration)
 class FactorySkinTest : public testing::Test
 {
 protected:
+    FactorySkinTest() : file(Host::MakeWaveFormat(2, sampleRate, 16), MakeSignal()) {}
+    FactorySkinTest(const WAVEFORMATEX& format, std::span<const std::byte> signal) : file(format, signal) {}
+
     void SetUp() override
     {
         ASSERT_EQ(RunRegistrationTool(), 0u);
@@ -174,12 +183,7 @@ protected:
     /// the messages that a hand on the mouse would send to the window under the point.
     void Drag(POINT from, int rise) const
     {
-        HWND window = frame;
-        for (HWND child; (child = ChildWindowFromPointEx(window, from, CWP_SKIPINVISIBLE)) && child != window;)
-        {
-            MapWindowPoints(window, child, &from, 1);
-            window = child;
-        }
+        const HWND window = FindWindowAt(from);
         const auto send = [&](UINT message, WPARAM buttons, int up) {
             SendMessageW(window, message, buttons, MAKELPARAM(from.x, from.y - up));
         };
@@ -193,6 +197,18 @@ protected:
     }
 
     void Click(POINT at) const { Drag(at, 0); }
+
+    /// The window that the mouse would reach at a point of the page, and the point in its own coordinates.
+    HWND FindWindowAt(POINT& point) const
+    {
+        HWND window = frame;
+        for (HWND child; (child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE)) && child != window;)
+        {
+            MapWindowPoints(window, child, &point, 1);
+            window = child;
+        }
+        return window;
+    }
 
     /// What the page shows now.
     Pixels Capture() const
@@ -303,7 +319,7 @@ protected:
     }
 
     const Nuvrel::System::CComApartment apartment;
-    const Host::CTemporaryWaveFile file{Host::MakeWaveFormat(2, sampleRate, 16), MakeSignal()};
+    const Host::CTemporaryWaveFile file;
     std::optional<Host::CPageSite> site;
     HWND frame = nullptr;
     TComPtr<IBaseFilter> plugin;
@@ -384,6 +400,120 @@ TEST_F(FactorySkinTest, TheTimeAndAmplitudeZoomAreKeptWithTheState)
     EXPECT_NEAR(restored.sineCrossings, zoomed.sineCrossings, 1);
     EXPECT_NEAR(restored.squareTop, zoomed.squareTop, 2);
     EXPECT_NEAR(restored.squareBottom, zoomed.squareBottom, 2);
+}
+
+constexpr int sampleRateOfTrigger = 44100;
+
+/// A square wave of +0.6 and -0.3 on the left and a sine of 0.8 on the right, both of 100 Hz, at 44.1 kHz: most spans
+/// of time are then no whole number of samples, and only some are a whole number of periods.
+std::vector<std::byte> MakeTriggerSignal()
+{
+    constexpr int rate = sampleRateOfTrigger, frames = 30 * rate;
+    std::vector<std::int16_t> samples(2 * frames);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const double time = static_cast<double>(frame) / rate;
+        samples[2 * frame] = static_cast<std::int16_t>((std::fmod(time * 100, 1) < 0.5 ? 0.6 : -0.3) * 32767);
+        samples[2 * frame + 1] = static_cast<std::int16_t>(0.8 * 32767 * std::sin(2 * std::numbers::pi * 100 * time));
+    }
+    const auto bytes = std::as_bytes(std::span(samples));
+    return {bytes.begin(), bytes.end()};
+}
+
+class FactorySkinTriggerTest : public FactorySkinTest
+{
+protected:
+    FactorySkinTriggerTest() : FactorySkinTest(Host::MakeWaveFormat(2, sampleRateOfTrigger, 16), MakeTriggerSignal()) {}
+
+    /// Types a span into the box that a double click on its value opens, as a musician does.
+    void TypeTimeSpan(double milliseconds) const
+    {
+        POINT at = timeValue;
+        const HWND window = FindWindowAt(at);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            SendMessageW(window, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, where);
+        PumpFor(std::chrono::milliseconds(100));
+
+        const HWND box = FindWindowW(nullptr, L"Time");
+        ASSERT_TRUE(box) << "the box in which to type the span";
+        HWND edit = nullptr;
+        for (HWND parent = box; parent && !edit; parent = GetWindow(parent, GW_CHILD))
+            edit = FindWindowExW(parent, nullptr, L"Edit", nullptr);
+        ASSERT_TRUE(edit);
+        const std::wstring text = std::to_wstring(milliseconds);
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(edit, WM_CHAR, '\r', 0);
+        PumpFor(std::chrono::milliseconds(400)); // A few refreshes with the new span.
+    }
+
+    /// The rows of a column on which a channel's trace has a pixel.
+    template <class Matches>
+    std::vector<int> FindRowsIn(const Pixels& pixels, const RECT& screen, int x, Matches matches) const
+    {
+        std::vector<int> rows;
+        for (int y = screen.top; y < screen.bottom; ++y)
+            if (matches(At(pixels, x, y)))
+                rows.push_back(y);
+        return rows;
+    }
+};
+
+TEST_F(FactorySkinTriggerTest, TheTriggeredViewEndsAtTheCrossingAtEverySpan)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(triggerView));
+    // A level of 0.1 on the scale from 0 to 1 on which a host sets every parameter, rising.
+    ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(triggerValueParam, 0.55f), S_OK);
+    ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(triggerDirectionParam, 0), S_OK);
+
+    for (const double span : {1.0, 5.0, 10.0, 33.3, 56.0, 63.0, 71.0, 100.0, 300.0, 1000.0})
+    {
+        ASSERT_NO_FATAL_FAILURE(TypeTimeSpan(span));
+        const Pixels pixels = Capture();
+        const RECT screen = FindScreen(pixels);
+        ASSERT_GT(screen.right - screen.left, 500) << "the screen of the waveforms";
+        const int height = screen.bottom - screen.top;
+        const auto row = [&](double value) { return screen.top + (1 - value) / 2 * (height - 1); };
+        const int lastColumn = screen.right - 1;
+        // Where a time before the right edge lies, in milliseconds.
+        const auto column = [&](double before) {
+            return lastColumn - before / span * (screen.right - screen.left - 1);
+        };
+        const std::string where = "at " + std::to_string(span) + " ms";
+
+        // The sine's last sample before the crossing is at the right edge: at the level, or up to a sample's rise below
+        // it. It comes from below.
+        const double sampleRise = 0.8 * 2 * std::numbers::pi * 100 / sampleRateOfTrigger;
+        const std::vector<int> sineAtEdge = FindRowsIn(pixels, screen, lastColumn, IsSecondChannel);
+        EXPECT_TRUE(
+            std::ranges::any_of(sineAtEdge, [&](int y) { return y >= row(0.1) - 1 && y <= row(0.1 - sampleRise) + 1; }))
+            << where << ": the sine at the right edge";
+        if (span <= 100)
+        {
+            const std::vector<int> sineBefore =
+                FindRowsIn(pixels, screen, static_cast<int>(column(std::min(1.0, span / 2))), IsSecondChannel);
+            EXPECT_TRUE(!sineBefore.empty() && sineBefore.front() > row(0.1) + 3) << where << ": a little earlier";
+        }
+
+        // The square wave is high for 221 samples of its 441, and the one at the right edge is its last low sample, so
+        // it was high from 440 samples before the edge to 220 before it.
+        if (span >= 10)
+        {
+            const auto isHigh = [&](int x) {
+                return std::ranges::any_of(FindRowsIn(pixels, screen, x, IsFirstChannel),
+                                           [&](int y) { return std::abs(y - row(0.6)) <= 1; });
+            };
+            int fall = lastColumn;
+            while (fall > screen.left && !isHigh(fall))
+                --fall;
+            int rise = fall;
+            while (rise > screen.left && isHigh(rise - 1))
+                --rise;
+            const auto samplesBefore = [&](int count) { return column(count * 1000.0 / sampleRateOfTrigger); };
+            EXPECT_NEAR(rise, samplesBefore(440), 1) << where << ": the rise a period before the crossing";
+            EXPECT_NEAR(fall, samplesBefore(220), 1) << where << ": the fall half a period before it";
+        }
+    }
 }
 
 } // namespace

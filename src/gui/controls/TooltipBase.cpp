@@ -1,10 +1,15 @@
 #include "gui/controls/TooltipBase.h"
 
 #include "graphics/gdi/Conversions.h"
+#include "graphics/gdi/DeviceContext.h"
+#include "graphics/images/DIBBitmap.h"
 #include "gui/native/WidgetAdapter.h"
 #include "gui/objects/LightWidget.h"
 
 #include <commctrl.h>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace Nuvrel::GUI::Widgets
 {
@@ -13,6 +18,48 @@ namespace
 
 // The control honours line breaks only once it has a width to wrap at.
 constexpr int widestTip = 4096;
+
+/// How many columns the ink of a text reaches past the width that the control makes room for, in its font.
+///
+/// The control measures the advance of the text and cuts off whatever is drawn beyond it: the right side of an italic
+/// letter, or of an upright one that the font places between two columns. So the text is drawn here to see its ink.
+int MeasureOverhang(HFONT font, const char* text)
+{
+    constexpr UINT layout = DT_EXTERNALLEADING | DT_WORDBREAK | DT_NOPREFIX; // As the control lays its text out.
+    if (!text || !*text)
+        return 0;
+    const Graphics::DeviceContext measuring{CreateCompatibleDC(nullptr)};
+    const Graphics::CScopedSelection measuringFont(measuring.get(), font);
+    RECT advance{0, 0, widestTip, 0};
+    DrawTextA(measuring.get(), text, -1, &advance, layout | DT_CALCRECT);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(measuring.get(), &metrics);
+
+    // Room for a whole letter more than the advance, which no ink reaches past.
+    const int width = advance.right + metrics.tmMaxCharWidth;
+    Graphics::CDIBBitmap bitmap({width, advance.bottom});
+    const Graphics::DeviceContext drawing = Graphics::CreateMemoryContext(bitmap.GetHandle());
+    if (!drawing)
+        return 0;
+    const Graphics::CScopedSelection drawingFont(drawing.get(), font);
+    SetBkMode(drawing.get(), TRANSPARENT);
+    SetTextColor(drawing.get(), RGB(255, 255, 255));
+    RECT area{0, 0, widestTip, advance.bottom};
+    DrawTextA(drawing.get(), text, -1, &area, layout | DT_NOCLIP);
+    GdiFlush();
+
+    // The bitmap started black, so every lit pixel is ink.
+    const auto* const pixels = static_cast<const std::uint32_t*>(bitmap.GetBits());
+    for (int x = width - 1; x >= advance.right; --x)
+    {
+        for (int y = 0; y < advance.bottom; ++y)
+        {
+            if (pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF)
+                return x + 1 - advance.right;
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -78,6 +125,13 @@ void CTooltipBase::HandleNativeEvent(INativeEvent& event)
     {
         inputSubscription.Disconnect();
         mouseOverSubscription.Disconnect();
+    }
+    // Only the control sizes its window, to fit the text that it is about to show. A balloon's outline is cut to the
+    // size that the control chose, so a balloon keeps that size.
+    if (event.GetMessage() == WM_WINDOWPOSCHANGING && style != ETooltipStyle::Balloon)
+    {
+        if (auto& position = *reinterpret_cast<WINDOWPOS*>(event.GetLParam()); !(position.flags & SWP_NOSIZE))
+            position.cx += MeasureOverhang(reinterpret_cast<HFONT>(Send(WM_GETFONT)), text.GetValue());
     }
     CSystemControl::HandleNativeEvent(event);
 }

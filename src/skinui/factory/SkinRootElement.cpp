@@ -21,6 +21,52 @@ constexpr const char* rightClickAttribute = "right_click_action";
 constexpr TKeyword<ERefreshPriority> refreshPriorities[] = {{"normal", ERefreshPriority::Normal},
                                                             {"high", ERefreshPriority::High}};
 
+/// A picture over the background colour, which shows wherever the picture leaves the window uncovered or lets it
+/// through. Without it, what the window showed before would stay there.
+class CPictureOverColor final : public Graphics::C2DGraphicsBase
+{
+public:
+    CPictureOverColor(std::unique_ptr<Graphics::CImageGraphics> picture, const Graphics::CRGBColor& color)
+        : picture(std::move(picture)), color(color)
+    {
+    }
+
+    void SetSize(const Core::C2DSize& size) override
+    {
+        picture->SetSize(size);
+        C2DGraphicsBase::SetSize(size);
+    }
+
+    void Draw(Graphics::IDrawSurface& surface, const Graphics::ISimple2DRegion* region) override
+    {
+        const Core::C2DRectangle area = GetDrawArea(region);
+        surface.SetBackgroundColor(color);
+        if (picture->IsTransparent())
+        {
+            surface.FillRectangle(area);
+        }
+        else if (picture->GetFillMode() == Graphics::EFillMode::Single)
+        {
+            const Core::C2DSize covered = picture->GetImageSize();
+            const Core::C2DSize size = GetSize();
+            for (const Core::C2DRectangle band : {Core::C2DRectangle(covered.width, 0, size.width, size.height),
+                                                  Core::C2DRectangle(0, covered.height, covered.width, size.height)})
+            {
+                if (const auto uncovered = Core::C2DRectangle::Intersection(band, area); !uncovered.IsEmpty())
+                    surface.FillRectangle(uncovered);
+            }
+        }
+        picture->Draw(surface, region);
+    }
+
+    bool HitTest(const Core::C2DPoint& point) override { return picture->HitTest(point); }
+    bool IsTransparent() const override { return false; }
+
+private:
+    std::unique_ptr<Graphics::CImageGraphics> picture;
+    Graphics::CRGBColor color;
+};
+
 struct CBackground
 {
     std::unique_ptr<Graphics::I2DGraphics> graphics;
@@ -57,9 +103,10 @@ void RecordRightClickAction(const CElement& element, ISkinWindow& window)
 
 CBackground ReadBackground(const CElement& element)
 {
+    const Graphics::CRGBColor color = element.GetColor("background_color", {0, 0, 0});
     auto picture = std::make_unique<Graphics::CImageGraphics>();
     if (!LoadNamedImage(element, "background_image").PutInto(*picture))
-        return {std::make_unique<Graphics::CColorDrawer>(element.GetColor("background_color", {0, 0, 0}))};
+        return {std::make_unique<Graphics::CColorDrawer>(color)};
 
     const bool tiled = element.GetBool("repeat");
     if (element.GetBool("stretch"))
@@ -68,7 +115,7 @@ CBackground ReadBackground(const CElement& element)
         picture->SetFillMode(Graphics::EFillMode::Repeat);
 
     const auto size = tiled ? std::nullopt : std::optional(picture->GetImageSize());
-    return {std::move(picture), size};
+    return {std::make_unique<CPictureOverColor>(std::move(picture), color), size};
 }
 
 CCellSize ReadSkinSize(const CElement& element, const CBackground& background)

@@ -1,8 +1,13 @@
 #include "gui/controls/Tooltip.h"
 #include "graphics/drawers/ColorDrawer.h"
+#include "graphics/gdi/DeviceContext.h"
+#include "graphics/gdi/GdiObject.h"
+#include "graphics/images/DIBBitmap.h"
+#include "graphics/text/SharedFont.h"
 #include "gui/controls/GraphicsLightWidget.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/native/IsolationWidget.h"
+#include "support/graphics/Picture.h"
 #include "support/gui/LightHost.h"
 #include "support/gui/ToolText.h"
 
@@ -93,6 +98,53 @@ TEST_F(Tooltip, ShowsUnderTheRestingMouseWithALineForEachLineOfItsText)
     };
     const int oneLine = showAndMeasure("one");
     EXPECT_GT(showAndMeasure("one\r\ntwo"), oneLine);
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
+}
+
+/// How wide the ink of a text is in a font, drawn where nothing cuts it off.
+int MeasureInkWidth(const char* text, const Graphics::IFont& font)
+{
+    Graphics::CDIBBitmap bitmap({400, 100});
+    const Graphics::DeviceContext context = Graphics::CreateMemoryContext(bitmap.GetHandle());
+    const Graphics::CScopedSelection selection(context.get(), font.GetHandle());
+    SetBkMode(context.get(), TRANSPARENT);
+    SetTextColor(context.get(), RGB(255, 255, 255));
+    RECT area{20, 20, 380, 80};
+    DrawTextA(context.get(), text, -1, &area, DT_NOCLIP | DT_NOPREFIX);
+    GdiFlush();
+    return CPicture::Of(bitmap).WithoutAlpha().FindOtherThan(0).width;
+}
+
+TEST_F(Tooltip, ShowsTheWholeInkOfItsLastLetter)
+{
+    const struct
+    {
+        const char* text;
+        bool italic;
+    } cases[] = {{"Span 35.5 ms", false}, {"Half", false}, {"Gain", false}, {"Half", true}, {"Why", true}};
+    ASSERT_TRUE(tip.CreateInLightWidget(*target));
+    tip.SetDelay(1);
+    const C2DPoint onScreen = WidgetHandleClientToScreen(host.GetHandle(), {20, 20});
+    SetCursorPos(onScreen.x, onScreen.y);
+    for (const auto& [text, italic] : cases)
+    {
+        Graphics::CSharedFont font(Graphics::GetFontManager(), Graphics::GetDefaultGUIFontDescription());
+        font.SetHeight(13);
+        font.SetItalic(italic);
+        tip.SetFont(font);
+        tip.SetText(text);
+        host.GetMouse().MoveTo({20, 20});
+        host.GetMouse().MoveTo({21, 20});
+        ASSERT_TRUE(PumpUntil([this] { return tip.IsVisible(); }));
+        PumpMessages();
+
+        const CPicture shown = CPicture::Of(tip.GetHandle());
+        const C2DRectangle ink = shown.FindOtherThan(shown.ColorAt(0, 0));
+        const std::string where = std::string(text) + (italic ? ", italic" : "");
+        EXPECT_EQ(ink.width, MeasureInkWidth(text, font)) << where;
+        EXPECT_LT(ink.GetRight(), shown.GetSize().width) << where << ": a column of the margin stays free";
+        host.GetMouse().MoveTo({100, 100});
+    }
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
 }
 
