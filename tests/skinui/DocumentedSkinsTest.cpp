@@ -133,9 +133,9 @@ std::vector<int> FindLines(const CPicture& picture, ARGB color, bool columns)
     return lines;
 }
 
-/// The middles of the labels of a scale, along x or along y: runs of columns (or rows) that hold anything but the
-/// background, where a run ends at `gap` empty ones. Only their places are read, never their letters.
-std::vector<double> FindLabelMiddles(const CPicture& scale, bool alongX, int gap)
+/// The labels of a scale, along x or along y: runs of columns (or rows) that hold anything but the background, where a
+/// run ends at `gap` empty ones. Each is given by its first and last column (or row).
+std::vector<std::pair<int, int>> FindLabels(const CPicture& scale, bool alongX, int gap)
 {
     const C2DSize size = scale.GetSize();
     const int count = alongX ? size.width : size.height;
@@ -152,13 +152,28 @@ std::vector<double> FindLabelMiddles(const CPicture& scale, bool alongX, int gap
             runs.emplace_back(line, line);
         runs.back().second = line;
     }
-    std::vector<double> middles;
-    for (const auto& [first, last] : runs)
-        middles.push_back((first + last) / 2.0);
-    return middles;
+    return runs;
 }
 
-/// Pixels from `first` down to 0 in steps of `step`.
+/// Whether the labels of a horizontal scale all look different, which says that their texts differ without reading
+/// them.
+bool AreAllDifferent(const CPicture& scale, const std::vector<std::pair<int, int>>& labels)
+{
+    std::vector<CPicture> pictures;
+    for (const auto& [first, last] : labels)
+        pictures.push_back(scale.Crop({first, 0, last - first + 1, scale.GetSize().height}));
+    for (std::size_t one = 0; one < pictures.size(); ++one)
+    {
+        for (std::size_t other = one + 1; other < pictures.size(); ++other)
+        {
+            if (pictures[one] == pictures[other])
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The pixels `first`, `first - step`, … that are not below 0, from the lowest up.
 std::vector<int> CountDown(int first, int step)
 {
     std::vector<int> pixels;
@@ -344,16 +359,20 @@ TEST_F(DocumentedSkinsTest, TheZoomExampleLabelsTheLinesOfItsGrid)
         std::vector<double> expected;
         for (const int line : CountDown(500, step))
             expected.push_back(line + 20);
-        const std::vector<double> labels = FindLabelMiddles(time, true, 10);
+        const std::vector<std::pair<int, int>> labels = FindLabels(time, true, 10);
         ASSERT_EQ(labels.size(), expected.size()) << testing::PrintToString(labels);
         for (std::size_t index = 0; index < labels.size(); ++index)
-            EXPECT_NEAR(labels[index], expected[index], 3) << "label " << index;
+            EXPECT_NEAR((labels[index].first + labels[index].second) / 2.0, expected[index], 3) << "label " << index;
+        EXPECT_TRUE(AreAllDifferent(time, labels)) << "enough decimals to tell the lines apart";
 
         const CPicture amplitude = picture.Crop({area.x - 34, area.y - 9, 30, 217});
-        const std::vector<double> levels = FindLabelMiddles(amplitude, false, 3);
+        const std::vector<std::pair<int, int>> levels = FindLabels(amplitude, false, 3);
         ASSERT_EQ(levels.size(), 5u) << testing::PrintToString(levels);
         for (std::size_t index = 0; index < levels.size(); ++index)
-            EXPECT_NEAR(levels[index], 9 + 50.0 * static_cast<double>(index), 2) << "level " << index;
+        {
+            EXPECT_NEAR((levels[index].first + levels[index].second) / 2.0, 9 + 50.0 * static_cast<double>(index), 2)
+                << "level " << index;
+        }
     }
 }
 
