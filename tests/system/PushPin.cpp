@@ -124,7 +124,7 @@ HRESULT CPushPin::Play(std::span<const std::byte> bytes)
     return EndStream();
 }
 
-HRESULT CPushPin::Push(std::span<const std::byte> block)
+HRESULT CPushPin::Push(std::span<const std::byte> block, std::optional<REFERENCE_TIME> discontinuity)
 {
     if (!transport)
         return VFW_E_NOT_CONNECTED;
@@ -144,6 +144,17 @@ HRESULT CPushPin::Push(std::span<const std::byte> block)
     sample->GetPointer(&data);
     std::memcpy(data, block.data(), block.size());
     sample->SetActualDataLength(static_cast<LONG>(block.size()));
+    // Buffers come back from the allocator as they went, with the marks of the block that they held last.
+    sample->SetDiscontinuity(discontinuity.has_value());
+    if (discontinuity)
+    {
+        REFERENCE_TIME start = *discontinuity;
+        REFERENCE_TIME end =
+            start + static_cast<REFERENCE_TIME>(block.size() / format.nBlockAlign) * 10'000'000 / format.nSamplesPerSec;
+        sample->SetTime(&start, &end);
+    }
+    else
+        sample->SetTime(nullptr, nullptr);
     return transport->Receive(sample.Get());
 }
 

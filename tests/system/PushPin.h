@@ -3,6 +3,7 @@
 #include "host/graph/FilterGraph.h"
 
 #include <atomic>
+#include <optional>
 #include <span>
 
 namespace SystemTesting
@@ -34,8 +35,12 @@ public:
     /// Delivers bytes in blocks of at most the buffer size, then ends the stream; the first failure stops it.
     HRESULT Play(std::span<const std::byte> bytes);
 
-    /// Delivers one block, of any length that fits a buffer, none too. One thread at a time may push.
-    HRESULT Push(std::span<const std::byte> block);
+    /// Delivers one block, of any length that fits a buffer, none too. One thread at a time may push. A block that
+    /// starts a segment, after a seek, is marked as a discontinuity and carries its time in the stream.
+    HRESULT Push(std::span<const std::byte> block, std::optional<REFERENCE_TIME> discontinuity = std::nullopt);
+
+    /// Takes up the buffers again after the filter has given them up, as it does when it stops.
+    HRESULT Commit() { return allocator ? allocator->Commit() : VFW_E_NOT_CONNECTED; }
 
     HRESULT EndStream();
 

@@ -70,6 +70,15 @@ std::vector<std::byte> MakeNoise(size_t size)
     return noise;
 }
 
+HRESULT AskCanUnloadNow()
+{
+    const HMODULE library = GetModuleHandleW(GetLibraryPath().c_str());
+    const auto canUnload = library ? reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
+                                         reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")))
+                                   : nullptr;
+    return canUnload ? canUnload() : E_FAIL;
+}
+
 TComPtr<IBaseFilter> CreateRegisteredFilter()
 {
     TComPtr<IBaseFilter> filter;
