@@ -128,19 +128,25 @@ public:
     void ExpectFaithful(bool complete) const
     {
         const std::lock_guard guard(mutex);
-        EXPECT_EQ(changed, 0) << first;
-        EXPECT_EQ(lost, 0) << first;
-        EXPECT_EQ(stray, 0) << "blocks, of " << strayBytes << " bytes in all; the first: " << first;
+        EXPECT_EQ(changed.count, 0) << "blocks changed; the first: " << changed.first;
+        EXPECT_EQ(lost.count, 0) << "blocks lost; the first: " << lost.first;
+        EXPECT_EQ(stray.count, 0) << "blocks, of " << strayBytes << " bytes in all; the first: " << stray.first;
         EXPECT_TRUE(!complete || passed > 100) << "Too little audio went through to tell";
-        std::printf("%lld blocks pushed, %lld of them (%lld bytes) passed through unchanged\n", pushed, passed,
-                    passedBytes);
+        std::printf("%lld blocks pushed, %lld of them (%lld bytes) came out\n", pushed, passed, passedBytes);
     }
 
 private:
-    void Note(long long& count, const std::string& what)
+    /// Faults of one kind: how many, and the first of them described.
+    struct Faults
     {
-        if (count++ == 0 && first.empty())
-            first = what;
+        long long count = 0;
+        std::string first;
+    };
+
+    static void Note(Faults& faults, const std::string& what)
+    {
+        if (faults.count++ == 0)
+            faults.first = what;
     }
 
     mutable std::mutex mutex;
@@ -149,8 +155,8 @@ private:
     bool arrived = false;
     bool ending = false;
     long long pushed = 0, passed = 0, passedBytes = 0;
-    long long changed = 0, lost = 0, stray = 0, strayBytes = 0;
-    std::string first; // The first fault, described.
+    Faults changed, lost, stray;
+    long long strayBytes = 0;
 };
 
 /// The host's graph: its own pin, the plug-in, the system's grabber and null renderer, reconnected at will.
