@@ -46,20 +46,6 @@ using Clock = std::chrono::steady_clock;
 /// folders that build on Linux.
 constexpr std::int64_t heapTolerance = 1024 * 1024;
 
-/// Checks that the output begins with the input, byte for byte, and holds only silence after it.
-void ExpectInputThenSilence(const Bytes& input, const Bytes& output, const WAVEFORMATEX& format)
-{
-    ASSERT_GE(output.size(), input.size()) << "Audio is missing";
-    const auto mismatch = std::mismatch(input.begin(), input.end(), output.begin());
-    EXPECT_EQ(mismatch.first, input.end())
-        << "The audio has changed at byte " << (mismatch.first - input.begin()) << " of " << input.size();
-
-    const auto silence = static_cast<std::byte>(format.wBitsPerSample == 8 ? 0x80 : 0);
-    const auto noise = std::find_if(output.begin() + static_cast<std::ptrdiff_t>(input.size()), output.end(),
-                                    [&](std::byte b) { return b != silence; });
-    EXPECT_EQ(noise, output.end()) << "The tail is not silent at byte " << (noise - output.begin());
-}
-
 /// The plug-in as a host streams through it: the host's own pin before it, the system's grabber and null renderer
 /// after it, in the system's graph, with no clock.
 class CChain
@@ -122,7 +108,7 @@ public:
         return complete;
     }
 
-    void ExpectPassedUnchanged() { ExpectInputThenSilence(sent, collector.Take(), format); }
+    void ExpectPassedUnchanged() { ExpectSameAudio(sent, collector.Take()); }
 
     IBaseFilter& GetPlugin() const { return *plugin; }
 

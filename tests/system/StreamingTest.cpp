@@ -90,21 +90,6 @@ protected:
         return 0;
     }
 
-    /// Checks that the output begins with the input and then holds only silence, for about a second.
-    void ExpectInputThenTail(const Bytes& input, const WAVEFORMATEX& format)
-    {
-        const Bytes output = collector.Take();
-        ASSERT_GE(output.size(), input.size());
-        EXPECT_TRUE(std::equal(input.begin(), input.end(), output.begin())) << "The signal has changed";
-
-        const auto silence = static_cast<std::byte>(format.wBitsPerSample == 8 ? 0x80 : 0);
-        const size_t tail = output.size() - input.size();
-        EXPECT_TRUE(
-            std::all_of(output.begin() + input.size(), output.end(), [&](std::byte b) { return b == silence; }));
-        EXPECT_GE(tail, format.nAvgBytesPerSec * 9 / 10) << "The tail is too short";
-        EXPECT_LE(tail, format.nAvgBytesPerSec * 3 / 2) << "The tail is too long";
-    }
-
     const Nuvrel::System::CComApartment apartment;
     CCollector collector;
     std::optional<CPushPin> pushed; // Before the graph, whose filters may still hold it as their peer.
@@ -120,7 +105,7 @@ struct Stream
     Bytes audio;
 };
 
-TEST_F(StreamingTest, EveryFormatPassesUnchangedWithAndWithoutBypassThenTheTailInSilence)
+TEST_F(StreamingTest, EveryFormatPassesUnchangedWithAndWithoutBypassAndNothingIsAdded)
 {
     const Stream streams[] = {
         {"16-bit", Host::MakeWaveFormat(2, 48000, 16), EveryWord()},
@@ -136,7 +121,7 @@ TEST_F(StreamingTest, EveryFormatPassesUnchangedWithAndWithoutBypassThenTheTailI
             ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(0, bypass), S_OK);
 
             EXPECT_EQ(RunToEnd(), EC_COMPLETE);
-            ExpectInputThenTail(stream.audio, stream.format);
+            ExpectSameAudio(stream.audio, collector.Take());
             graph.As<IMediaControl>()->Stop();
             for (const TComPtr<IBaseFilter>& filter : {plugin, grabber})
                 graph.As<IFilterGraph>()->RemoveFilter(filter.Get());
@@ -183,7 +168,7 @@ TEST_F(StreamingTest, FloatsPassUnchangedInBothStereoModesWithAndWithoutBypass)
             ASSERT_HRESULT_SUCCEEDED(graph.As<IMediaControl>()->Run());
             EXPECT_EQ(source.Play(audio), S_OK);
             EXPECT_EQ(RunToEnd(), EC_COMPLETE);
-            ExpectInputThenTail(audio, format);
+            ExpectSameAudio(audio, collector.Take());
 
             graph.As<IMediaControl>()->Stop();
             source.Unplug();
@@ -220,7 +205,7 @@ TEST_F(StreamingTest, SeekWhilePausedReturnsAndPlaysOnFromThere)
     ASSERT_HRESULT_SUCCEEDED(graph.Seek(oneSecond));
 
     EXPECT_EQ(RunToEnd(), EC_COMPLETE);
-    ExpectInputThenTail(Bytes(audio.begin() + format.nAvgBytesPerSec, audio.end()), format);
+    ExpectSameAudio(Bytes(audio.begin() + format.nAvgBytesPerSec, audio.end()), collector.Take());
 }
 
 } // namespace
