@@ -24,11 +24,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <mutex>
-#include <numeric>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace SystemTesting
 {
