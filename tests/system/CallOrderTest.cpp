@@ -9,10 +9,10 @@
 // long the run lasts.
 
 #include "CallWatch.h"
-#include "Collector.h"
 #include "HostThreads.h"
 #include "HostileInput.h"
 #include "PushPin.h"
+#include "Sink.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
@@ -56,7 +56,7 @@ unsigned long ReadSetting(const char* name, unsigned long otherwise)
     return text && *text ? std::strtoul(text, nullptr, 10) : otherwise;
 }
 
-/// Follows every block from the host's pin to the grabber after the plug-in. Each block that arrives must be the one
+/// Follows every block from the host's pin to the sink after the plug-in. Each block that arrives must be the one
 /// being pushed, bit for bit and of the same length, and nothing may arrive while no block is pushed. A block that the
 /// plug-in took, with no stop or flush meanwhile, must arrive.
 class CLedger final : public ISampleGrabberCB
@@ -159,18 +159,16 @@ private:
     long long strayBytes = 0;
 };
 
-/// The host's graph: its own pin, the plug-in, the system's grabber and null renderer, reconnected at will.
+/// The host's graph: its own pin, the plug-in and a sink, reconnected at will.
 class CHostGraph
 {
 public:
-    explicit CHostGraph(ISampleGrabberCB& sink)
-        : plugin(CreateRegisteredFilter()), grabber(graph.Add(CLSID_SampleGrabber)), renderer(graph.AddNullRenderer())
+    explicit CHostGraph(ISampleGrabberCB& callback) : sink(callback), plugin(CreateRegisteredFilter())
     {
-        if (!plugin || !grabber || !renderer || FAILED(graph.Add(*plugin)))
+        if (!plugin || FAILED(graph.Add(*plugin)) || FAILED(graph.Add(sink)))
             return;
         input = Host::FindPin(*plugin, PINDIR_INPUT);
         output = Host::FindPin(*plugin, PINDIR_OUTPUT);
-        grabber.As<ISampleGrabber>()->SetCallback(&sink, 0);
         graph.As<IMediaFilter>()->SetSyncSource(nullptr);
     }
 
@@ -183,16 +181,12 @@ public:
         {
             sources.back().Unplug();
             graph.DisconnectOutput(*plugin);
-            graph.DisconnectOutput(*grabber);
         }
         CPushPin& source = sources.emplace_back(format);
         if (const HRESULT result = source.ConnectTo(*input, maxFrames * format.nBlockAlign); FAILED(result))
             return testing::AssertionFailure() << "The plug-in refused the stream: " << result;
-        for (const auto& [upstream, downstream] : {std::pair{plugin, grabber}, std::pair{grabber, renderer}})
-        {
-            if (const HRESULT result = graph.Connect(*upstream, *downstream, &source.GetType()); FAILED(result))
-                return testing::AssertionFailure() << "A connection downstream failed: " << result;
-        }
+        if (const HRESULT result = graph.Connect(*plugin, sink, &source.GetType()); FAILED(result))
+            return testing::AssertionFailure() << "The plug-in's output did not connect: " << result;
         return testing::AssertionSuccess();
     }
 
@@ -207,21 +201,16 @@ public:
             ;
     }
 
-    /// Lets go of a block that the renderer holds while paused, as a flush of its own would.
-    void FreeRenderer() const
-    {
-        const TComPtr<IPin> held = Host::FindPin(*renderer, PINDIR_INPUT);
-        held->BeginFlush();
-        held->EndFlush();
-    }
+    /// Lets go of a block that the sink holds while paused, and of all that follow.
+    void FreeSink() { sink.LetGo(); }
 
 private:
-    // A pin that the plug-in has let go of may still be in a call of another thread's, so none goes before the graph.
+    // The graph calls the sink, and the plug-in may still be in a call to a pin that it has let go of, so none goes
+    // before the graph.
+    CSink sink;
     std::deque<CPushPin> sources;
     Host::CFilterGraph graph;
     TComPtr<IBaseFilter> plugin;
-    TComPtr<IBaseFilter> grabber;
-    TComPtr<IBaseFilter> renderer;
     TComPtr<IPin> input;
     TComPtr<IPin> output;
 };
@@ -264,7 +253,7 @@ public:
     }
 
     [[nodiscard]] testing::AssertionResult Connect() { return graph.Connect(format); }
-    void FreeRenderer() const { graph.FreeRenderer(); }
+    void FreeSink() { graph.FreeSink(); }
 
     bool IsOver() const { return Clock::now() > deadline || watch.HasOverrun(); }
 
@@ -592,7 +581,7 @@ TEST_F(CallOrderTest, RandomLegalCallsFromSeveralThreadsNeitherStallNorChangeThe
         CLedger ledger;
         CRandomHost host(seed, duration, watch, ledger);
         ASSERT_TRUE(host.Connect());
-        watch.Watch([&] { host.FreeRenderer(); });
+        watch.Watch([&] { host.FreeSink(); });
         {
             CWorker streaming("streaming", [&] { host.RunStreaming(); });
             CWorker automation("automation", [&] { host.RunAutomation(); });
