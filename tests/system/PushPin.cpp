@@ -1,7 +1,5 @@
 #include "PushPin.h"
 
-#include "OnePin.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -14,7 +12,7 @@ constexpr ULONGLONG bufferWaitMs = 20'000;
 
 } // namespace
 
-CPushPin::CPushPin(const WAVEFORMATEX& format) : format(format)
+CPushPin::CPushPin(const WAVEFORMATEX& format) : CLonePin(PINDIR_OUTPUT, L"Output", L"Pushed audio"), format(format)
 {
     type.majortype = MEDIATYPE_Audio;
     type.subtype = format.wFormatTag == WAVE_FORMAT_IEEE_FLOAT ? MEDIASUBTYPE_IEEE_FLOAT : MEDIASUBTYPE_PCM;
@@ -113,49 +111,9 @@ LONG CPushPin::GetBufferSize() const
     return allocator && SUCCEEDED(allocator->GetProperties(&properties)) ? properties.cbBuffer : 0;
 }
 
-STDMETHODIMP CPushPin::QueryInterface(REFIID iid, void** object)
-{
-    if (iid == IID_IUnknown || iid == IID_IPin)
-        *object = static_cast<IPin*>(this);
-    else if (iid == IID_IBaseFilter || iid == IID_IMediaFilter || iid == IID_IPersist)
-        *object = static_cast<IBaseFilter*>(this);
-    else
-    {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::EnumPins(IEnumPins** pins)
-{
-    *pins = new COnePin(*this);
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::GetClassID(CLSID* id)
-{
-    *id = CLSID_NULL;
-    return S_OK;
-}
-
 STDMETHODIMP CPushPin::GetState(DWORD, FILTER_STATE* state)
 {
     *state = State_Running;
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::GetSyncSource(IReferenceClock** clock)
-{
-    *clock = nullptr;
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::QueryFilterInfo(FILTER_INFO* info)
-{
-    *info = {};
-    lstrcpynW(info->achName, L"Pushed audio", MAX_FILTER_NAME);
     return S_OK;
 }
 
@@ -177,29 +135,6 @@ STDMETHODIMP CPushPin::ConnectionMediaType(AM_MEDIA_TYPE* result)
     result->pbFormat = static_cast<BYTE*>(CoTaskMemAlloc(sizeof format));
     std::memcpy(result->pbFormat, &format, sizeof format);
     return peer ? S_OK : VFW_E_NOT_CONNECTED;
-}
-
-STDMETHODIMP CPushPin::QueryPinInfo(PIN_INFO* info)
-{
-    *info = {};
-    info->pFilter = this;
-    AddRef();
-    info->dir = PINDIR_OUTPUT;
-    lstrcpynW(info->achName, L"Output", MAX_PIN_NAME);
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::QueryDirection(PIN_DIRECTION* direction)
-{
-    *direction = PINDIR_OUTPUT;
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::QueryId(LPWSTR* id)
-{
-    *id = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof L"Output"));
-    std::memcpy(*id, L"Output", sizeof L"Output");
-    return S_OK;
 }
 
 } // namespace SystemTesting

@@ -1,7 +1,5 @@
 #include "Sink.h"
 
-#include "OnePin.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -19,24 +17,10 @@ void CSink::LetGo()
 
 STDMETHODIMP CSink::QueryInterface(REFIID iid, void** object)
 {
-    if (iid == IID_IUnknown || iid == IID_IPin)
-        *object = static_cast<IPin*>(this);
-    else if (iid == IID_IBaseFilter || iid == IID_IMediaFilter || iid == IID_IPersist)
-        *object = static_cast<IBaseFilter*>(this);
-    else if (iid == IID_IMemInputPin)
-        *object = static_cast<IMemInputPin*>(this);
-    else
-    {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
+    if (iid != IID_IMemInputPin)
+        return CLonePin::QueryInterface(iid, object);
+    *object = static_cast<IMemInputPin*>(this);
     AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP CSink::GetClassID(CLSID* id)
-{
-    *id = CLSID_NULL;
     return S_OK;
 }
 
@@ -44,25 +28,6 @@ STDMETHODIMP CSink::GetState(DWORD, FILTER_STATE* result)
 {
     const std::lock_guard guard(mutex);
     *result = state;
-    return S_OK;
-}
-
-STDMETHODIMP CSink::GetSyncSource(IReferenceClock** clock)
-{
-    *clock = nullptr;
-    return S_OK;
-}
-
-STDMETHODIMP CSink::EnumPins(IEnumPins** pins)
-{
-    *pins = new COnePin(*this);
-    return S_OK;
-}
-
-STDMETHODIMP CSink::QueryFilterInfo(FILTER_INFO* info)
-{
-    *info = {};
-    lstrcpynW(info->achName, L"Sink", MAX_FILTER_NAME);
     return S_OK;
 }
 
@@ -114,29 +79,6 @@ STDMETHODIMP CSink::ConnectionMediaType(AM_MEDIA_TYPE* result)
     *result = type;
     result->pbFormat = static_cast<BYTE*>(CoTaskMemAlloc(sizeof format));
     std::memcpy(result->pbFormat, &format, sizeof format);
-    return S_OK;
-}
-
-STDMETHODIMP CSink::QueryPinInfo(PIN_INFO* info)
-{
-    *info = {};
-    info->pFilter = this;
-    AddRef();
-    info->dir = PINDIR_INPUT;
-    lstrcpynW(info->achName, L"Input", MAX_PIN_NAME);
-    return S_OK;
-}
-
-STDMETHODIMP CSink::QueryDirection(PIN_DIRECTION* direction)
-{
-    *direction = PINDIR_INPUT;
-    return S_OK;
-}
-
-STDMETHODIMP CSink::QueryId(LPWSTR* id)
-{
-    *id = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof L"Input"));
-    std::memcpy(*id, L"Input", sizeof L"Input");
     return S_OK;
 }
 

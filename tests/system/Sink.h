@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dxplugin/base/DirectShow.h"
+#include "LonePin.h"
 
 #include <qedit.h>
 
@@ -16,11 +16,11 @@ namespace SystemTesting
 /// While the graph is paused it holds the block that it is given, as the system's renderers do, until the graph runs or
 /// stops or the stream is flushed. It does nothing else that could wait, so that the time of every call to the plug-in
 /// is the plug-in's. It is its own input pin, and lives on the test's stack.
-class CSink final : public IBaseFilter, public IPin, public IMemInputPin
+class CSink final : public CLonePin, public IMemInputPin
 {
 public:
     /// The callback must outlive the sink, and is called on the thread that delivers.
-    explicit CSink(ISampleGrabberCB& callback) : callback(callback) {}
+    explicit CSink(ISampleGrabberCB& callback) : CLonePin(PINDIR_INPUT, L"Input", L"Sink"), callback(callback) {}
     CSink(const CSink&) = delete;
     CSink& operator=(const CSink&) = delete;
 
@@ -28,22 +28,14 @@ public:
     void LetGo();
 
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override { return --references; }
+    STDMETHODIMP_(ULONG) AddRef() override { return CLonePin::AddRef(); }
+    STDMETHODIMP_(ULONG) Release() override { return CLonePin::Release(); }
 
     // As a filter.
-    STDMETHODIMP GetClassID(CLSID* id) override;
     STDMETHODIMP Stop() override { return ChangeState(State_Stopped); }
     STDMETHODIMP Pause() override { return ChangeState(State_Paused); }
     STDMETHODIMP Run(REFERENCE_TIME) override { return ChangeState(State_Running); }
     STDMETHODIMP GetState(DWORD, FILTER_STATE* state) override;
-    STDMETHODIMP SetSyncSource(IReferenceClock*) override { return S_OK; }
-    STDMETHODIMP GetSyncSource(IReferenceClock** clock) override;
-    STDMETHODIMP EnumPins(IEnumPins** pins) override;
-    STDMETHODIMP FindPin(LPCWSTR, IPin**) override { return E_NOTIMPL; }
-    STDMETHODIMP QueryFilterInfo(FILTER_INFO* info) override;
-    STDMETHODIMP JoinFilterGraph(IFilterGraph*, LPCWSTR) override { return S_OK; }
-    STDMETHODIMP QueryVendorInfo(LPWSTR*) override { return E_NOTIMPL; }
 
     // As its input pin.
     STDMETHODIMP Connect(IPin*, const AM_MEDIA_TYPE*) override { return E_UNEXPECTED; }
@@ -51,12 +43,8 @@ public:
     STDMETHODIMP Disconnect() override;
     STDMETHODIMP ConnectedTo(IPin** pin) override;
     STDMETHODIMP ConnectionMediaType(AM_MEDIA_TYPE* result) override;
-    STDMETHODIMP QueryPinInfo(PIN_INFO* info) override;
-    STDMETHODIMP QueryDirection(PIN_DIRECTION* direction) override;
-    STDMETHODIMP QueryId(LPWSTR* id) override;
     STDMETHODIMP QueryAccept(const AM_MEDIA_TYPE*) override { return S_OK; }
     STDMETHODIMP EnumMediaTypes(IEnumMediaTypes**) override { return E_NOTIMPL; }
-    STDMETHODIMP QueryInternalConnections(IPin**, ULONG*) override { return E_NOTIMPL; }
     STDMETHODIMP EndOfStream() override { return S_OK; }
     STDMETHODIMP BeginFlush() override;
     STDMETHODIMP EndFlush() override;
@@ -74,7 +62,6 @@ private:
     HRESULT ChangeState(FILTER_STATE next);
 
     ISampleGrabberCB& callback;
-    std::atomic<ULONG> references{1};
     std::mutex mutex;
     std::condition_variable changed;
     FILTER_STATE state = State_Stopped;
