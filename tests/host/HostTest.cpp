@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace NuvrelExt::DXPlugin::Testing
 {
@@ -126,6 +127,24 @@ TEST_F(HostTest, SaysInOneLineWhatStopsIt)
         EXPECT_THAT(run.output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
     }
+}
+
+TEST_F(HostTest, AnswersTheBoxesOfAPlugInWhoseSkinIsBrokenSavesThePictureAndFails)
+{
+    // The product as installed, with its skin damaged.
+    const path folder = std::filesystem::temp_directory_path() / "host test broken skin";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(product.parent_path(), folder, std::filesystem::copy_options::recursive);
+    std::ofstream(folder / "Parvella data" / "Skins" / "default.xml") << "<SKIN><broken";
+
+    const HostRun run = RunForScreenshot({"--library", folder / product.filename()});
+    std::filesystem::remove_all(folder);
+    ASSERT_FALSE(run.timedOut) << "The host was still waiting after a minute\n" << run.output;
+    EXPECT_EQ(run.exitCode, 1u) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("answered unseen: \"Could not load skin. Please choose a valid skin file.\""));
+    EXPECT_THAT(run.output, HasSubstr("the plug-in asked what no one was there to answer"));
+    EXPECT_GT(ReadScreenshot().width, 0u) << "No picture was saved";
 }
 
 TEST_F(HostTest, ExplainsItself)

@@ -10,67 +10,9 @@ namespace
 
 constexpr ULONGLONG bufferWaitMs = 20'000;
 
-/// Lists the one pin of a filter. It counts its references and frees itself.
-class COnePin final : public IEnumPins
-{
-public:
-    explicit COnePin(IPin& pin, ULONG position = 0) : pin(pin), position(position) {}
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        *object = iid == IID_IUnknown || iid == IID_IEnumPins ? this : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG remaining = --references;
-        if (remaining == 0)
-            delete this;
-        return remaining;
-    }
-
-    STDMETHODIMP Next(ULONG wanted, IPin** pins, ULONG* fetched) override
-    {
-        const ULONG given = wanted > 0 && position == 0 ? 1 : 0;
-        if (given)
-        {
-            pins[0] = &pin;
-            pin.AddRef();
-        }
-        position += given;
-        if (fetched)
-            *fetched = given;
-        return given == wanted ? S_OK : S_FALSE;
-    }
-    STDMETHODIMP Skip(ULONG count) override
-    {
-        position += count;
-        return position <= 1 ? S_OK : S_FALSE;
-    }
-    STDMETHODIMP Reset() override
-    {
-        position = 0;
-        return S_OK;
-    }
-    STDMETHODIMP Clone(IEnumPins** clone) override
-    {
-        *clone = new COnePin(pin, position);
-        return S_OK;
-    }
-
-private:
-    IPin& pin;
-    ULONG position;
-    std::atomic<ULONG> references{1};
-};
-
 } // namespace
 
-CPushPin::CPushPin(const WAVEFORMATEX& format) : format(format)
+CPushPin::CPushPin(const WAVEFORMATEX& format) : CLonePin(PINDIR_OUTPUT, L"Output", L"Pushed audio"), format(format)
 {
     type.majortype = MEDIATYPE_Audio;
     type.subtype = format.wFormatTag == WAVE_FORMAT_IEEE_FLOAT ? MEDIASUBTYPE_IEEE_FLOAT : MEDIASUBTYPE_PCM;
@@ -124,7 +66,7 @@ HRESULT CPushPin::Play(std::span<const std::byte> bytes)
     return EndStream();
 }
 
-HRESULT CPushPin::Push(std::span<const std::byte> block)
+HRESULT CPushPin::Push(std::span<const std::byte> block, std::optional<REFERENCE_TIME> discontinuity)
 {
     if (!transport)
         return VFW_E_NOT_CONNECTED;
@@ -144,6 +86,17 @@ HRESULT CPushPin::Push(std::span<const std::byte> block)
     sample->GetPointer(&data);
     std::memcpy(data, block.data(), block.size());
     sample->SetActualDataLength(static_cast<LONG>(block.size()));
+    // Buffers come back from the allocator as they went, with the marks of the block that they held last.
+    sample->SetDiscontinuity(discontinuity.has_value());
+    if (discontinuity)
+    {
+        REFERENCE_TIME start = *discontinuity;
+        REFERENCE_TIME end =
+            start + static_cast<REFERENCE_TIME>(block.size() / format.nBlockAlign) * 10'000'000 / format.nSamplesPerSec;
+        sample->SetTime(&start, &end);
+    }
+    else
+        sample->SetTime(nullptr, nullptr);
     return transport->Receive(sample.Get());
 }
 
@@ -158,49 +111,9 @@ LONG CPushPin::GetBufferSize() const
     return allocator && SUCCEEDED(allocator->GetProperties(&properties)) ? properties.cbBuffer : 0;
 }
 
-STDMETHODIMP CPushPin::QueryInterface(REFIID iid, void** object)
-{
-    if (iid == IID_IUnknown || iid == IID_IPin)
-        *object = static_cast<IPin*>(this);
-    else if (iid == IID_IBaseFilter || iid == IID_IMediaFilter || iid == IID_IPersist)
-        *object = static_cast<IBaseFilter*>(this);
-    else
-    {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::EnumPins(IEnumPins** pins)
-{
-    *pins = new COnePin(*this);
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::GetClassID(CLSID* id)
-{
-    *id = CLSID_NULL;
-    return S_OK;
-}
-
 STDMETHODIMP CPushPin::GetState(DWORD, FILTER_STATE* state)
 {
     *state = State_Running;
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::GetSyncSource(IReferenceClock** clock)
-{
-    *clock = nullptr;
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::QueryFilterInfo(FILTER_INFO* info)
-{
-    *info = {};
-    lstrcpynW(info->achName, L"Pushed audio", MAX_FILTER_NAME);
     return S_OK;
 }
 
@@ -222,29 +135,6 @@ STDMETHODIMP CPushPin::ConnectionMediaType(AM_MEDIA_TYPE* result)
     result->pbFormat = static_cast<BYTE*>(CoTaskMemAlloc(sizeof format));
     std::memcpy(result->pbFormat, &format, sizeof format);
     return peer ? S_OK : VFW_E_NOT_CONNECTED;
-}
-
-STDMETHODIMP CPushPin::QueryPinInfo(PIN_INFO* info)
-{
-    *info = {};
-    info->pFilter = this;
-    AddRef();
-    info->dir = PINDIR_OUTPUT;
-    lstrcpynW(info->achName, L"Output", MAX_PIN_NAME);
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::QueryDirection(PIN_DIRECTION* direction)
-{
-    *direction = PINDIR_OUTPUT;
-    return S_OK;
-}
-
-STDMETHODIMP CPushPin::QueryId(LPWSTR* id)
-{
-    *id = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof L"Output"));
-    std::memcpy(*id, L"Output", sizeof L"Output");
-    return S_OK;
 }
 
 } // namespace SystemTesting

@@ -4,6 +4,8 @@
 // afterwards the process must hold what it held before, with the library unloaded.
 
 #include "Collector.h"
+#include "HostThreads.h"
+#include "HostileInput.h"
 #include "PushPin.h"
 #include "Resources.h"
 #include "SystemLibrary.h"
@@ -38,134 +40,11 @@ namespace
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr DWORD allParams = 0xFFFFFFFF;
-constexpr DWORD paramCount = 7;
-
-/// Longer than any thread of a test should need, and much shorter than the time limit of the test program.
-constexpr auto threadTimeLimit = 40s;
-
 /// What the heaps may grow by from one round of a test to the next. The system's filter graph keeps a few kilobytes of
 /// each graph, and with several graphs at work the system's own allocations vary by some hundreds of kilobytes from
 /// round to round. A leak of a buffer per block comes to more; smaller leaks are for the sanitizers to find, in the
 /// folders that build on Linux.
 constexpr std::int64_t heapTolerance = 1024 * 1024;
-
-/// Serves the thread's queue for a while, as a host's window would.
-void PumpFor(std::chrono::milliseconds period)
-{
-    const auto end = Clock::now() + period;
-    do
-    {
-        for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
-        {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-    } while (Clock::now() < end);
-}
-
-/// A thread of a test that must end in time. One that does not is stuck for good, and takes the program with it, so
-/// that a deadlock fails at once, with its name.
-class CWorker
-{
-public:
-    CWorker(const char* name, std::function<void()> body)
-        : name(name), thread([this, work = std::move(body)] {
-              work();
-              finished.set_value();
-          })
-    {
-    }
-    CWorker(const CWorker&) = delete;
-    CWorker& operator=(const CWorker&) = delete;
-    ~CWorker() { Join(); }
-
-    /// Serves the calling thread's queue meanwhile, as a host's user-interface thread goes on doing.
-    void Join()
-    {
-        if (!thread.joinable())
-            return;
-        const auto ended = finished.get_future();
-        for (const auto end = Clock::now() + threadTimeLimit; ended.wait_for(0s) != std::future_status::ready;)
-        {
-            if (Clock::now() > end)
-            {
-                std::printf("[ DEADLOCK ] the %s thread is stuck\n", name);
-                std::fflush(stdout);
-                std::_Exit(EXIT_FAILURE);
-            }
-            PumpFor(2ms);
-        }
-        thread.join();
-    }
-
-private:
-    const char* const name;
-    std::promise<void> finished;
-    std::thread thread;
-};
-
-/// A host's window, shown, so that the editor in it paints.
-std::unique_ptr<Host::CFrameWindow> OpenFrame(const wchar_t* title)
-{
-    auto frame = std::make_unique<Host::CFrameWindow>(title);
-    ShowWindow(frame->GetHandle(), SW_SHOWNOACTIVATE);
-    return frame;
-}
-
-/// Floats as a careless source makes them: mostly noise, with every kind of NaN, infinities, denormals and huge
-/// values among them.
-Bytes MakeWildFloats(std::mt19937& random, size_t frames)
-{
-    static const float specials[] = {std::numeric_limits<float>::quiet_NaN(),
-                                     -std::numeric_limits<float>::quiet_NaN(),
-                                     std::bit_cast<float>(0x7FA00001u), // signalling, with a payload
-                                     std::bit_cast<float>(0xFFC12345u),
-                                     std::numeric_limits<float>::infinity(),
-                                     -std::numeric_limits<float>::infinity(),
-                                     std::numeric_limits<float>::denorm_min(),
-                                     -std::numeric_limits<float>::max(),
-                                     1e30f,
-                                     -0.0f};
-    std::uniform_real_distribution<float> noise(-1, 1);
-    std::uniform_int_distribution<int> pick(0, 15);
-    std::vector<float> samples(frames * 2);
-    for (float& sample : samples)
-    {
-        const int choice = pick(random);
-        sample = choice < static_cast<int>(std::size(specials)) && pick(random) == 0 ? specials[choice] : noise(random);
-    }
-    Bytes bytes(samples.size() * sizeof(float));
-    std::memcpy(bytes.data(), samples.data(), bytes.size());
-    return bytes;
-}
-
-/// Bytes of any integer format, every value as likely as any other.
-Bytes MakeBlock(const WAVEFORMATEX& format, std::mt19937& random, size_t frames)
-{
-    if (format.wFormatTag == WAVE_FORMAT_IEEE_FLOAT)
-        return MakeWildFloats(random, frames);
-    Bytes bytes(frames * format.nBlockAlign);
-    std::uniform_int_distribution<int> value(0, 255);
-    for (std::byte& b : bytes)
-        b = static_cast<std::byte>(value(random));
-    return bytes;
-}
-
-/// Checks that the output begins with the input, byte for byte, and holds only silence after it.
-void ExpectInputThenSilence(const Bytes& input, const Bytes& output, const WAVEFORMATEX& format)
-{
-    ASSERT_GE(output.size(), input.size()) << "Audio is missing";
-    const auto mismatch = std::mismatch(input.begin(), input.end(), output.begin());
-    EXPECT_EQ(mismatch.first, input.end())
-        << "The audio has changed at byte " << (mismatch.first - input.begin()) << " of " << input.size();
-
-    const auto silence = static_cast<std::byte>(format.wBitsPerSample == 8 ? 0x80 : 0);
-    const auto noise = std::find_if(output.begin() + static_cast<std::ptrdiff_t>(input.size()), output.end(),
-                                    [&](std::byte b) { return b != silence; });
-    EXPECT_EQ(noise, output.end()) << "The tail is not silent at byte " << (noise - output.begin());
-}
 
 /// The plug-in as a host streams through it: the host's own pin before it, the system's grabber and null renderer
 /// after it, in the system's graph, with no clock.
@@ -229,7 +108,7 @@ public:
         return complete;
     }
 
-    void ExpectPassedUnchanged() { ExpectInputThenSilence(sent, collector.Take(), format); }
+    void ExpectPassedUnchanged() { ExpectSameAudio(sent, collector.Take()); }
 
     IBaseFilter& GetPlugin() const { return *plugin; }
 
@@ -244,105 +123,6 @@ private:
     TComPtr<IBaseFilter> plugin;
     TComPtr<IBaseFilter> grabber;
     Bytes sent;
-};
-
-/// Throws values and envelopes at every parameter of the instances until told to stop, and counts the values read
-/// back that left the range 0 to 1.
-class CAutomationStorm
-{
-public:
-    CAutomationStorm(std::vector<TComPtr<IMediaParams>> targets, unsigned seed)
-        : targets(std::move(targets)), random(seed)
-    {
-    }
-
-    void RunUntil(const std::atomic<bool>& stop, const std::atomic<std::int64_t>& streamedTime)
-    {
-        while (!stop)
-        {
-            for (const TComPtr<IMediaParams>& media : targets)
-                Strike(*media, streamedTime);
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
-    int GetStrayValues() const { return strayValues; }
-    int GetStrikes() const { return strikes; }
-
-private:
-    double AnyValue()
-    {
-        static const double specials[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, -1, 0, 1, 2, 1e300};
-        std::uniform_int_distribution<int> pick(0, 2 * static_cast<int>(std::size(specials)));
-        const int choice = pick(random);
-        return choice < static_cast<int>(std::size(specials))
-                   ? specials[choice]
-                   : std::uniform_real_distribution<double>(-0.2, 1.2)(random);
-    }
-
-    DWORD AnyIndex()
-    {
-        const int choice = std::uniform_int_distribution<int>(0, paramCount + 1)(random);
-        return choice < static_cast<int>(paramCount) ? static_cast<DWORD>(choice)
-                                                     : (choice == paramCount ? allParams : paramCount);
-    }
-
-    /// Around the place that the stream has reached, from a little behind it to a while ahead.
-    REFERENCE_TIME AnyTime(const std::atomic<std::int64_t>& streamedTime)
-    {
-        return streamedTime + std::uniform_int_distribution<REFERENCE_TIME>(-2'000'000, 10'000'000)(random);
-    }
-
-    void Strike(IMediaParams& media, const std::atomic<std::int64_t>& streamedTime)
-    {
-        ++strikes;
-        switch (std::uniform_int_distribution<int>(0, 3)(random))
-        {
-        case 0:
-            media.SetParam(AnyIndex(), static_cast<MP_DATA>(AnyValue()));
-            break;
-        case 1:
-        {
-            static const MP_CURVE_TYPE curves[] = {MP_CURVE_JUMP,   MP_CURVE_LINEAR,
-                                                   MP_CURVE_SQUARE, MP_CURVE_INVSQUARE,
-                                                   MP_CURVE_SINE,   static_cast<MP_CURVE_TYPE>(0x1234)};
-            MP_ENVELOPE_SEGMENT segments[4]{};
-            const DWORD count = std::uniform_int_distribution<DWORD>(1, std::size(segments))(random);
-            for (DWORD index = 0; index < count; ++index)
-            {
-                MP_ENVELOPE_SEGMENT& segment = segments[index];
-                segment.rtStart = AnyTime(streamedTime);
-                segment.rtEnd =
-                    segment.rtStart + std::uniform_int_distribution<REFERENCE_TIME>(-100'000, 5'000'000)(random);
-                segment.valStart = static_cast<MP_DATA>(AnyValue());
-                segment.valEnd = static_cast<MP_DATA>(AnyValue());
-                segment.iCurve = curves[std::uniform_int_distribution<size_t>(0, std::size(curves) - 1)(random)];
-                segment.flags = std::uniform_int_distribution<DWORD>(0, 3)(random);
-            }
-            media.AddEnvelope(AnyIndex(), count, segments);
-            break;
-        }
-        case 2:
-        {
-            const REFERENCE_TIME start = AnyTime(streamedTime);
-            media.FlushEnvelope(AnyIndex(), start,
-                                start + std::uniform_int_distribution<REFERENCE_TIME>(-1, 4'000'000)(random));
-            break;
-        }
-        default:
-            for (DWORD index = 0; index < paramCount; ++index)
-            {
-                MP_DATA value = 0;
-                if (media.GetParam(index, &value) != S_OK || !(value >= 0 && value <= 1))
-                    ++strayValues;
-            }
-        }
-    }
-
-    const std::vector<TComPtr<IMediaParams>> targets;
-    std::mt19937 random;
-    std::atomic<int> strayValues{0};
-    std::atomic<int> strikes{0};
 };
 
 /// Saves the state of an instance and loads it back, over and over, and counts what failed.
@@ -413,12 +193,9 @@ protected:
     /// With every instance and page released, the library may go, and goes when COM lets go of it.
     void ExpectUnloaded()
     {
-        const HMODULE library = GetModuleHandleW(GetLibraryPath().c_str());
-        ASSERT_NE(library, nullptr) << "COM holds the library until it is asked to free it";
-        const auto canUnload = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
-            reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")));
-        ASSERT_NE(canUnload, nullptr);
-        ASSERT_EQ(canUnload(), S_OK);
+        ASSERT_NE(GetModuleHandleW(GetLibraryPath().c_str()), nullptr)
+            << "COM holds the library until it is asked to free it";
+        ASSERT_EQ(AskCanUnloadNow(), S_OK);
         CoFreeUnusedLibrariesEx(0, 0);
         EXPECT_EQ(GetModuleHandleW(GetLibraryPath().c_str()), nullptr) << "The library is still loaded";
     }

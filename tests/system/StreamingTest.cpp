@@ -90,15 +90,6 @@ protected:
         return 0;
     }
 
-    /// Checks that the output is the input, byte for byte and no longer: the plug-in only listens, so it adds no
-    /// tail of its own to the stream.
-    void ExpectInputAlone(const Bytes& input)
-    {
-        const Bytes output = collector.Take();
-        EXPECT_EQ(output.size(), input.size()) << "The stream has changed its length";
-        EXPECT_TRUE(std::equal(input.begin(), input.end(), output.begin(), output.end())) << "The signal has changed";
-    }
-
     const Nuvrel::System::CComApartment apartment;
     CCollector collector;
     std::optional<CPushPin> pushed; // Before the graph, whose filters may still hold it as their peer.
@@ -130,7 +121,7 @@ TEST_F(StreamingTest, EveryFormatPassesUnchangedWithAndWithoutBypassAndNothingIs
             ASSERT_EQ(plugin.As<IMediaParams>()->SetParam(0, bypass), S_OK);
 
             EXPECT_EQ(RunToEnd(), EC_COMPLETE);
-            ExpectInputAlone(stream.audio);
+            ExpectSameAudio(stream.audio, collector.Take());
             graph.As<IMediaControl>()->Stop();
             for (const TComPtr<IBaseFilter>& filter : {plugin, grabber})
                 graph.As<IFilterGraph>()->RemoveFilter(filter.Get());
@@ -177,7 +168,7 @@ TEST_F(StreamingTest, FloatsPassUnchangedInBothStereoModesWithAndWithoutBypass)
             ASSERT_HRESULT_SUCCEEDED(graph.As<IMediaControl>()->Run());
             EXPECT_EQ(source.Play(audio), S_OK);
             EXPECT_EQ(RunToEnd(), EC_COMPLETE);
-            ExpectInputAlone(audio);
+            ExpectSameAudio(audio, collector.Take());
 
             graph.As<IMediaControl>()->Stop();
             source.Unplug();
@@ -214,7 +205,7 @@ TEST_F(StreamingTest, SeekWhilePausedReturnsAndPlaysOnFromThere)
     ASSERT_HRESULT_SUCCEEDED(graph.Seek(oneSecond));
 
     EXPECT_EQ(RunToEnd(), EC_COMPLETE);
-    ExpectInputAlone(Bytes(audio.begin() + format.nAvgBytesPerSec, audio.end()));
+    ExpectSameAudio(Bytes(audio.begin() + format.nAvgBytesPerSec, audio.end()), collector.Take());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace SystemTesting
@@ -68,6 +69,25 @@ std::vector<std::byte> MakeNoise(size_t size)
         value = static_cast<std::byte>(state >> 24);
     }
     return noise;
+}
+
+void ExpectSameAudio(const std::vector<std::byte>& sent, const std::vector<std::byte>& received)
+{
+    EXPECT_EQ(received.size(), sent.size()) << "bytes came out for the bytes that went in";
+    const auto [first, unused] = std::mismatch(sent.begin(), sent.end(), received.begin(), received.end());
+    const bool onePrefixOfTheOther =
+        first == sent.end() || static_cast<size_t>(first - sent.begin()) == received.size();
+    EXPECT_TRUE(onePrefixOfTheOther) << "The audio has changed at byte " << (first - sent.begin()) << " of "
+                                     << sent.size();
+}
+
+HRESULT AskCanUnloadNow()
+{
+    const HMODULE library = GetModuleHandleW(GetLibraryPath().c_str());
+    const auto canUnload = library ? reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(
+                                         reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow")))
+                                   : nullptr;
+    return canUnload ? canUnload() : E_FAIL;
 }
 
 TComPtr<IBaseFilter> CreateRegisteredFilter()

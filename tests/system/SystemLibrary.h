@@ -34,6 +34,12 @@ void DeleteClassesKey(const std::wstring& key);
 /// Bytes without a short period, so that a lost or misplaced block shows. The same every time.
 std::vector<std::byte> MakeNoise(size_t size);
 
+/// Checks that what came out of the plug-in is what went in, byte for byte and of the same length: it only listens.
+void ExpectSameAudio(const std::vector<std::byte>& sent, const std::vector<std::byte>& received);
+
+/// What the library's DllCanUnloadNow answers; E_FAIL if the library is not loaded.
+HRESULT AskCanUnloadNow();
+
 /// The filter as a host makes it: by its class identifier, through the registration. Empty on failure.
 TComPtr<IBaseFilter> CreateRegisteredFilter();
 

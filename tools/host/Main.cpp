@@ -2,6 +2,7 @@
 // by its registration and through public COM interfaces.
 
 #include "foundation/system/windows/ComApartment.h"
+#include "host/BoxAnswerer.h"
 #include "host/DemoSignal.h"
 #include "host/Options.h"
 #include "host/Player.h"
@@ -11,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 namespace Host
 {
@@ -35,6 +38,12 @@ void ScheduleScreenshot(CFrameWindow& frame, const std::filesystem::path& file)
 void Play(const std::filesystem::path& file, const Options& options)
 {
     const Nuvrel::System::CComApartment apartment;
+
+    // Taking a picture, the host runs unattended, and no one would see a box of the plug-in's.
+    std::optional<CBoxAnswerer> answerer;
+    if (!options.screenshot.empty())
+        answerer.emplace(GetCurrentThreadId());
+
     const TComPtr<IBaseFilter> plugin = CreatePlugin(options.library);
 
     CFrameWindow frame(options.library.stem());
@@ -46,6 +55,9 @@ void Play(const std::filesystem::path& file, const Options& options)
     if (!options.screenshot.empty())
         ScheduleScreenshot(frame, options.screenshot);
     frame.Run();
+
+    if (answerer && answerer->GetAnswered() > 0)
+        throw std::runtime_error("the plug-in asked what no one was there to answer: " + answerer->GetFirstText());
 }
 
 void Run(const Options& options)

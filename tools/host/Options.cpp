@@ -11,7 +11,8 @@ Registers a DirectX audio plug-in, plays a WAV file through it in a loop and sho
 Without a file it plays a built-in stereo signal. Without an audio device it plays silently.
 
   --library FILE.dll     the plug-in (default: Parvella.dll in the current folder)
-  --screenshot FILE.png  play for a moment, save a picture of the editor and exit
+  --screenshot FILE.png  play for a moment, save a picture of the editor and exit; a box that the plug-in
+                         opens meanwhile is answered and printed, and the host then exits with a failure
   --help                 show this text
 )";
 
