@@ -1,6 +1,7 @@
 #include "graphics/images/ImageFile.h"
 #include "Colors.h"
 #include "graphics/images/GraphicResourcesManager.h"
+#include "graphics/images/PictureLimits.h"
 #include "support/foundation/TempFolder.h"
 #include "support/graphics/GdiObjectCounter.h"
 #include "support/graphics/PictureFiles.h"
@@ -237,6 +238,37 @@ TEST_F(ImageFile, ADamagedFileGivesNullAndLeaksNothing)
     }
     EXPECT_EQ(LoadImageFile(nullptr), nullptr);
     EXPECT_EQ(objects.GetCount(), 0);
+}
+
+TEST_F(ImageFile, APictureMayDeclareNoMorePixelsThanTheLimit)
+{
+    // Compressed zeros and run-length codes declare a large picture in a small file.
+    const auto zeros = [](const C2DSize& size) {
+        const std::size_t rowLength = (size.width + 7) / 8;
+        return EncodePNG(CRawPNG{size, 1, PNG_COLOR_TYPE_GRAY, std::vector<std::uint8_t>(rowLength * size.height)});
+    };
+    const struct
+    {
+        const char* name;
+        std::string file;
+        C2DSize size;
+        bool loads;
+    } cases[] = {
+        {"largest.png", zeros({4096, 4096}), {4096, 4096}, true},
+        {"a row more.png", zeros({4096, 4097}), {4096, 4097}, false},
+        {"long.png", zeros({100'000, 10}), {100'000, 10}, true},
+        {"largest.bmp", EncodeEmptyRunLengthBMP({2048, 8192}, red), {2048, 8192}, true},
+        {"a column more.bmp", EncodeEmptyRunLengthBMP({2049, 8192}, red), {2049, 8192}, false},
+        {"enormous.bmp", EncodeEmptyRunLengthBMP({30'000, 30'000}, red), {30'000, 30'000}, false},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(IsPictureSizeAllowed(test.size.width, test.size.height), test.loads);
+        const auto image = LoadSharedImage(Write(test.name, test.file).c_str());
+        EXPECT_EQ(image != nullptr, test.loads);
+        EXPECT_EQ(image ? image->GetSize() : C2DSize(), test.loads ? test.size : C2DSize());
+    }
 }
 
 TEST_F(ImageFile, AMaskFileIsCombinedIfItLoads)

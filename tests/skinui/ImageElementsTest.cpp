@@ -80,8 +80,10 @@ TEST_F(ImageElementsTest, ADamagedPictureIsLeftOutAndTheRestOfTheSkinStays)
     folder.Write("header.bmp", bmp);
     const std::string png = EncodePNG(CPicture({4, 4}, 0xFF000000 | red));
     folder.Write("truncated.png", png.substr(0, png.size() / 2));
+    // A few bytes that declare a picture of 30000 by 30000.
+    folder.Write("enormous.bmp", EncodeEmptyRunLengthBMP({30'000, 30'000}, red));
 
-    for (const char* damaged : {"header.bmp", "truncated.png"})
+    for (const char* damaged : {"header.bmp", "truncated.png", "enormous.bmp"})
     {
         SCOPED_TRACE(damaged);
         ASSERT_TRUE(LoadOnWhite(std::string("<ROW><IMAGE image='") + damaged + "'/><IMAGE image='green.png'/></ROW>"));

@@ -2,10 +2,12 @@
 
 #include "graphics/gdi/BitmapHandle.h"
 #include "graphics/gdi/DeviceContext.h"
+#include "graphics/images/PictureLimits.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -157,8 +159,8 @@ std::optional<CDescription> Describe(std::string_view file)
 {
     const std::optional header = ReadAt<BITMAPFILEHEADER>(file, 0);
     const std::optional info = ReadInfoHeader(file);
-    if (!header || !info || header->bfType != signature || info->biWidth <= 0 || info->biHeight == 0 ||
-        !IsKnownLayout(*info))
+    if (!header || !info || header->bfType != signature ||
+        !IsPictureSizeAllowed(info->biWidth, std::abs(std::int64_t{info->biHeight})) || !IsKnownLayout(*info))
     {
         return std::nullopt;
     }

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-// Every loader gives null for a missing or damaged file, reports nothing, and keeps no state. `hasAlpha`, unless it is
+// Every loader gives null for a missing or damaged file, or one that declares more pixels than a picture may have
+// (graphics/images/PictureLimits.h), reports nothing, and keeps no state. `hasAlpha`, unless it is
 // null, learns whether the picture needs blending.
 
 namespace Nuvrel::Graphics

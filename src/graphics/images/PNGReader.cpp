@@ -1,5 +1,6 @@
 #include "graphics/images/PNGReader.h"
 
+#include "graphics/images/PictureLimits.h"
 #include "graphics/raster/DIBView.h"
 
 #include <png.h>
@@ -25,7 +26,7 @@ public:
     CDecoder& operator=(const CDecoder&) = delete;
     ~CDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
 
-    /// Reads up to the pixels, and has them delivered as blue, green, red and alpha.
+    /// Reads up to the pixels, and has them delivered as blue, green, red and alpha. False for a picture too large.
     bool ReadHeader()
     {
         if (!info)
@@ -45,7 +46,9 @@ public:
         png_set_filler(png, maxLevel, PNG_FILLER_AFTER);
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
-        return png_get_rowbytes(png, info) == GetDIBRowLength(GetSize().width, alphaBitDepth);
+        const C2DSize size = GetSize();
+        return IsPictureSizeAllowed(size.width, size.height) &&
+               png_get_rowbytes(png, info) == GetDIBRowLength(size.width, alphaBitDepth);
     }
 
     C2DSize GetSize() const

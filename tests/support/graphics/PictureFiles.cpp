@@ -137,6 +137,26 @@ std::string EncodeBMP(const CPicture& picture, int bitDepth)
     return BytesOf(header) + description + pixels;
 }
 
+std::string EncodeEmptyRunLengthBMP(const Core::C2DSize& size, ARGB color)
+{
+    const std::string endOfPicture("\x00\x01", 2);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = size.width;
+    info.biHeight = size.height;
+    info.biPlanes = 1;
+    info.biBitCount = 8;
+    info.biCompression = BI_RLE8;
+    info.biSizeImage = static_cast<DWORD>(endOfPicture.size());
+    info.biClrUsed = 1;
+
+    BITMAPFILEHEADER header{};
+    header.bfType = MAKEWORD('B', 'M');
+    header.bfOffBits = static_cast<DWORD>(sizeof header + sizeof info + sizeof color);
+    header.bfSize = static_cast<DWORD>(header.bfOffBits + endOfPicture.size());
+    return BytesOf(header) + BytesOf(info) + BytesOf(color) + endOfPicture;
+}
+
 bool SavePicture(const CPicture& picture, const char* path)
 {
     const CPicture colors(picture.GetSize(), [&](int x, int y) { return picture.At(x, y) | opaque; });

@@ -29,6 +29,10 @@ std::string EncodePNG(const CRawPNG& png);
 /// A BMP of 32 or 24 bits, or of 8 bits that index a palette of at most 256 colours.
 std::string EncodeBMP(const CPicture& picture, int bitDepth = 24);
 
+/// An 8-bit run-length BMP whose codes end the picture at once, so that a few dozen bytes declare any size. Its pixels
+/// keep the first colour of its palette, `color`.
+std::string EncodeEmptyRunLengthBMP(const Core::C2DSize& size, ARGB color);
+
 /// Writes the colours of a picture as a PNG file, to be looked at.
 bool SavePicture(const CPicture& picture, const char* path);
 
