@@ -150,16 +150,49 @@ double CParamViewerConfig::GetRangeEndPosition(bool clamp) const
 
 double CParamViewerConfig::ValueToPosition(double value, bool clamp) const
 {
-    const double bent = response.inverse->GetValue(NormalizeValue(value));
-    const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent) - zoomTerm;
-    return clamp ? ClampPosition(position) : position;
+    return MapValueToPosition(value, clamp, GetMapping());
 }
 
 double CParamViewerConfig::PositionToValue(double position) const
 {
-    const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom);
-    const double value = DenormalizeValue(response.direct->GetValue(reverse ? 1 - snapped : snapped));
-    return RoundParamValue(value, range.minimum, range.maximum, info->GetType());
+    return MapPositionToValue(position, GetMapping());
+}
+
+void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp) const
+{
+    const CMapping mapping = GetMapping();
+    for (double& value : values)
+        value = MapValueToPosition(value, clamp, mapping);
+}
+
+void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
+{
+    const CMapping mapping = GetMapping();
+    for (double& position : positions)
+        position = MapPositionToValue(position, mapping);
+}
+
+CParamViewerConfig::CMapping CParamViewerConfig::GetMapping() const
+{
+    const bool continuous = positionsCount == continuousPositions;
+    return {.continuous = continuous,
+            .steps = continuous ? 0 : GetEffectivePositionsCount() - 1,
+            .type = info->GetType(),
+            .curve = !logScale && useParameterCurve ? &info->GetPositionMapper() : nullptr};
+}
+
+double CParamViewerConfig::MapValueToPosition(double value, bool clamp, const CMapping& mapping) const
+{
+    const double bent = response.inverse->GetValue(NormalizeValue(value, mapping));
+    const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent, mapping) - zoomTerm;
+    return clamp ? ClampPosition(position) : position;
+}
+
+double CParamViewerConfig::MapPositionToValue(double position, const CMapping& mapping) const
+{
+    const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom, mapping);
+    const double value = DenormalizeValue(response.direct->GetValue(reverse ? 1 - snapped : snapped), mapping);
+    return RoundParamValue(value, range.minimum, range.maximum, mapping.type);
 }
 
 void CParamViewerConfig::StorePositionsCount(int count)
@@ -219,31 +252,30 @@ double CParamViewerConfig::GetPositionsZoomFactor() const
     return std::max(factor, 1.0);
 }
 
-double CParamViewerConfig::NormalizeValue(double value) const
+double CParamViewerConfig::NormalizeValue(double value, const CMapping& mapping) const
 {
     if (logScale)
         return range.minimum != 0 ? std::log(value / range.minimum) * range.inverseLogRatio : 0;
-    if (useParameterCurve)
-        return info->GetPositionMapper().ValueToPosition(value);
+    if (mapping.curve)
+        return mapping.curve->ValueToPosition(value);
     return (value - range.minimum) * range.inverseSpan;
 }
 
-double CParamViewerConfig::DenormalizeValue(double normalized) const
+double CParamViewerConfig::DenormalizeValue(double normalized, const CMapping& mapping) const
 {
     if (logScale)
         return range.minimum * std::pow(range.ratio, normalized);
-    if (useParameterCurve)
-        return info->GetPositionMapper().PositionToValue(normalized);
+    if (mapping.curve)
+        return mapping.curve->PositionToValue(normalized);
     return range.minimum + normalized * (range.maximum - range.minimum);
 }
 
-double CParamViewerConfig::SnapToSteps(double position) const
+double CParamViewerConfig::SnapToSteps(double position, const CMapping& mapping)
 {
-    if (positionsCount == continuousPositions)
+    if (mapping.continuous)
         return position;
 
-    const int steps = GetEffectivePositionsCount() - 1;
-    return steps > 0 ? std::trunc(steps * position + 0.5) / steps : 0;
+    return mapping.steps > 0 ? std::trunc(mapping.steps * position + 0.5) / mapping.steps : 0;
 }
 
 } // namespace Nuvrel::DataModel::Controls

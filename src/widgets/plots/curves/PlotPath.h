@@ -28,7 +28,19 @@ class TPlotPath
 public:
     static constexpr bool antiAliased = std::is_same_v<Point, Core::C2DFloatPoint>;
 
-    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) : size(plotSize) { points.reserve(expectedPoints); }
+    TPlotPath() = default;
+    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) { Restart(plotSize, expectedPoints); }
+
+    /// Empties the path for another plot, and keeps the memory that it has, which a path that is drawn at every frame
+    /// then needs only once.
+    void Restart(const Core::C2DSize& plotSize, int expectedPoints)
+    {
+        size = plotSize;
+        points.clear();
+        breaks.clear();
+        bars.clear();
+        points.reserve(expectedPoints);
+    }
 
     /// Rounds a coordinate, unless the path is anti-aliased.
     static double Snap(double coordinate) { return antiAliased ? coordinate : RoundToPixel(coordinate); }
@@ -45,22 +57,22 @@ public:
             Break();
     }
 
-    /// Adds a line that stands alone, unless it has no length.
+    /// Adds a line that stands alone, unless it has no length. All of them go to the surface in one call.
     void AddBar(const CPlotPoint& base, const CPlotPoint& tip)
     {
         if (!IsDefined(base) || !IsDefined(tip) || Limit(base) == Limit(tip))
             return;
 
-        Add(base);
-        Add(tip);
-        Break();
+        bars.push_back(Limit(base));
+        bars.push_back(Limit(tip));
     }
 
-    void DrawLines(Graphics::IDrawSurface& surface) const
+    void DrawLines(Graphics::IDrawSurface& surface)
     {
         const std::span<const Point> all(points);
-        std::vector<Point> folded;
         const auto draw = [&](std::span<const Point> line) {
+            if (line.size() < 2)
+                return;
             if constexpr (antiAliased)
             {
                 surface.DrawPolyline(line);
@@ -78,6 +90,8 @@ public:
             start = end;
         }
         draw(all.subspan(start));
+        if (!bars.empty())
+            surface.DrawLines(std::span<const Point>(bars));
     }
 
     void DrawDots(Graphics::IDrawSurface& surface) const { surface.DrawPoints(std::span<const Point>(points)); }
@@ -125,7 +139,7 @@ private:
 
     void Break()
     {
-        // A surface skips the lines to and from a point that is not finite, which saves a call for each bar.
+        // A surface skips the lines to and from a point that is not finite, which saves a call for each break.
         if constexpr (antiAliased)
             points.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.0f);
         else if (breaks.empty() || breaks.back() != points.size())
@@ -135,6 +149,8 @@ private:
     Core::C2DSize size;
     std::vector<Point> points;
     std::vector<std::size_t> breaks; ///< Where each further polyline starts.
+    std::vector<Point> bars;         ///< The ends of each bar, in pairs.
+    std::vector<Point> folded;       ///< One polyline at a time, on its way to the surface.
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets
