@@ -156,8 +156,7 @@ private:
     struct CMapping
     {
         bool continuous = true;
-        int steps = 0; ///< Between the effective positions.
-        Objects::EParamType type;
+        int steps = 0;                                        ///< Between the effective positions.
         const Objects::IParamPositionMapper* curve = nullptr; ///< The descriptor's, when it is used.
     };
 
@@ -166,7 +165,7 @@ private:
 
     CMapping GetMapping() const;
     double MapValueToPosition(double value, bool clamp, const CMapping& mapping) const;
-    double MapPositionToValue(double position, const CMapping& mapping) const;
+    double MapPositionToValue(double position, const CMapping& mapping, Objects::EParamType type) const;
 
     void OnParamInfoChanged();
     void UpdateZoomTerms();
