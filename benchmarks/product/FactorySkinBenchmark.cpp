@@ -60,6 +60,13 @@ public:
         PumpMessages();
     }
 
+    /// Holds the picture, as the skin's "Freeze" does, while the audio goes on.
+    void SetFrozen(bool frozen)
+    {
+        GetSkinParam("freeze").SetValue(frozen ? 1 : 0);
+        PumpMessages();
+    }
+
     /// Draws every trace, histogram, grid and scale again, and paints the window now. A change of the amplitude zoom
     /// too small to move a pixel makes all of them draw anew, as new curves would make the traces do.
     void Repaint()
@@ -119,11 +126,18 @@ void TickWithNoise(benchmark::State& state)
 {
     CNoisyEditor editor;
     editor.SetTimeSpan(static_cast<double>(state.range(0)));
+    editor.SetFrozen(state.range(1) != 0);
     for (auto _ : state)
         editor.Tick();
 }
 
-BENCHMARK(TickWithNoise)->Arg(10)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
+// Frozen, the display has nothing to draw, whatever the span.
+BENCHMARK(TickWithNoise)
+    ->Args({10, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->ArgNames({"time_span_ms", "frozen"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PluginsFilters
