@@ -80,7 +80,7 @@ public:
             else
             {
                 FoldColumns(line, folded);
-                surface.DrawPolyline(std::span<const Point>(folded));
+                surface.DrawLines(std::span<const Point>(folded));
             }
         };
         std::size_t start = 0;
@@ -109,9 +109,11 @@ private:
                 static_cast<Coordinate>(std::clamp(point.y, -maxCoordinate, maxCoordinate))};
     }
 
-    /// Whole-pixel points on one column are drawn alike by the line through them all and by the line through the
-    /// first, the lowest, the highest and the last of them. A waveform with many samples to a pixel keeps only those
-    /// four, which leaves the pixel of every sample drawn and spares the surface most of its work.
+    /// Whole-pixel points on one column are drawn alike by the line through them all and by the line from the lowest
+    /// of them to the highest, to which come the lines that join the columns, from the last point of one to the first
+    /// of the next. A waveform with many samples to a pixel so sets every pixel of every sample once, as pairs of ends
+    /// for DrawLines, and spares the surface most of its work. Whole-pixel lines are solid colour, so that the order
+    /// in which pixels are set does not matter. A line of a single point draws nothing, as a polyline of one would.
     static void FoldColumns(std::span<const Point> line, std::vector<Point>& folded)
     {
         folded.clear();
@@ -125,14 +127,10 @@ private:
                 lowest = std::min(lowest, line[end].y);
                 highest = std::max(highest, line[end].y);
             }
-            folded.push_back(line[start]);
-            if (end - start > 2)
-            {
-                folded.push_back({line[start].x, lowest});
-                folded.push_back({line[start].x, highest});
-            }
+            if (start > 0)
+                folded.insert(folded.end(), {line[start - 1], line[start]});
             if (end - start > 1)
-                folded.push_back(line[end - 1]);
+                folded.insert(folded.end(), {{line[start].x, lowest}, {line[start].x, highest}});
             start = end;
         }
     }
