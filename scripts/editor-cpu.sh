@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# Measures what the open editor costs a host: scripts/editor-cpu.sh [--span MS] [--seconds S] [--bypass]
+# Measures what the open editor costs a host: scripts/editor-cpu.sh [--span MS] [--seconds S] [--bypass] [--library DLL]
 #
 # Builds the library and the test host, and has the host play full-scale stereo noise in real time, S seconds (3 by
 # default) with the editor closed and as long with it open, showing MS milliseconds (10 by default, the opening span)
 # and bypassed or not. It prints the host process's share of a core in each phase and the difference, the editor's.
+# With --library it measures that build of the library, with its data folder beside it, instead of building one.
 # Run it twice, or more, back to back: on a busy machine the figures move by a few tenths of a per cent.
 source "$(dirname "$0")/setup.sh"
 
 span=10
 seconds=3
 bypass=0
+library=
 while (($#)); do
     case $1 in
     --span) span=${2:?--span needs a number of milliseconds}; shift 2 ;;
     --seconds) seconds=${2:?--seconds needs a number}; shift 2 ;;
     --bypass) bypass=1; shift ;;
-    *) fail "unexpected argument $1; the options are --span MS, --seconds S and --bypass" ;;
+    --library) library=$(realpath "${2:?--library needs a file}"); shift 2 ;;
+    *) fail "unexpected argument $1; the options are --span MS, --seconds S, --bypass and --library DLL" ;;
     esac
 done
 [[ $span =~ ^[0-9]+$ ]] && ((span >= 1 && span <= 1000)) || fail "--span takes 1 to 1000 milliseconds"
@@ -53,8 +56,13 @@ p4=\"0\" p5=\"0\" p6=\"0\" /><inputStrings /><inputCurves /><inputSurfaces /><in
 } >"$work/state"
 
 set_up
-(build_preset windows host dist) >/dev/null
+if [[ -z $library ]]; then
+    (build_preset windows host dist) >/dev/null
+    library=$root/build/dist/Parvella.dll
+else
+    (build_preset windows host) >/dev/null
+fi
 
 say "The editor at a span of $span ms$( ((bypass)) && echo ', bypassed'), over $seconds s"
-WINEDEBUG=-all "$root/scripts/wine.sh" "$build" "$build/bin/host.exe" --library "$root/build/dist/Parvella.dll" \
+WINEDEBUG=-all "$root/scripts/wine.sh" "$build" "$build/bin/host.exe" --library "$library" \
     "$work/noise.wav" --state "$work/state" --measure "$seconds"
