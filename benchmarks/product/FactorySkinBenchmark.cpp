@@ -1,5 +1,6 @@
-// What a frame of the factory skin costs: the whole editor repainted while both channels carry full-scale noise,
-// which is the most a trace can cost, since it then crosses the screen at every sample.
+// What the factory skin costs while both channels carry full-scale noise, which is the most a trace can cost, since it
+// then crosses the screen at every sample: a whole frame of the editor repainted, and one tick of the display as it
+// runs in a host, from new samples to the paint of what they changed.
 
 #include "editor/AudioPluginSkinGUI.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
@@ -9,6 +10,9 @@
 #include "support/product/FactoryInstance.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace PluginsFilters
 {
@@ -28,11 +32,15 @@ public:
         GetEditor().OpenWindow(host.GetHandle());
         GetEditor().SetVisible(true);
 
-        const int frames = static_cast<int>(CTestInstance::SampleRate / 10);
-        for (int block = 0; block < 12; ++block)
+        for (int block = 0; block < blockCount; ++block)
         {
-            CAudioBuffer buffer({Noise(frames, 2 * block + 1), Noise(frames, 2 * block + 2)});
-            product.instance.Process(buffer);
+            blocks.push_back(std::make_unique<CAudioBuffer>(
+                std::vector{Noise(blockFrames, 2 * block + 1), Noise(blockFrames, 2 * block + 2)}));
+        }
+        // More than the second that the curves hold.
+        for (int block = 0; block < 2 * blockCount; ++block)
+        {
+            ProcessBlock();
             PumpMessages();
         }
     }
@@ -52,6 +60,13 @@ public:
         PumpMessages();
     }
 
+    /// Holds the picture, as the skin's "Freeze" does, while the audio goes on.
+    void SetFrozen(bool frozen)
+    {
+        GetSkinParam("freeze").SetValue(frozen ? 1 : 0);
+        PumpMessages();
+    }
+
     /// Draws every trace, histogram, grid and scale again, and paints the window now. A change of the amplitude zoom
     /// too small to move a pixel makes all of them draw anew, as new curves would make the traces do.
     void Repaint()
@@ -61,14 +76,39 @@ public:
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
 
+    /// What a host's GUI thread does for one refresh of the display: a refresh period of new samples arrives, the
+    /// skin's timers tick as its window timer would make them, and what they invalidated is painted.
+    void Tick()
+    {
+        ProcessBlock();
+        dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
+        RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+
 private:
+    /// The refresh period of the skin's proxies. All of the factory skin's timers run at it, so that its window timer
+    /// ticks once for each refresh.
+    static constexpr int refreshMilliseconds = 50;
+    static constexpr int blockFrames = static_cast<int>(CTestInstance::SampleRate) * refreshMilliseconds / 1000;
+    static constexpr int blockCount = 1000 / refreshMilliseconds;
+
+    void ProcessBlock()
+    {
+        product.instance.Process(*blocks[nextBlock]);
+        nextBlock = (nextBlock + 1) % blockCount;
+    }
+
+    AppEngine::ISkinModel& GetSkinModel() { return GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(); }
+
     AppEngine::ICaptureParam& GetSkinParam(const char* id)
     {
-        return GetModelObject<AppEngine::ICaptureParam>(GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(), id);
+        return GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), id);
     }
 
     CFactoryInstance product;
     const CTestWindow host{{940, 540}};
+    std::vector<std::unique_ptr<CAudioBuffer>> blocks;
+    int nextBlock = 0;
 };
 
 void RepaintWithNoise(benchmark::State& state)
@@ -81,6 +121,23 @@ void RepaintWithNoise(benchmark::State& state)
 
 // The opening span of 10 ms, and the whole second that the curves hold.
 BENCHMARK(RepaintWithNoise)->Arg(10)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
+
+void TickWithNoise(benchmark::State& state)
+{
+    CNoisyEditor editor;
+    editor.SetTimeSpan(static_cast<double>(state.range(0)));
+    editor.SetFrozen(state.range(1) != 0);
+    for (auto _ : state)
+        editor.Tick();
+}
+
+// Frozen, the display has nothing to draw, whatever the span.
+BENCHMARK(TickWithNoise)
+    ->Args({10, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->ArgNames({"time_span_ms", "frozen"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PluginsFilters

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -267,26 +268,77 @@ std::uint64_t Fingerprint(const CPicture& picture)
     return hash;
 }
 
+/// A fingerprint of what a polyline leaves on a canvas for each of two clips: the whole canvas, and a part of it.
+template <class Point>
+void ExpectFingerprints(const C2DSize& size, std::span<const Point> line, const std::uint64_t (&fingerprints)[2])
+{
+    const C2DRectangle clips[] = {C2DRectangle(C2DPoint(), size), C2DRectangle(7, 5, 60, 41)};
+    for (int index = 0; index < 2; ++index)
+    {
+        CCanvas canvas(size, 0x20304050);
+        canvas->SetColor({80, 200, 255});
+        canvas->IntersectClip(clips[index]);
+        canvas->OffsetOrigin({1, 2});
+        canvas->DrawPolyline(line);
+        EXPECT_EQ(Fingerprint(canvas.GetPicture()), fingerprints[index]) << index;
+    }
+}
+
 TEST(Rasteriser, DenseNoiseKeepsItsPixels)
 {
     // The fingerprints were taken from the plain per-pixel rasteriser, before runs were written straight to memory:
     // a faster rasteriser must draw exactly the same. The lines run past the clip on every side.
     const C2DSize size(96, 64);
-    const std::vector<C2DFloatPoint> noise = CreateDenseNoise(size, 6000, 0.1f);
-    const struct
+    const std::vector<C2DFloatPoint> smooth = CreateDenseNoise(size, 6000, 0.1f);
+    ExpectFingerprints<C2DFloatPoint>(size, smooth, {13594404763811371403u, 17016139103111420404u});
+
+    std::vector<C2DPoint> whole;
+    for (const C2DFloatPoint& point : CreateDenseNoise(size, 3000, 0.1f))
+        whole.emplace_back(static_cast<int>(point.x), static_cast<int>(point.y));
+    ExpectFingerprints<C2DPoint>(size, whole, {3541769786964871159u, 1463293970060931629u});
+}
+
+/// Draws on a new target of a kind, and gives what it shows.
+using Render = std::function<CPicture(const std::function<void(IDrawSurface&)>& draw)>;
+
+/// Many lines in one call, drawn as each line on its own would be.
+template <class Point>
+void ExpectLinesOfTheirOwn(const Render& render)
+{
+    const Point ends[] = {{1, 1}, {14, 3}, {3, 10}, {3, 2}, {15, 11}, {0, 11}, {8, 8}, {8, 8}, {12, 0}};
+    const CPicture together = render([&](IDrawSurface& surface) {
+        surface.SetColor({10, 250, 128});
+        surface.DrawLines(std::span<const Point>(ends));
+    });
+    const CPicture apart = render([&](IDrawSurface& surface) {
+        surface.SetColor({10, 250, 128});
+        for (std::size_t index = 1; index < std::size(ends); index += 2)
+            surface.DrawLine(ends[index - 1], ends[index]);
+    });
+    EXPECT_EQ(together, apart);
+    EXPECT_NE(together.FindOtherThan(0), C2DRectangle());
+}
+
+TEST(Rasteriser, LinesDrawnTogetherAreLinesOfTheirOwn)
+{
+    const C2DRectangle area(0, 0, 16, 12);
+    const Render inMemory = [&](const std::function<void(IDrawSurface&)>& draw) {
+        CCanvas canvas(area.GetSize());
+        draw(*canvas);
+        return canvas.GetPicture();
+    };
+    const Render throughTheSystem = [&](const std::function<void(IDrawSurface&)>& draw) {
+        CDDBOffscreen offscreen(area.GetSize());
+        const auto surface = offscreen.CreateDrawSurface();
+        surface->SetBackgroundColor({0, 0, 0});
+        surface->FillRectangle(area);
+        draw(*surface);
+        return CPicture::Of(surface->GetHDC(), area);
+    };
+    for (const Render& render : {inMemory, throughTheSystem})
     {
-        C2DRectangle clip;
-        std::uint64_t fingerprint;
-    } cases[] = {{C2DRectangle(0, 0, 96, 64), 13594404763811371403u},
-                 {C2DRectangle(7, 5, 60, 41), 17016139103111420404u}};
-    for (const auto& test : cases)
-    {
-        CCanvas canvas(size, 0x20304050);
-        canvas->SetColor({80, 200, 255});
-        canvas->IntersectClip(test.clip);
-        canvas->OffsetOrigin({1, 2});
-        canvas->DrawPolyline(noise);
-        EXPECT_EQ(Fingerprint(canvas.GetPicture()), test.fingerprint) << test.clip.x;
+        ExpectLinesOfTheirOwn<C2DPoint>(render);
+        ExpectLinesOfTheirOwn<C2DFloatPoint>(render);
     }
 }
 

@@ -147,6 +147,29 @@ TEST_F(HostTest, AnswersTheBoxesOfAPlugInWhoseSkinIsBrokenSavesThePictureAndFail
     EXPECT_GT(ReadScreenshot().width, 0u) << "No picture was saved";
 }
 
+TEST_F(HostTest, MeasuresWhatItsProcessSpendsWithThePageClosedAndOpen)
+{
+    const HostRun run = RunHost({"--library", library, "--measure", "1"});
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    for (const char* line : {"editor closed:", "editor open:", "the editor's share:"})
+        EXPECT_THAT(run.output, HasSubstr(line));
+
+    const std::pair<std::vector<path>, const char*> mistakes[] = {
+        {{"--measure", "0"}, "--measure needs a number of seconds from 1 to 3600"},
+        {{"--measure", "2s"}, "--measure needs a number of seconds from 1 to 3600"},
+        {{"--measure", "1", "--screenshot", "page.png"}, "--measure and --screenshot exclude each other"},
+        {{"--state", "missing.state"}, "cannot read missing.state"},
+    };
+    for (const auto& [arguments, reason] : mistakes)
+    {
+        std::vector<path> withLibrary = arguments;
+        withLibrary.insert(withLibrary.begin(), {"--library", library});
+        const HostRun failed = RunHost(withLibrary);
+        EXPECT_EQ(failed.exitCode, 1u) << reason;
+        EXPECT_THAT(failed.output, HasSubstr(reason));
+    }
+}
+
 TEST_F(HostTest, ExplainsItself)
 {
     const HostRun run = RunHost({"--help"});

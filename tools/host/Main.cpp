@@ -4,6 +4,7 @@
 #include "foundation/system/windows/ComApartment.h"
 #include "host/BoxAnswerer.h"
 #include "host/DemoSignal.h"
+#include "host/Measurement.h"
 #include "host/Options.h"
 #include "host/Player.h"
 #include "host/PluginLibrary.h"
@@ -45,10 +46,18 @@ void Play(const std::filesystem::path& file, const Options& options)
         answerer.emplace(GetCurrentThreadId());
 
     const TComPtr<IBaseFilter> plugin = CreatePlugin(options.library);
+    if (!options.state.empty())
+        LoadPluginState(*plugin, options.state);
 
     CFrameWindow frame(options.library.stem());
     CPlayer player(file, *plugin);
-    const CPluginPage page(*plugin, frame);
+    std::optional<CPluginPage> page;
+    const auto openPage = [&] { page.emplace(*plugin, frame); };
+    CEditorMeasurement measurement(frame, std::chrono::seconds(options.measureSeconds), openPage);
+    if (options.measureSeconds > 0)
+        measurement.Start();
+    else
+        openPage();
 
     frame.On(playerMessage, [&] { player.HandleEvents(); });
     player.Start(frame.GetHandle(), playerMessage);

@@ -14,6 +14,8 @@ struct Options
     std::filesystem::path library = "Parvella.dll";
     std::filesystem::path audioFile;  ///< Empty for the built-in signal.
     std::filesystem::path screenshot; ///< Empty to run until the window is closed.
+    std::filesystem::path state;      ///< Empty for the plug-in's defaults.
+    int measureSeconds = 0;           ///< 0 for no measurement.
     bool help = false;
 };
 

@@ -41,6 +41,8 @@ public:
         }
     }
 
+    constexpr bool IsSolid() const { return period == 0; }
+
     /// The place may be any number, negative ones included.
     constexpr bool Draws(int place) const
     {

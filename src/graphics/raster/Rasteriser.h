@@ -21,8 +21,8 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 };
 
 /// A target that also hands out the place of a pixel in its memory, and moves a place by whole columns and rows.
-/// A run of an anti-aliased line then costs an addition for each pixel instead of a search. Places are not checked:
-/// the rasteriser writes only to those of pixels within the clip. A target may also offer BlendNeighboursAt(place,
+/// A run of a line then costs an addition for each pixel instead of a search. Places are not checked: the rasteriser
+/// writes only to those of pixels within the clip. A target may also offer BlendNeighboursAt(place,
 /// weight, weight), which blends a pixel and the one to its right at once, as two calls of BlendAt would.
 template <class T>
 concept DirectPixelTarget =
@@ -33,6 +33,7 @@ concept DirectPixelTarget =
         {
             target.Move(place, x, y)
         } -> std::same_as<typename T::Place>;
+        target.SetAt(place);
         target.BlendAt(place, weight);
     };
 
@@ -59,6 +60,16 @@ public:
         for (std::size_t index = 1; index < points.size(); ++index)
         {
             DrawLine(points[index - 1], points[index]);
+        }
+    }
+
+    /// Lines of their own, from the first point of each pair to the second. An odd last point is left out.
+    template <class Point>
+    void DrawLines(std::span<const Point> ends) const
+    {
+        for (std::size_t index = 1; index < ends.size(); index += 2)
+        {
+            DrawLine(ends[index - 1], ends[index]);
         }
     }
 
@@ -138,6 +149,15 @@ private:
     template <EMajorAxis axis>
     void Trace(TAxisPoint<int> start, TAxisPoint<int> end) const
     {
+        if constexpr (DirectPixelTarget<Target>)
+        {
+            if (dashes.IsSolid() && Contains<axis>(start) && Contains<axis>(end))
+            {
+                TraceInMemory<axis>(start, end);
+                return;
+            }
+        }
+
         const int run = end.major - start.major;
         const int rise = std::abs(end.minor - start.minor);
         const int step = end.minor < start.minor ? -1 : 1;
@@ -155,6 +175,34 @@ private:
                 error += run;
             }
         }
+    }
+
+    /// The same pixels as the plain steps, for a solid line whose ends, and so all of whose pixels, lie in the clip.
+    template <EMajorAxis axis>
+    void TraceInMemory(TAxisPoint<int> start, TAxisPoint<int> end) const
+    {
+        const int run = end.major - start.major;
+        const int rise = std::abs(end.minor - start.minor);
+        const int step = end.minor < start.minor ? -1 : 1;
+        int error = run / 2;
+        auto place = Locate<axis>(start.major, start.minor);
+        for (int major = start.major; major <= end.major; ++major, place = Advance<axis>(place, 1, 0))
+        {
+            target.SetAt(place);
+            error -= rise;
+            if (error < 0)
+            {
+                place = Advance<axis>(place, 0, step);
+                error += run;
+            }
+        }
+    }
+
+    template <EMajorAxis axis>
+    bool Contains(TAxisPoint<int> point) const
+    {
+        const C2DPoint pixel = ToPixel<axis>(point.major, point.minor);
+        return limits.Contains(pixel.x, pixel.y);
     }
 
     template <EMajorAxis axis>

@@ -24,6 +24,8 @@ public:
     void DrawPolyline(std::span<const C2DPoint> points) override { CreateRasteriser().DrawPolyline(points); }
     void DrawPoints(std::span<const C2DFloatPoint> points) override { CreateRasteriser().DrawPoints(points); }
     void DrawPoints(std::span<const C2DPoint> points) override { CreateRasteriser().DrawPoints(points); }
+    void DrawLines(std::span<const C2DFloatPoint> ends) override { CreateRasteriser().DrawLines(ends); }
+    void DrawLines(std::span<const C2DPoint> ends) override { CreateRasteriser().DrawLines(ends); }
 
     HDC DetachHDC() override
     {
@@ -48,6 +50,8 @@ private:
         {
             return place + x * static_cast<std::ptrdiff_t>(sizeof(Pixel)) + y * pixels.GetRowStep();
         }
+
+        void SetAt(Place place) const { *reinterpret_cast<Pixel*>(place) = color; }
 
         void BlendAt(Place place, int weight) const
         {

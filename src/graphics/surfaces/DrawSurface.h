@@ -42,6 +42,11 @@ public:
     virtual void DrawPoint(const C2DPoint& point) = 0;
     virtual void DrawPoints(std::span<const C2DPoint> points) = 0;
 
+    /// Lines that stand apart, from the first point of each pair to the second, as DrawLine draws them. An odd last
+    /// point is left out. One call for many lines spares a surface its work for each call, such as asking GDI.
+    virtual void DrawLines(std::span<const C2DFloatPoint> ends) = 0;
+    virtual void DrawLines(std::span<const C2DPoint> ends) = 0;
+
     /// The frame only.
     virtual void DrawRectangle(const C2DRectangle& area) = 0;
 

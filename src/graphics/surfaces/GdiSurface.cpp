@@ -11,6 +11,19 @@
 
 namespace Nuvrel::Graphics
 {
+namespace
+{
+
+template <class Point>
+void DrawPairs(IDrawSurface& surface, std::span<const Point> ends)
+{
+    for (std::size_t index = 1; index < ends.size(); index += 2)
+    {
+        surface.DrawPolyline(ends.subspan(index - 1, 2));
+    }
+}
+
+} // namespace
 
 CDrawSurface::CDrawSurface(DeviceContext context) : context(std::move(context)) {}
 
@@ -68,6 +81,16 @@ void CDrawSurface::DrawPolyline(std::span<const C2DFloatPoint> points)
 void CDrawSurface::DrawPolyline(std::span<const C2DPoint> points)
 {
     GetPen().DrawPolyline(points);
+}
+
+void CDrawSurface::DrawLines(std::span<const C2DFloatPoint> ends)
+{
+    DrawPairs(*this, ends);
+}
+
+void CDrawSurface::DrawLines(std::span<const C2DPoint> ends)
+{
+    DrawPairs(*this, ends);
 }
 
 void CDrawSurface::DrawPoints(std::span<const C2DFloatPoint> points)

@@ -31,6 +31,8 @@ public:
     void DrawPolyline(std::span<const C2DPoint> points) override;
     void DrawPoints(std::span<const C2DFloatPoint> points) override;
     void DrawPoints(std::span<const C2DPoint> points) override;
+    void DrawLines(std::span<const C2DFloatPoint> ends) override;
+    void DrawLines(std::span<const C2DPoint> ends) override;
     void DrawRectangle(const C2DRectangle& area) override;
 
     void SetBackgroundColor(const CRGBColor& color) override;

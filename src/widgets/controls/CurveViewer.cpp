@@ -30,4 +30,13 @@ double CCurveViewer::GetNormalizedValue(double x, bool clamp) const
     return yConfig.ValueToPosition(curve->GetValue().GetValue(xConfig.PositionToValue(x)), clamp);
 }
 
+void CCurveViewer::GetNormalizedValues(std::span<double> positions, bool clamp) const
+{
+    xConfig.PositionsToValues(positions);
+    const Math::IFunction& function = curve->GetValue();
+    for (double& value : positions)
+        value = function.GetValue(value);
+    yConfig.ValuesToPositions(positions, clamp);
+}
+
 } // namespace Nuvrel::DataModel::Controls

@@ -4,6 +4,8 @@
 #include "foundation/events/Connect.h"
 #include "widgets/controls/FunctionViewer.h"
 
+#include <span>
+
 namespace Nuvrel::DataModel::Controls
 {
 
@@ -19,6 +21,9 @@ public:
 
     /// The position on the y axis of the curve at a position on the x axis.
     virtual double GetNormalizedValue(double x, bool clamp) const = 0;
+
+    /// The same for each of many positions on the x axis, in place, which costs much less than a call for each.
+    virtual void GetNormalizedValues(std::span<double> positions, bool clamp) const = 0;
 };
 
 /// The binding of a plot to a curve, which must live for as long as the viewer is used with it.
@@ -35,6 +40,7 @@ public:
     bool IsVertical() const override { return vertical; }
     const Objects::IConstCaptureCurve& GetCurve() const override { return *curve; }
     double GetNormalizedValue(double x, bool clamp) const override;
+    void GetNormalizedValues(std::span<double> positions, bool clamp) const override;
 
 private:
     const Objects::IConstCaptureCurve* curve = nullptr;

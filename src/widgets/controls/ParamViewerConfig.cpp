@@ -148,18 +148,80 @@ double CParamViewerConfig::GetRangeEndPosition(bool clamp) const
     return ValueToPosition(reverse ? range.minimum : range.maximum, clamp);
 }
 
+// The mappings of single numbers and of many share these, which the compiler may inline into each.
+
+inline CParamViewerConfig::CMapping CParamViewerConfig::GetMapping() const
+{
+    const bool continuous = positionsCount == continuousPositions;
+    return {.continuous = continuous,
+            .steps = continuous ? 0 : GetEffectivePositionsCount() - 1,
+            .curve = !logScale && useParameterCurve ? &info->GetPositionMapper() : nullptr};
+}
+
+inline double CParamViewerConfig::NormalizeValue(double value, const CMapping& mapping) const
+{
+    if (logScale)
+        return range.minimum != 0 ? std::log(value / range.minimum) * range.inverseLogRatio : 0;
+    if (mapping.curve)
+        return mapping.curve->ValueToPosition(value);
+    return (value - range.minimum) * range.inverseSpan;
+}
+
+inline double CParamViewerConfig::DenormalizeValue(double normalized, const CMapping& mapping) const
+{
+    if (logScale)
+        return range.minimum * std::pow(range.ratio, normalized);
+    if (mapping.curve)
+        return mapping.curve->PositionToValue(normalized);
+    return range.minimum + normalized * (range.maximum - range.minimum);
+}
+
+inline double CParamViewerConfig::SnapToSteps(double position, const CMapping& mapping)
+{
+    if (mapping.continuous)
+        return position;
+
+    return mapping.steps > 0 ? std::trunc(mapping.steps * position + 0.5) / mapping.steps : 0;
+}
+
+inline double CParamViewerConfig::MapValueToPosition(double value, bool clamp, const CMapping& mapping) const
+{
+    const double bent = response.inverse->GetValue(NormalizeValue(value, mapping));
+    const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent, mapping) - zoomTerm;
+    return clamp ? ClampPosition(position) : position;
+}
+
+inline double CParamViewerConfig::MapPositionToValue(double position, const CMapping& mapping,
+                                                     Objects::EParamType type) const
+{
+    const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom, mapping);
+    const double value = DenormalizeValue(response.direct->GetValue(reverse ? 1 - snapped : snapped), mapping);
+    return RoundParamValue(value, range.minimum, range.maximum, type);
+}
+
 double CParamViewerConfig::ValueToPosition(double value, bool clamp) const
 {
-    const double bent = response.inverse->GetValue(NormalizeValue(value));
-    const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent) - zoomTerm;
-    return clamp ? ClampPosition(position) : position;
+    return MapValueToPosition(value, clamp, GetMapping());
 }
 
 double CParamViewerConfig::PositionToValue(double position) const
 {
-    const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom);
-    const double value = DenormalizeValue(response.direct->GetValue(reverse ? 1 - snapped : snapped));
-    return RoundParamValue(value, range.minimum, range.maximum, info->GetType());
+    return MapPositionToValue(position, GetMapping(), info->GetType());
+}
+
+void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp) const
+{
+    const CMapping mapping = GetMapping();
+    for (double& value : values)
+        value = MapValueToPosition(value, clamp, mapping);
+}
+
+void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
+{
+    const CMapping mapping = GetMapping();
+    const Objects::EParamType type = info->GetType();
+    for (double& position : positions)
+        position = MapPositionToValue(position, mapping, type);
 }
 
 void CParamViewerConfig::StorePositionsCount(int count)
@@ -217,33 +279,6 @@ double CParamViewerConfig::GetPositionsZoomFactor() const
     if (maxPositionsZoom != unlimitedZoom)
         factor = std::min<double>(factor, maxPositionsZoom);
     return std::max(factor, 1.0);
-}
-
-double CParamViewerConfig::NormalizeValue(double value) const
-{
-    if (logScale)
-        return range.minimum != 0 ? std::log(value / range.minimum) * range.inverseLogRatio : 0;
-    if (useParameterCurve)
-        return info->GetPositionMapper().ValueToPosition(value);
-    return (value - range.minimum) * range.inverseSpan;
-}
-
-double CParamViewerConfig::DenormalizeValue(double normalized) const
-{
-    if (logScale)
-        return range.minimum * std::pow(range.ratio, normalized);
-    if (useParameterCurve)
-        return info->GetPositionMapper().PositionToValue(normalized);
-    return range.minimum + normalized * (range.maximum - range.minimum);
-}
-
-double CParamViewerConfig::SnapToSteps(double position) const
-{
-    if (positionsCount == continuousPositions)
-        return position;
-
-    const int steps = GetEffectivePositionsCount() - 1;
-    return steps > 0 ? std::trunc(steps * position + 0.5) / steps : 0;
 }
 
 } // namespace Nuvrel::DataModel::Controls

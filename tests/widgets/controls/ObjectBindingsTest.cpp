@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Nuvrel::DataModel::Controls
 {
 namespace
@@ -76,6 +78,11 @@ TEST(CurveViewer, MapsTheCurveThroughBothAxes)
     viewer.SetVertical(true);
     EXPECT_EQ(events.Take(), "zoom axes changed axes changed");
     EXPECT_EQ(viewer.GetNormalizedValue(0.25, true), 0.25);
+
+    std::vector<double> many = {0.25, 0.75, -1, 2};
+    viewer.GetNormalizedValues(many, false);
+    EXPECT_EQ(many, (std::vector{viewer.GetNormalizedValue(0.25, false), viewer.GetNormalizedValue(0.75, false),
+                                 viewer.GetNormalizedValue(-1, false), viewer.GetNormalizedValue(2, false)}));
 }
 
 TEST(SurfaceViewer, TakesAllThreeAxesFromTheSurfaceThatItIsBoundTo)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <vector>
 
 namespace Nuvrel::DataModel::Controls
 {
@@ -20,6 +22,15 @@ using namespace Testing;
 CParamInfo IntegerInfo(double maximum, double defaultValue = 0)
 {
     return {EParamType::Integer, 0, maximum, defaultValue};
+}
+
+/// Equal, or both NaN.
+void ExpectSameNumber(double actual, double expected, const char* name)
+{
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(actual)) << name;
+    else
+        EXPECT_EQ(actual, expected) << name;
 }
 
 TEST(Axis, MapsBothWaysThroughEachOption)
@@ -36,6 +47,7 @@ TEST(Axis, MapsBothWaysThroughEachOption)
         {"reverse", [](auto& axis) { axis.SetReverse(true); }, 5015, 0.75},
         {"curve", [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::SquareRoot); }, 5015, 0.0625},
         {"zoom", [](auto& axis) { axis.SetZoom(2), axis.SetOffset(0.5); }, 20, -0.5},
+        {"steps", [](auto& axis) { axis.SetPositionsCount(5); }, 5015, 0.25},
     };
     const CParamInfo info = RealInfo(20, 20000);
     for (const auto& [name, configure, value, position] : cases)
@@ -44,6 +56,18 @@ TEST(Axis, MapsBothWaysThroughEachOption)
         configure(axis);
         EXPECT_NEAR(axis.ValueToPosition(value, false), position, 1e-12) << name;
         EXPECT_NEAR(axis.PositionToValue(position), value, 1e-9) << name;
+
+        // Many at once give exactly what one at a time gives, also outside the range.
+        const std::vector<double> numbers = {value, position, 20, 20000, 0.3, -1, 1e9};
+        std::vector<double> positions = numbers;
+        std::vector<double> values = numbers;
+        axis.ValuesToPositions(positions, true);
+        axis.PositionsToValues(values);
+        for (std::size_t index = 0; index < numbers.size(); ++index)
+        {
+            ExpectSameNumber(positions[index], axis.ValueToPosition(numbers[index], true), name);
+            ExpectSameNumber(values[index], axis.PositionToValue(numbers[index]), name);
+        }
     }
 }
 

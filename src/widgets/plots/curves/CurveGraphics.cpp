@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -56,10 +57,16 @@ template <class Point>
 class TCurveRenderer
 {
 public:
-    TCurveRenderer(const Controls::ICurveViewer& viewer, const C2DSize& size, const CSampling& sampling)
-        : viewer(viewer), vertical(viewer.IsVertical()), sampling(sampling), lastPixel(sampling.length - 1),
-          path(size, sampling.count + 1)
+    using Path = TPlotPath<Point>;
+
+    /// The path and the values are those of an earlier draw, whose memory is used again.
+    TCurveRenderer(const Controls::ICurveViewer& viewer, const C2DSize& size, const CSampling& sampling, Path& path,
+                   std::vector<double>& values)
+        : viewer(viewer), vertical(viewer.IsVertical()), sampling(sampling), lastPixel(sampling.length - 1), path(path),
+          values(values)
     {
+        path.Restart(size, sampling.count + 1);
+        values.clear();
     }
 
     void Draw(IDrawSurface& surface, CCurveGraphics::EGraphStyle style)
@@ -72,9 +79,10 @@ public:
     }
 
 private:
-    using Path = TPlotPath<Point>;
-
     double GetValue(double abscissa) const { return viewer.GetNormalizedValue(abscissa, false); }
+
+    /// The values at the abscissae that `values` holds, in place.
+    void GetValues() const { viewer.GetNormalizedValues(values, false); }
 
     /// The point of a position on the y axis, at a distance along the x axis.
     CPlotPoint Place(double distance, double value) const
@@ -85,21 +93,20 @@ private:
 
     void AddPolyline()
     {
-        double distance = 0;
         for (int index = 0; index < sampling.count; ++index)
-        {
-            distance = index * sampling.step;
-            path.Add(Place(distance, GetValue(distance / lastPixel)));
-        }
+            values.push_back(index * sampling.step / lastPixel);
+        GetValues();
+        for (int index = 0; index < sampling.count; ++index)
+            path.Add(Place(index * sampling.step, values[index]));
 
         // Positions that are more than a pixel apart can stop short of the edge.
-        if (distance < lastPixel - positionTolerance)
+        if ((sampling.count - 1) * sampling.step < lastPixel - positionTolerance)
             path.Add(Place(lastPixel, GetValue(1)));
     }
 
     void AddBars()
     {
-        const double base = viewer.GetYConfig().GetDefaultPosition(false);
+        std::vector<float> distances;
         std::optional<float> previous;
         for (int index = 0; index < maxCurvePositions && index * sampling.step < sampling.length; ++index)
         {
@@ -108,26 +115,41 @@ private:
             if (std::exchange(previous, distance) == distance)
                 continue;
 
-            const double abscissa = Path::antiAliased ? distance / static_cast<float>(lastPixel) : distance / lastPixel;
-            path.AddBar(Place(distance, base), Place(distance, GetValue(abscissa)));
+            distances.push_back(distance);
+            values.push_back(Path::antiAliased ? distance / static_cast<float>(lastPixel) : distance / lastPixel);
         }
+
+        GetValues();
+        const double base = viewer.GetYConfig().GetDefaultPosition(false);
+        for (std::size_t bar = 0; bar < distances.size(); ++bar)
+            path.AddBar(Place(distances[bar], base), Place(distances[bar], values[bar]));
     }
 
     const Controls::ICurveViewer& viewer;
     bool vertical;
     CSampling sampling;
     double lastPixel;
-    Path path;
+    Path& path;
+    std::vector<double>& values;
 };
 
 } // namespace
 
+struct CCurveGraphics::CScratch
+{
+    TPlotPath<C2DPoint> wholePath;
+    TPlotPath<C2DFloatPoint> smoothPath;
+    std::vector<double> values;
+};
+
 CCurveGraphics::CCurveGraphics(const Controls::ICurveViewer& viewer)
-    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer)
+    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer), scratch(std::make_unique<CScratch>())
 {
     NotifyExtraPixelsOn(viewer.GetZoomChangedEventProvider());
     RedrawOn(viewer.GetChangedEventProvider());
 }
+
+CCurveGraphics::~CCurveGraphics() = default;
 
 void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 {
@@ -137,9 +159,9 @@ void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 
     DrawTrace(surface, region, EBackdrop::Transparent, [&](IDrawSurface& target) {
         if (IsAntiAlias())
-            TCurveRenderer<C2DFloatPoint>(viewer, GetSize(), *sampling).Draw(target, graphStyle);
+            TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values).Draw(target, graphStyle);
         else
-            TCurveRenderer<C2DPoint>(viewer, GetSize(), *sampling).Draw(target, graphStyle);
+            TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values).Draw(target, graphStyle);
     });
 }
 

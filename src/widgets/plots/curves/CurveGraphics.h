@@ -3,6 +3,8 @@
 #include "widgets/controls/CurveViewer.h"
 #include "widgets/plots/curves/TraceGraphics.h"
 
+#include <memory>
+
 namespace Nuvrel::DataModel::GUIWidgets
 {
 
@@ -24,6 +26,7 @@ public:
 
     /// The viewer must outlive this object.
     explicit CCurveGraphics(const Controls::ICurveViewer& viewer);
+    ~CCurveGraphics() override;
 
     void SetGraphStyle(EGraphStyle value) { SetAndRedraw(graphStyle, value); }
     EGraphStyle GetGraphStyle() const { return graphStyle; }
@@ -38,9 +41,13 @@ public:
     bool HitTest(const Core::C2DPoint& point) override;
 
 private:
+    /// What a draw keeps for the next one: a second of a waveform is too much memory to take afresh at every frame.
+    struct CScratch;
+
     const Controls::ICurveViewer& viewer;
     EGraphStyle graphStyle = EGraphStyle::Curve;
     float sampleRate = 1;
+    std::unique_ptr<CScratch> scratch;
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

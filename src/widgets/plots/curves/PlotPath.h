@@ -28,7 +28,19 @@ class TPlotPath
 public:
     static constexpr bool antiAliased = std::is_same_v<Point, Core::C2DFloatPoint>;
 
-    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) : size(plotSize) { points.reserve(expectedPoints); }
+    TPlotPath() = default;
+    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) { Restart(plotSize, expectedPoints); }
+
+    /// Empties the path for another plot, and keeps the memory that it has, which a path that is drawn at every frame
+    /// then needs only once.
+    void Restart(const Core::C2DSize& plotSize, int expectedPoints)
+    {
+        size = plotSize;
+        points.clear();
+        breaks.clear();
+        bars.clear();
+        points.reserve(expectedPoints);
+    }
 
     /// Rounds a coordinate, unless the path is anti-aliased.
     static double Snap(double coordinate) { return antiAliased ? coordinate : RoundToPixel(coordinate); }
@@ -45,22 +57,22 @@ public:
             Break();
     }
 
-    /// Adds a line that stands alone, unless it has no length.
+    /// Adds a line that stands alone, unless it has no length. All of them go to the surface in one call.
     void AddBar(const CPlotPoint& base, const CPlotPoint& tip)
     {
         if (!IsDefined(base) || !IsDefined(tip) || Limit(base) == Limit(tip))
             return;
 
-        Add(base);
-        Add(tip);
-        Break();
+        bars.push_back(Limit(base));
+        bars.push_back(Limit(tip));
     }
 
-    void DrawLines(Graphics::IDrawSurface& surface) const
+    void DrawLines(Graphics::IDrawSurface& surface)
     {
         const std::span<const Point> all(points);
-        std::vector<Point> folded;
         const auto draw = [&](std::span<const Point> line) {
+            if (line.size() < 2)
+                return;
             if constexpr (antiAliased)
             {
                 surface.DrawPolyline(line);
@@ -68,7 +80,7 @@ public:
             else
             {
                 FoldColumns(line, folded);
-                surface.DrawPolyline(std::span<const Point>(folded));
+                surface.DrawLines(std::span<const Point>(folded));
             }
         };
         std::size_t start = 0;
@@ -78,6 +90,8 @@ public:
             start = end;
         }
         draw(all.subspan(start));
+        if (!bars.empty())
+            surface.DrawLines(std::span<const Point>(bars));
     }
 
     void DrawDots(Graphics::IDrawSurface& surface) const { surface.DrawPoints(std::span<const Point>(points)); }
@@ -95,9 +109,11 @@ private:
                 static_cast<Coordinate>(std::clamp(point.y, -maxCoordinate, maxCoordinate))};
     }
 
-    /// Whole-pixel points on one column are drawn alike by the line through them all and by the line through the
-    /// first, the lowest, the highest and the last of them. A waveform with many samples to a pixel keeps only those
-    /// four, which leaves the pixel of every sample drawn and spares the surface most of its work.
+    /// Whole-pixel points on one column are drawn alike by the line through them all and by the line from the lowest
+    /// of them to the highest, to which come the lines that join the columns, from the last point of one to the first
+    /// of the next. A waveform with many samples to a pixel so sets every pixel of every sample once, as pairs of ends
+    /// for DrawLines, and spares the surface most of its work. Whole-pixel lines are solid colour, so that the order
+    /// in which pixels are set does not matter. A line of a single point draws nothing, as a polyline of one would.
     static void FoldColumns(std::span<const Point> line, std::vector<Point>& folded)
     {
         folded.clear();
@@ -111,21 +127,17 @@ private:
                 lowest = std::min(lowest, line[end].y);
                 highest = std::max(highest, line[end].y);
             }
-            folded.push_back(line[start]);
-            if (end - start > 2)
-            {
-                folded.push_back({line[start].x, lowest});
-                folded.push_back({line[start].x, highest});
-            }
+            if (start > 0)
+                folded.insert(folded.end(), {line[start - 1], line[start]});
             if (end - start > 1)
-                folded.push_back(line[end - 1]);
+                folded.insert(folded.end(), {{line[start].x, lowest}, {line[start].x, highest}});
             start = end;
         }
     }
 
     void Break()
     {
-        // A surface skips the lines to and from a point that is not finite, which saves a call for each bar.
+        // A surface skips the lines to and from a point that is not finite, which saves a call for each break.
         if constexpr (antiAliased)
             points.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.0f);
         else if (breaks.empty() || breaks.back() != points.size())
@@ -135,6 +147,8 @@ private:
     Core::C2DSize size;
     std::vector<Point> points;
     std::vector<std::size_t> breaks; ///< Where each further polyline starts.
+    std::vector<Point> bars;         ///< The ends of each bar, in pairs.
+    std::vector<Point> folded;       ///< One polyline at a time, on its way to the surface.
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

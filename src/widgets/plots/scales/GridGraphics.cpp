@@ -2,6 +2,8 @@
 
 #include "widgets/plots/AxisSteps.h"
 
+#include <vector>
+
 namespace Nuvrel::DataModel::GUIWidgets
 {
 
@@ -50,20 +52,24 @@ void CGridGraphics::DrawLines(IDrawSurface& surface, const std::vector<EGridLine
                               std::initializer_list<EGridLine> kinds) const
 {
     const auto [width, height] = GetSize();
+    std::vector<C2DPoint> ends;
     for (const EGridLine kind : kinds)
     {
-        surface.SetColor(GetPen(kind).color);
-        surface.SetPenStyle(GetPen(kind).style);
+        // The lines of one kind go to the surface in one call.
+        ends.clear();
         for (int pixel = 0; pixel < std::ssize(lines); ++pixel)
         {
             if (lines[pixel] != kind)
                 continue;
 
             if (direction == EDirection::Vertical)
-                surface.DrawLine(C2DPoint(pixel, 0), C2DPoint(pixel, height));
+                ends.insert(ends.end(), {C2DPoint(pixel, 0), C2DPoint(pixel, height)});
             else
-                surface.DrawLine(C2DPoint(0, height - 1 - pixel), C2DPoint(width, height - 1 - pixel));
+                ends.insert(ends.end(), {C2DPoint(0, height - 1 - pixel), C2DPoint(width, height - 1 - pixel)});
         }
+        surface.SetColor(GetPen(kind).color);
+        surface.SetPenStyle(GetPen(kind).style);
+        surface.DrawLines(std::span<const C2DPoint>(ends));
     }
 }
 
