@@ -53,7 +53,7 @@ inline constexpr int MaxLinkEnds = 1 << 18;
 inline constexpr int MaxPatterns = 1 << 14;
 
 /// Times that one load may try a name against a pattern that could match it, whoever asks whether the name is used.
-inline constexpr int MaxPatternTests = 1 << 24;
+inline constexpr int MaxPatternTests = 1 << 23;
 
 /// Items in one collection.
 inline constexpr int MaxCollectionCount = 4096;
