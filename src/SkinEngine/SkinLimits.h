@@ -46,6 +46,15 @@ inline constexpr int MaxObjects = 65'536;
 /// Samples that the histories of one load could hold together at their shortest period.
 inline constexpr int MaxHistorySamples = 16 << 20;
 
+/// Identifiers that the lists of the multiple links of one load name, each time that one is named.
+inline constexpr int MaxLinkEnds = 1 << 18;
+
+/// Different names with a '*' that one load adds to the usage filter of a model.
+inline constexpr int MaxPatterns = 1 << 14;
+
+/// Times that one load may try a name against a pattern that could match it, whoever asks whether the name is used.
+inline constexpr int MaxPatternTests = 1 << 23;
+
 /// Items in one collection.
 inline constexpr int MaxCollectionCount = 4096;
 

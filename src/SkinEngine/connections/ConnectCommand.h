@@ -7,10 +7,19 @@
 
 namespace Nuvrel::AppEngine
 {
+/// The object that `id` names, as a `Source`, or null when there is no such object or when that is no `Source`; the
+/// log of the dictionary is told which.
+template <class Source>
+Source* ResolveAs(const CBuildContext& context, const char* id)
+{
+    return RequireInterface<Source>(context.Resolve(id), id, context.GetObjects().GetMessageLog(),
+                                    KindWord<std::remove_const_t<Source>>);
+}
+
 /// Hands the object that an identifier names to a target, once the whole document has been read.
 ///
-/// It fails, and leaves the target alone, when there is no such object or when that is no `Source`; the log of the
-/// dictionary is told which. The context and the target must live until the command has run or is deleted.
+/// It fails, and leaves the target alone, when `ResolveAs` finds nothing. The context and the target must live until
+/// the command has run or is deleted.
 template <class Source, class Target, class Operation>
 class TConnectCommand final : public IDeferredCommand
 {
@@ -24,8 +33,7 @@ public:
     bool Execute() override
     {
         const char* const name = id.GetCString();
-        Source* const source = RequireInterface<Source>(
-            context.Resolve(name), name, context.GetObjects().GetMessageLog(), KindWord<std::remove_const_t<Source>>);
+        Source* const source = ResolveAs<Source>(context, name);
         if (!source)
             return false;
 

@@ -1,5 +1,6 @@
 #include "SkinEngine/elements/GlideOptions.h"
 #include "SkinEngine/elements/ModelElements.h"
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "datamodel/links/CaptureParamConnection.h"
 #include "datamodel/links/CaptureParamLink.h"
 #include "datamodel/links/CaptureParamToStringLink.h"
@@ -183,20 +184,47 @@ bool ReadCombination(const CElementContext&, CMultipleCaptureStringLink& link, c
     return true;
 }
 
+/// The objects that the identifiers name, as `Object`s, and whether each of them was found.
+template <class Object>
+bool ResolveAll(const CElementContext& context, const std::vector<Core::CCharString>& ids,
+                std::vector<Object*>& objects)
+{
+    bool found = true;
+    for (const Core::CCharString& id : ids)
+    {
+        Object* const object = ResolveAs<std::remove_const_t<Object>>(context, id.GetCString());
+        found = found && object;
+        if (object)
+            objects.push_back(object);
+    }
+    return found;
+}
+
 template <class Source, class Destination>
 bool ReadMultiLinkEnds(CElementContext& context, DataModel::TMultipleCaptureObjectLink<Source, Destination>& link,
                        const Attributes& attributes)
 {
-    using Link = DataModel::TMultipleCaptureObjectLink<Source, Destination>;
     ReadTriggerCondition(link, attributes);
     const auto ends = context.ReadLinkEnds(attributes);
     if (!ends)
         return false;
 
-    for (const Core::CCharString& id : Core::SplitTokens(ends->first, ListSeparator))
-        context.ConnectLater<Source>(link, &Link::AddSource, id.GetCString());
-    for (const Core::CCharString& id : Core::SplitTokens(ends->second, ListSeparator))
-        context.ConnectLater<Destination>(link, &Link::AddDestination, id.GetCString());
+    std::vector<Core::CCharString> sourceIds = Core::SplitTokens(ends->first, ListSeparator);
+    std::vector<Core::CCharString> destinationIds = Core::SplitTokens(ends->second, ListSeparator);
+    if (!CExpansionBudget().Spend(CExpansionBudget::Resource::LinkEnds,
+                                  std::ssize(sourceIds) + std::ssize(destinationIds)))
+        return false;
+
+    // All at once, since the link would otherwise recombine its sources for each one that it is given.
+    context.linkCommands.Add(Core::MakeCommand<IDeferredCommand>(
+        [&context, &link, sourceIds = std::move(sourceIds), destinationIds = std::move(destinationIds)] {
+            std::vector<const Source*> sources;
+            std::vector<Destination*> destinations;
+            const bool sourcesFound = ResolveAll(context, sourceIds, sources);
+            const bool destinationsFound = ResolveAll(context, destinationIds, destinations);
+            link.Add(sources, destinations);
+            return sourcesFound && destinationsFound;
+        }));
     return ReadEnabledOption(context, link, attributes);
 }
 

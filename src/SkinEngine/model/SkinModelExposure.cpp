@@ -1,17 +1,34 @@
 #include "SkinEngine/model/SkinModelExposure.h"
 
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "foundation/text/Wildcard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Nuvrel::AppEngine
 {
+namespace
+{
+constexpr char Wildcard = '*';
+}
+
 void CSkinModelExposure::AddUsedName(const char* name)
 {
-    if (Core::HasWildcard(name))
-        patterns.emplace(name);
-    else
+    if (!Core::HasWildcard(name))
+    {
         exactNames.emplace(name);
+        return;
+    }
+
+    const std::string_view pattern(name);
+    const std::string_view prefix = pattern.substr(0, pattern.find(Wildcard));
+    auto group = patternsByPrefix.find(prefix);
+    if (group == patternsByPrefix.end())
+        group = patternsByPrefix.emplace(prefix, std::set<std::string>()).first;
+    if (group->second.emplace(pattern).second)
+        CExpansionBudget().Spend(CExpansionBudget::Resource::Patterns);
+    matchesAll = matchesAll || pattern.find_first_not_of(Wildcard) == std::string_view::npos;
 }
 
 UsageMask CSkinModelExposure::GetParamUsage(const char* name) const
@@ -44,8 +61,46 @@ UsageMask CSkinModelExposure::GetCustomPropertyUsage(const char* name) const
 
 bool CSkinModelExposure::IsUsed(const char* name) const
 {
-    const auto matches = [name](const Core::CCharString& pattern) { return Core::WildcardMatch(name, pattern); };
-    return exactNames.contains(name) || std::ranges::any_of(patterns, matches);
+    return exactNames.contains(name) || matchesAll || (!patternsByPrefix.empty() && MatchesPattern(name));
+}
+
+bool CSkinModelExposure::MatchesPattern(std::string_view name) const
+{
+    CExpansionBudget budget;
+    if (budget.IsExhausted())
+        return false;
+
+    // The groups are visited from the last one that does not sort after the name, towards the first. One whose prefix
+    // begins the name is tried; one whose prefix does not shows that the groups between it and the part of the name
+    // that it shares need no visit.
+    std::int64_t tests = 0;
+    bool matched = false;
+    auto end = patternsByPrefix.upper_bound(name);
+    while (!matched && end != patternsByPrefix.begin())
+    {
+        const auto group = std::prev(end);
+        const std::string_view prefix = group->first;
+        const auto shared = static_cast<std::size_t>(std::ranges::mismatch(prefix, name).in1 - prefix.begin());
+        ++tests;
+        if (shared < prefix.size())
+        {
+            end = patternsByPrefix.upper_bound(name.substr(0, shared));
+            continue;
+        }
+
+        for (const std::string& pattern : group->second)
+        {
+            ++tests;
+            if (Core::WildcardMatch(name, pattern))
+            {
+                matched = true;
+                break;
+            }
+        }
+        end = group;
+    }
+    budget.Spend(CExpansionBudget::Resource::PatternTests, tests);
+    return matched;
 }
 
 UsageMask CSkinModelExposure::Test(UsageMask bit, const char* name, const char* suffix) const

@@ -4,7 +4,9 @@
 #include "datamodel/descriptors/ObjectKind.h"
 #include "foundation/text/CharString.h"
 
+#include <map>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <unordered_set>
 
@@ -57,7 +59,11 @@ UsageMask GetUsage(const ISkinModelExposure* filter, const char* name)
     return filter ? filter->GetUsage<T>(name) : Usage::Unfiltered;
 }
 
-/// A usage filter that starts with no name used. The number of plain names in it does not slow a query down.
+/// A usage filter that starts with no name used. The number of plain names in it does not slow a query down, and a name
+/// is tried only against the patterns whose text before the first '*' it begins with.
+///
+/// During a load, the patterns and the tries count against its limits (`CExpansionBudget`); once that has run out, no
+/// name matches a pattern any more.
 class CSkinModelExposure final : public virtual ISkinModelExposure
 {
 public:
@@ -73,7 +79,14 @@ private:
     /// `bit` if the name with the suffix is used, else `Usage::None`.
     UsageMask Test(UsageMask bit, const char* name, const char* suffix = "") const;
 
+    bool MatchesPattern(std::string_view name) const;
+
     std::unordered_set<Core::CCharString, Core::CTextHash, std::equal_to<>> exactNames;
-    std::set<Core::CCharString> patterns;
+
+    /// Each pattern under the text before its first '*'.
+    std::map<std::string, std::set<std::string>, std::less<>> patternsByPrefix;
+
+    /// Whether a pattern of stars alone is among them.
+    bool matchesAll = false;
 };
 } // namespace Nuvrel::AppEngine

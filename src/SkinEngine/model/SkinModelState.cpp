@@ -6,8 +6,12 @@
 #include "foundation/serialization/StdContainerSerializer.h"
 
 #include <algorithm>
+#include <numeric>
+#include <queue>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace Nuvrel::AppEngine
 {
@@ -77,11 +81,6 @@ void ApplyValue(TICaptureObject<const Value&>& object, const std::unique_ptr<Val
         object.SetValue(*value);
 }
 
-ICollection* FindCountedCollection(const ISkinDynamicObjectsDictionary& objects, std::string_view countName)
-{
-    countName.remove_suffix(std::min(countName.size(), CountSuffix.size()));
-    return objects.FindCollection(Core::CCharString(countName).GetCString(), false);
-}
 } // namespace
 
 void CSkinModelState::Clear()
@@ -154,25 +153,44 @@ void CSkinModelState::ApplyCounts(const ISkinDynamicObjectsDictionary& objects) 
     // All the counts draw on one budget, or a preset could fill every nested collection to its ceiling.
     const CExpansionBudget budget;
 
-    // New items may bring collections that were passed over, so the walk starts again after each change.
-    // It ends because a count that has met its collection is struck off.
-    TValues<int> pending = collectionCounts;
-    for (auto entry = pending.begin(); entry != pending.end();)
+    // The counts are applied in their order, each once. New items may bring collections that were passed over: a count
+    // that found no collection waits until one comes under its name, and then goes before the counts that are still
+    // ahead, as if the walk had started again from the first. So each count is looked up about once, not once for
+    // every change.
+    std::vector<std::string_view> names;
+    std::vector<int> counts;
+    for (const auto& entry : collectionCounts)
     {
-        ICollection* const collection = FindCountedCollection(objects, entry->name);
-        if (!collection)
-        {
-            ++entry;
-            continue;
-        }
+        std::string_view name = entry.name;
+        name.remove_suffix(std::min(name.size(), CountSuffix.size()));
+        names.push_back(name);
+        counts.push_back(entry.value);
+    }
 
-        const int count = entry->value;
-        entry = pending.erase(entry);
-        if (collection->GetCount() != count)
-        {
-            collection->SetCount(count);
-            entry = pending.begin();
-        }
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ahead(std::greater<>(),
+                                                                                     std::move(order));
+    std::unordered_map<std::string_view, std::vector<std::size_t>> waiting;
+    const Core::CCallbackHelper arrivals =
+        objects.GetAddedEvents().Subscribe([&](const ISkinDynamicObjectsDictionary::Entry& entry) {
+            if (const auto waited = waiting.find(entry.name); waited != waiting.end())
+            {
+                for (const std::size_t index : waited->second)
+                    ahead.push(index);
+                waiting.erase(waited);
+            }
+        });
+
+    while (!ahead.empty())
+    {
+        const std::size_t index = ahead.top();
+        ahead.pop();
+        ICollection* const collection = objects.FindCollection(Core::CCharString(names[index]).GetCString(), false);
+        if (!collection)
+            waiting[names[index]].push_back(index);
+        else if (collection->GetCount() != counts[index])
+            collection->SetCount(counts[index]);
     }
 }
 

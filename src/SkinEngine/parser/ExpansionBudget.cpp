@@ -26,6 +26,9 @@ constexpr std::array Allowances{
     Allowance{Limits::MaxBuiltItems, "Parsing stopped: the collections have too many items."},
     Allowance{Limits::MaxObjects, "Parsing stopped: the model has too many objects."},
     Allowance{Limits::MaxHistorySamples, "Parsing stopped: the histories are too long."},
+    Allowance{Limits::MaxLinkEnds, "Parsing stopped: the links have too many ends."},
+    Allowance{Limits::MaxPatterns, "Parsing stopped: the document uses too many name patterns."},
+    Allowance{Limits::MaxPatternTests, "Parsing stopped: matching the names against the patterns takes too long."},
 };
 
 /// What an attribute costs beyond its characters, so that a swarm of tiny ones is not free.

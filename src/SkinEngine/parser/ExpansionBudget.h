@@ -26,7 +26,10 @@ public:
         ReaderAllocations,
         Items,
         Objects,
-        HistorySamples
+        HistorySamples,
+        LinkEnds,
+        Patterns,
+        PatternTests
     };
 
     /// Holds `nestingLevels` for as long as it lives, which may be what exhausts the account.

@@ -78,6 +78,17 @@ TEST_F(LinkElements, AMultipleParameterLinkReadsItsOptions)
                                                         {"trigger_max='4'", 4, 4}});
 }
 
+TEST_F(LinkElements, AMultipleLinkHoldsEachObjectOnceAndReportsEveryUnknownOne)
+{
+    EXPECT_FALSE(LoadLinks("<PARAM_MULTI_LINK from='a;b;a;a;nope' to='c;c;gone' mux_function='mean'/>"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("nope: Unknown identifier (object does not exist).",
+                            "gone: Unknown identifier (object does not exist).", "Fatal error: model parsing failed"));
+    EXPECT_EQ(Value("c"), 4);
+    Set("a", 5);
+    EXPECT_EQ(Value("c"), 5.5);
+}
+
 TEST_F(LinkElements, ALinkWithABadFormulaFailsButStillCopies)
 {
     EXPECT_FALSE(LoadLinks("<PARAM_LINK from='a' to='c' formula='2*'/>"));

@@ -182,6 +182,39 @@ TEST_F(HostileSizes, ALoadStopsOnceItHasCreatedTooManyObjects)
     EXPECT_FALSE(Has("p20"));
 }
 
+TEST_F(HostileSizes, ALoadStopsOnceItsLinksOrPatternsCostTooMuch)
+{
+    using Resource = CExpansionBudget::Resource;
+    const struct
+    {
+        Resource resource;
+        std::int64_t limit;
+        std::string content;
+        const char* error;
+    } cases[] = {
+        {Resource::LinkEnds, Limits::MaxLinkEnds, "<PARAM_MULTI_LINK from='p;p' to='q;q'/>", "too many ends"},
+        {Resource::Patterns, Limits::MaxPatterns, "<PERSISTENT_OBJECTS object_ids='x*;y*;x*'/>",
+         "too many name patterns"},
+        {Resource::PatternTests, Limits::MaxPatternTests, "<PERSISTENT_OBJECTS object_ids='p*x;p*y'/>",
+         "takes too long"},
+    };
+    for (const auto& [resource, limit, content, error] : cases)
+    {
+        SCOPED_TRACE(error);
+        model.ClearObjects();
+        CExpansionBudget budget;
+        budget.Spend(resource, limit - 1);
+
+        EXPECT_FALSE(
+            LoadUsed(content + "<PARAM id='p'/><PARAM id='q'/><REPEAT count='9'><PARAM id='r$index$'/></REPEAT>"));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+    }
+
+    model.ClearObjects();
+    EXPECT_TRUE(LoadUsed("<PERSISTENT_OBJECTS object_ids='p*x;p*y'/><PARAM_MULTI_LINK from='p;p' to='q;q'/>"
+                         "<PARAM id='p'/><PARAM id='q'/>"));
+}
+
 TEST_F(HostileSizes, AnyStoredCountsEndInAWorkingCollection)
 {
     ASSERT_TRUE(Load("<COLLECTION id='c' count='2' persistent='true'><PARAM id='$item_id$'/></COLLECTION>"));

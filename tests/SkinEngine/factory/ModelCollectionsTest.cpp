@@ -126,6 +126,26 @@ TEST_F(ModelCollections, NestedItemsComeAndGoWithTheOuterOne)
     EXPECT_THAT(ListNames(model.GetObjects()), ElementsAre("rows", "rows[0].cells", "rows[0].cells[0].v"));
 }
 
+TEST_F(ModelCollections, StoredCountsReachTheCollectionsThatOtherCountsBring)
+{
+    // The inner collections sort before the outer one, so their counts wait for its items.
+    const std::string rows = "<COLLECTION id='z' count='1' item_name='row' persistent='true'>"
+                             "<COLLECTION id='c$row$' count='1' persistent='true'>"
+                             "<PARAM id='$item_id$.v' max='1' persistent='true'/></COLLECTION></COLLECTION>";
+    ASSERT_TRUE(LoadUsed(rows));
+    Resize("z", 3);
+    Resize("cz[2]", 2);
+    Set("cz[2][1].v", 0.5);
+    const std::string saved = Testing::ToXml(model);
+
+    CSkinModel fresh(timers, invoker, &log);
+    ASSERT_TRUE(CSkinModelFactory(log, parser, fresh).ParseMemory(Wrap(rows), true));
+    EXPECT_TRUE(Testing::FromXml(saved, fresh));
+    EXPECT_EQ(Testing::GetModelObject<ICollection>(fresh, "z").GetCount(), 3);
+    EXPECT_EQ(Testing::GetModelObject<ICollection>(fresh, "cz[2]").GetCount(), 2);
+    EXPECT_EQ(Testing::GetModelObject<ICaptureParam>(fresh, "cz[2][1].v").GetValue(), 0.5);
+}
+
 TEST_F(ModelCollections, AnItemThatIsBuiltAfterTheLoadStillFindsItsIncludes)
 {
     const Testing::CTempFolder folder;

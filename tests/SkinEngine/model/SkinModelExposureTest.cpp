@@ -35,6 +35,26 @@ TEST(SkinModelExposure, GivesEachKindTheBitsOfItsOwnCompanions)
     }
 }
 
+TEST(SkinModelExposure, ANameMeetsEveryPatternThatItBeginsLike)
+{
+    CSkinModelExposure filter;
+    for (const char* pattern : {"p1*x", "p12*", "p1234y*", "p2*", "q*z", "*.info", "a*b*c", "p12*"})
+        filter.AddUsedName(pattern);
+
+    const std::pair<const char*, bool> cases[] = {
+        {"p1x", true},      {"p1", false},  {"p12", true},    {"p123", true},  {"p1234", true},
+        {"p11x", true},     {"p11", false}, {"p2", true},     {"p3", false},   {"p", false},
+        {"", false},        {"qz", true},   {"q.info", true}, {".info", true}, {"abc", true},
+        {"aXbYc", true},    {"acb", false}, {"P12", false},   {"z", false},    {"p1234yz", true},
+        {"p0x.info", true}, {"p0x", false}, {"q", false},     {"b", false},    {"~", false},
+    };
+    for (const auto& [name, used] : cases)
+        EXPECT_EQ(filter.IsUsed(name), used) << name;
+
+    filter.AddUsedName("**");
+    EXPECT_TRUE(filter.IsUsed("anything"));
+}
+
 TEST(SkinModelExposure, WithoutAFilterAParameterHasItsDescriptorAndDefault)
 {
     EXPECT_EQ(GetUsage<ParamValue>(nullptr, "gain"), 7);

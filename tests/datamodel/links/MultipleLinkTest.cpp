@@ -103,6 +103,27 @@ TEST_F(MultipleParamLink, PushesForEachNewObjectAndOption)
     EXPECT_EQ(result.GetValue(), 0.75); // Not mirrored in the range of the destination.
 }
 
+TEST_F(MultipleParamLink, HoldsAnObjectOnceOnEachSideAndAddsAListWithOnePush)
+{
+    link->SetOperator(Aggregate::Mean);
+    Wire({&a, &a, &b}, {&result});
+    link->AddSource(&a);
+    EXPECT_EQ(result.GetValue(), 0.5);
+
+    Testing::CEventCounter writes(c.GetValueSetEventProvider());
+    const IConstCaptureParam* const sources[] = {&a, &b, &a, nullptr};
+    ICaptureParam* const destinations[] = {&c, &c, nullptr};
+    link->Add(sources, destinations);
+    EXPECT_EQ(writes.GetCount(), 1);
+    EXPECT_EQ(c.GetValue(), 0.5);
+    a.SetValue(0.75);
+    EXPECT_EQ(writes.GetCount(), 2);
+    EXPECT_EQ(c.GetValue(), 0.75);
+
+    link->Add(sources, destinations);
+    EXPECT_EQ(writes.GetCount(), 2);
+}
+
 TEST_F(MultipleParamLink, WaitsWhilePausedAndWhenModifyOnly)
 {
     link->SetModifyOnly(true);

@@ -262,6 +262,30 @@ TEST(XmlDataObject, WritesUtf8AndStillReadsTheSingleByteTextsOfEarlierFiles)
     ExpectValue<CCharString>(fromFile, "name", "Caf\xE9");
 }
 
+TEST(XmlDataObject, AValueNamedTwiceReadsAsTheFirstUntilThatIsRemoved)
+{
+    const std::pair<EXmlLayout, std::string> cases[] = {
+        {EXmlLayout::Elements, "<P><v>1</v><w>3</w><v>2</v></P>"},
+        {EXmlLayout::TypedElements,
+         R"(<P><INTEGER>0</INTEGER><INTEGER name="v">1</INTEGER><INTEGER name="w">3</INTEGER>)"
+         R"(<INTEGER name="v">2</INTEGER></P>)"},
+    };
+    for (const auto& [layout, text] : cases)
+    {
+        SCOPED_TRACE(text);
+        CXmlDataObject document("P", layout);
+        document.WriteInt("v", 9);
+        ASSERT_TRUE(document.LoadFromBuffer(text));
+        ExpectValue(document, "v", 1);
+        EXPECT_TRUE(document.RemoveValue("v"));
+        ExpectValue(document, "v", 2);
+        EXPECT_TRUE(document.WriteInt("v", 4));
+        ExpectValue(document, "v", 4);
+        ExpectValue(document, "w", 3);
+        EXPECT_FALSE(document.HasValue(""));
+    }
+}
+
 TEST(XmlDataObject, AFailedLoadLeavesNothingToReadWriteOrSave)
 {
     const Testing::CTempFolder folder;

@@ -16,24 +16,36 @@ TMultipleCaptureObjectLink<Source, Destination>::~TMultipleCaptureObjectLink()
 template <class Source, class Destination>
 void TMultipleCaptureObjectLink<Source, Destination>::AddSource(const Source* source)
 {
-    if (!source)
+    if (AppendSource(source))
     {
-        return;
+        Push(source);
     }
-    sources.push_back(source);
-    subscriptions.emplace_back(
-        *source, [this, source] { OnSourceValueChanged(source); }, [this, source] { OnSourceCapture(source, true); },
-        [this, source] { OnSourceCapture(source, false); });
-    OnSourceAdded();
-    Push(source);
 }
 
 template <class Source, class Destination>
 void TMultipleCaptureObjectLink<Source, Destination>::AddDestination(Destination* destination)
 {
-    if (destination)
+    if (AppendDestination(destination))
     {
-        destinations.push_back(destination);
+        Push(nullptr);
+    }
+}
+
+template <class Source, class Destination>
+void TMultipleCaptureObjectLink<Source, Destination>::Add(std::span<const Source* const> newSources,
+                                                          std::span<Destination* const> newDestinations)
+{
+    bool added = false;
+    for (const Source* const source : newSources)
+    {
+        added |= AppendSource(source);
+    }
+    for (Destination* const destination : newDestinations)
+    {
+        added |= AppendDestination(destination);
+    }
+    if (added)
+    {
         Push(nullptr);
     }
 }
@@ -44,6 +56,7 @@ void TMultipleCaptureObjectLink<Source, Destination>::Disconnect()
     DisconnectAll();
     ReleaseGroup();
     destinations.clear();
+    heldDestinations.clear();
 }
 
 template <class Source, class Destination>
@@ -64,6 +77,32 @@ void TMultipleCaptureObjectLink<Source, Destination>::Start()
         OnSourceCapture(nullptr, true);
     }
     Push(nullptr);
+}
+
+template <class Source, class Destination>
+bool TMultipleCaptureObjectLink<Source, Destination>::AppendSource(const Source* source)
+{
+    if (!source || !heldSources.insert(source).second)
+    {
+        return false;
+    }
+    sources.push_back(source);
+    subscriptions.emplace_back(
+        *source, [this, source] { OnSourceValueChanged(source); }, [this, source] { OnSourceCapture(source, true); },
+        [this, source] { OnSourceCapture(source, false); });
+    OnSourceAdded();
+    return true;
+}
+
+template <class Source, class Destination>
+bool TMultipleCaptureObjectLink<Source, Destination>::AppendDestination(Destination* destination)
+{
+    if (!destination || !heldDestinations.insert(destination).second)
+    {
+        return false;
+    }
+    destinations.push_back(destination);
+    return true;
 }
 
 template <class Source, class Destination>
@@ -130,6 +169,7 @@ void TMultipleCaptureObjectLink<Source, Destination>::DisconnectAll()
 {
     subscriptions.clear();
     sources.clear();
+    heldSources.clear();
     OnSourcesCleared();
 }
 

@@ -5,6 +5,8 @@
 #include "datamodel/links/CaptureSubscription.h"
 
 #include <cstddef>
+#include <span>
+#include <unordered_set>
 #include <vector>
 
 namespace Nuvrel::DataModel
@@ -12,8 +14,9 @@ namespace Nuvrel::DataModel
 /// Watches several sources and writes what they combine to into several destinations. A derived class supplies
 /// `Update`. It exists for parameters, strings and curves.
 ///
-/// An object may be on both sides, which keeps a group consistent: one change still makes one pass. Capturing any
-/// source captures every destination, and releasing any source releases them.
+/// An object may be on both sides, which keeps a group consistent: one change still makes one pass. On one side it is
+/// held once, however often it is added. Capturing any source captures every destination, and releasing any source
+/// releases them.
 template <class Source, class Destination>
 class TMultipleCaptureObjectLink : public CBaseOneWayLink
 {
@@ -21,9 +24,13 @@ public:
     /// Ends the captures that the link holds.
     ~TMultipleCaptureObjectLink() override;
 
-    /// Both append the object and push. Null is ignored.
+    /// Both append the object, unless the link holds it on that side already, and push. Null is ignored.
     void AddSource(const Source* source);
     void AddDestination(Destination* destination);
+
+    /// Appends the sources and then the destinations as those do, but pushes once at the end, with no sender: so a
+    /// long list costs in proportion to its length.
+    void Add(std::span<const Source* const> newSources, std::span<Destination* const> newDestinations);
 
     /// Ends the captures that the link holds and forgets every object. The options and the enabled state stay.
     void Disconnect() final;
@@ -59,6 +66,8 @@ private:
     void Start() final;
     void Stop() final { ReleaseGroup(); }
 
+    bool AppendSource(const Source* source);
+    bool AppendDestination(Destination* destination);
     void Push(const Source* sender);
     void OnSourceValueChanged(const Source* sender);
     void OnSourceCapture(const Source* sender, bool captured);
@@ -68,6 +77,8 @@ private:
 
     std::vector<const Source*> sources;
     std::vector<Destination*> destinations;
+    std::unordered_set<const Source*> heldSources;
+    std::unordered_set<const Destination*> heldDestinations;
     bool groupCaptured = false;
 
     // Guards against the link's own writes, which come back to it through objects that are on both sides.

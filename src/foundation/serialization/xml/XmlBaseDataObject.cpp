@@ -34,8 +34,22 @@ bool CXmlBaseDataObject::RemoveValue(const char* name)
 
     if (layout == EXmlLayout::Attributes)
         element->RemoveAttribute(name);
-    if (TiXmlElement* const child = FindChild(name))
-        element->RemoveChild(child);
+    TiXmlElement* const child = FindChild(name);
+    if (!child)
+        return true;
+
+    // A damaged document may hold the name twice, and then the next child of that name takes its place.
+    ChildIndex& index = GetChildIndex();
+    index.erase(name);
+    for (TiXmlElement* next = child->NextSiblingElement(); next; next = next->NextSiblingElement())
+    {
+        if (GetChildName(*next) == name)
+        {
+            index.emplace(GetChildName(*next), next);
+            break;
+        }
+    }
+    element->RemoveChild(child);
     return true;
 }
 
@@ -45,24 +59,49 @@ void CXmlBaseDataObject::Clear()
         return;
 
     element->Clear();
+    childIndex.reset();
     while (layout == EXmlLayout::Attributes && element->FirstAttribute())
         element->RemoveAttribute(element->FirstAttribute()->Name());
+}
+
+void CXmlBaseDataObject::SetElement(TiXmlElement* newElement)
+{
+    element = newElement;
+    childIndex.reset();
+}
+
+std::string_view CXmlBaseDataObject::GetChildName(const TiXmlElement& child) const
+{
+    if (layout != EXmlLayout::TypedElements)
+        return child.Value();
+
+    const char* const name = child.Attribute(NameAttribute);
+    return name ? name : std::string_view();
+}
+
+CXmlBaseDataObject::ChildIndex& CXmlBaseDataObject::GetChildIndex() const
+{
+    if (!childIndex)
+    {
+        childIndex.emplace();
+        for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        {
+            const bool named = layout != EXmlLayout::TypedElements || child->Attribute(NameAttribute);
+            if (named)
+                childIndex->try_emplace(GetChildName(*child), child);
+        }
+    }
+    return *childIndex;
 }
 
 TiXmlElement* CXmlBaseDataObject::FindChild(const char* name) const
 {
     if (!element)
         return nullptr;
-    if (layout != EXmlLayout::TypedElements)
-        return element->FirstChildElement(name);
 
-    for (TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-    {
-        const char* const childName = child->Attribute(NameAttribute);
-        if (childName && std::string_view(childName) == name)
-            return child;
-    }
-    return nullptr;
+    const ChildIndex& index = GetChildIndex();
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
 }
 
 const char* CXmlBaseDataObject::FindText(const char* name) const
@@ -141,6 +180,7 @@ TiXmlElement* CXmlBaseDataObject::ReplaceByChild(const char* name, const char* t
     TiXmlElement* const child = element->InsertEndChild(TiXmlElement(tag))->ToElement();
     if (typed)
         child->SetAttribute(NameAttribute, name);
+    GetChildIndex().emplace(GetChildName(*child), child);
     return child;
 }
 

@@ -2,6 +2,10 @@
 
 #include "foundation/serialization/Serializable.h"
 
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
 class TiXmlElement;
 
 namespace Nuvrel::Serialization
@@ -21,6 +25,9 @@ enum class EXmlLayout
 ///
 /// A write that would make the document impossible to load fails instead: one nested too deeply, or one whose name is
 /// not an XML name in a layout that uses it as such.
+///
+/// Finding a child takes one step, however many there are, so that a long list reads and writes in proportion to its
+/// length. The element's children must change only through this object while it lives.
 class CXmlBaseDataObject : public IReadWriteDataStream
 {
 public:
@@ -57,9 +64,18 @@ public:
     bool WriteBool(const char* name, bool value) final;
 
 protected:
-    TiXmlElement* element;
+    TiXmlElement* GetElement() const { return element; }
+
+    /// Makes the object stand for another element, or for none.
+    void SetElement(TiXmlElement* newElement);
 
 private:
+    using ChildIndex = std::unordered_map<std::string_view, TiXmlElement*>;
+
+    /// The name under which a child holds its value.
+    std::string_view GetChildName(const TiXmlElement& child) const;
+    ChildIndex& GetChildIndex() const;
+
     TiXmlElement* FindChild(const char* name) const;
     const char* FindText(const char* name) const;
 
@@ -70,6 +86,10 @@ private:
     TiXmlElement* ReplaceByChild(const char* name, const char* typeTag);
     bool WriteText(const char* name, const char* typeTag, const Core::CCharString& text);
 
+    TiXmlElement* element;
     EXmlLayout layout;
+
+    /// The first child of each name, made by the first search and kept up to date by the writes.
+    mutable std::optional<ChildIndex> childIndex;
 };
 } // namespace Nuvrel::Serialization

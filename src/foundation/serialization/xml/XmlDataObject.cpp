@@ -36,24 +36,24 @@ bool CXmlDataObject::LoadFile(Core::CTextView path)
 
 bool CXmlDataObject::SaveFile(Core::CTextView path) const
 {
-    return element && System::SaveFile(path, document.Print(CXmlDocHolder::EStyle::Indented));
+    return GetElement() && System::SaveFile(path, document.Print(CXmlDocHolder::EStyle::Indented));
 }
 
 bool CXmlDataObject::LoadFromBuffer(std::string_view text)
 {
-    element = document.Parse(text);
-    return element != nullptr;
+    SetElement(document.Parse(text));
+    return GetElement() != nullptr;
 }
 
 bool CXmlDataObject::SaveToText(Core::CCharString& text) const
 {
-    if (element)
+    if (GetElement())
         text = document.Print(CXmlDocHolder::EStyle::Compact);
-    return element != nullptr;
+    return GetElement() != nullptr;
 }
 
 void CXmlDataObject::ResetDocument(const char* rootName)
 {
-    element = document.AppendRoot(rootName);
+    SetElement(document.AppendRoot(rootName));
 }
 } // namespace Nuvrel::Serialization
