@@ -247,8 +247,13 @@ bool CAudioPluginSkinGUI::OpenWindow(NativeWindowHandle parent)
 
 void CAudioPluginSkinGUI::CloseWindow()
 {
-    const Core::CAutoLock guard(editorLock);
+    // The skin is torn down as it is built, without the lock: that takes a while, and the host saves and loads on its
+    // own threads meanwhile. The window still stands until the lock is taken, so those threads leave the skin to this
+    // one, and what they queue for it is done below.
     skinSizeSubscription.Disconnect();
+    skinWindow.Destroy();
+
+    const Core::CAutoLock guard(editorLock);
     DestroyNativeWindows();
     controlSetupActions.clear();
 }

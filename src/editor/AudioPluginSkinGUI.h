@@ -103,6 +103,7 @@ public:
     void Connect(const IPluginGUIConnections* connections) override;
     /// True also when no skin could be loaded: the window is then open and empty.
     bool OpenWindow(NativeWindowHandle parent) override;
+    /// Tears the skin down before it takes the lock, so that no save or load on another thread waits for it.
     void CloseWindow() override;
     void SetVisible(bool visible) override;
     /// Passes the size on as it is, without clamping.

@@ -289,6 +289,42 @@ TEST_F(SkinStateAcrossThreadsTest, ASaveHoldsTheValuesLastSetOnTheGUIThread)
     EXPECT_TRUE(Holds(SaveElsewhere(), R"(name="a3" value="2")"));
 }
 
+TEST_F(SkinStateAcrossThreadsTest, SavesAndLoadsElsewhereDoNotWaitWhileTheClosingWindowTearsItsSkinDown)
+{
+    WriteSkin("Skins/default.xml", Params('a'));
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(Open());
+    Param("a3").SetValue(2);
+    const std::string loaded = ToXml(editor);
+    Param("a3").SetValue(5);
+
+    // The skin's teardown is held here, on the GUI thread, while a host's thread saves and then loads as the plug-in
+    // does, with the skin's model suspended.
+    std::string saved;
+    std::future<void> host;
+    bool doneMeanwhile = false;
+    Core::CCallbackHelper teardown = editor.GetSkinWindow().GetLoadedEvents().Subscribe([&] {
+        if (editor.GetSkinWindow().IsLoaded() || host.valid())
+            return;
+        host = std::async(std::launch::async, [&] {
+            saved = ToXml(editor);
+            editor.SuspendSkinModel();
+            FromXml(loaded, editor);
+            editor.ResumeSkinModel();
+        });
+        doneMeanwhile = host.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    });
+    editor.CloseWindow();
+    teardown.Disconnect();
+    ASSERT_TRUE(host.valid()) << "the skin was torn down";
+    host.get();
+    EXPECT_TRUE(doneMeanwhile);
+    EXPECT_TRUE(Holds(saved, R"(name="a3" value="5")")) << "the value last set";
+
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Param("a3").GetValue(), 2) << "the state loaded meanwhile";
+}
+
 TEST_F(SkinStateAcrossThreadsTest, ASaveDoesNotWaitForTheGUIThreadWhileItAsksTheUser)
 {
     WriteData("Skins/broken.xml", "<SKIN><MODEL><PARAM_LINK from='nothing' to='nowhere'/></MODEL></SKIN>");
