@@ -20,6 +20,7 @@
 #include "skinui/window/GUISkinWindow.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,6 +46,11 @@ class CGUIControlSetupDialog;
 /// exists. It is held only for short steps, never while a skin is built or the user is asked, so that a save or a
 /// load never waits for the GUI thread. It is taken after the history's own lock, never before: nothing that records,
 /// restores or synchronizes the history is called while it is held.
+///
+/// A state that the host loads while the skin choice asks the user (a box about a broken skin, or the skin dialog) is
+/// the one that stands: once the user has answered, the choice changes nothing more and builds the loaded skin in
+/// place of its fallback. The choice's own changes of `skinFile` and `useDefault` are therefore made only as long as
+/// no state has changed them since it began.
 class CAudioPluginSkinGUI : public virtual IPluginGUI, public virtual ICustomPluginGUI
 {
 public:
@@ -88,6 +94,8 @@ public:
         bool incremental = false;
         /// The modified flag changed, and its event is still to be fired.
         bool modifiedChanged = false;
+        /// The skin choice as of this state, in the count of `choiceChanges`.
+        std::uint64_t choice = 0;
         /// The skin's part, if the state held one. Nobody changes it, so that a save may write it meanwhile.
         AppEngine::CPublishedSkinState::CSnapshot skinState;
     };
@@ -178,8 +186,9 @@ public:
     /// Shows the preset's skin, or else the global one, or else the factory's, and tells the user of each failure.
     /// False only if not even the factory skin loads.
     bool LoadSkin();
-    /// Lets the user pick skins until one loads. False if the user cancels.
-    bool ChooseSkin();
+    /// Lets the user pick skins until one loads. False if the user cancels, or if a state read since the choice
+    /// began (`since`, from `GetChoiceChanges`) has changed it: the user is then asked nothing more.
+    bool ChooseSkin(std::uint64_t since);
     /// Builds `skinFile` into the skin window, with the plug-in's objects and the editor's actions.
     bool BuildSkin();
     /// "Set Preset Skin...": the preset gets a skin of its own.
@@ -294,6 +303,8 @@ private:
     void DestroyNativeWindows();
     /// Does what was read for a window that has gone. Under the lock.
     void FinishPendingStates();
+    /// Fires the modified flag's event of a state, and gives its values to the skin window.
+    void ApplyReadValues(const CTempState& state);
     /// The skin's part of the newest state that the GUI thread has yet to apply, or null. Under the lock.
     const AppEngine::CSkinModel::CState* GetPendingSkinState() const;
     void SetSkinDefines();
@@ -301,12 +312,25 @@ private:
     void GatherMIDIObjects(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void ExposeEditorObjects(const AppEngine::ISkinModelExposure& usedNames, const CActionList& actions);
     bool IsOpen() const;
+
+    /// How often the states read so far have changed the skin choice. Any thread.
+    std::uint64_t GetChoiceChanges() const;
+    /// Sets what is given of the choice, unless a state has changed it since `since`; false then.
+    bool SetSkinChoice(std::uint64_t since, const Core::CCharString* file, const bool* global);
+    /// The fallbacks of `LoadSkin` for the choice as of `since`. False also once a state has changed that choice.
+    bool LoadChosenSkin(std::uint64_t since);
+    /// Ends a command of the skin choice that began at `since`. True if a state changed the choice meanwhile: its
+    /// skin is then shown, unless that has been done already, and the command changes nothing more.
+    bool YieldToLoadedState(std::uint64_t since);
     /// The host's page holds the editor's window, whether or not a skin is shown in it. Other threads decide by this,
     /// under the lock, whether the skin is the GUI thread's; only the GUI thread asks `IsOpen`.
     bool HasWindow() const;
 
     bool useDefault = true;
     Core::CCharString skinFile;
+    std::uint64_t choiceChanges = 0; // Under the lock, with the two above.
+    std::uint64_t shownChoice = 0;   // The count of the choice that the GUI thread last loaded a skin for.
+    int choosing = 0;                // The commands of the skin choice under way on the GUI thread.
     Core::CCharString dataFolder;
 
     Core::TCommand<CAudioPluginSkinGUI> onSkinSizeChanged{this, &CAudioPluginSkinGUI::OnSkinSizeChanged};

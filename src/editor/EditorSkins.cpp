@@ -12,6 +12,8 @@
 #include "plugin/exposure/PluginExposure.h"
 #include "plugin/model/AudioPluginModel.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Nuvrel::Audio::Plugin
@@ -33,34 +35,98 @@ std::string ControlSetupName(const char* side, int index)
 
 // Choice and fallbacks
 
+namespace
+{
+// Counts a command of the skin choice for as long as it runs.
+class CChoosing final
+{
+public:
+    explicit CChoosing(int& count) : count(count) { ++count; }
+    ~CChoosing() { --count; }
+    CChoosing(const CChoosing&) = delete;
+    CChoosing& operator=(const CChoosing&) = delete;
+
+private:
+    int& count;
+};
+} // namespace
+
+std::uint64_t CAudioPluginSkinGUI::GetChoiceChanges() const
+{
+    const Core::CAutoLock guard(editorLock);
+    return choiceChanges;
+}
+
+bool CAudioPluginSkinGUI::SetSkinChoice(std::uint64_t since, const Core::CCharString* file, const bool* global)
+{
+    const Core::CAutoLock guard(editorLock);
+    if (choiceChanges != since)
+        return false;
+    if (file)
+        skinFile = *file;
+    if (global)
+        useDefault = *global;
+    return true;
+}
+
+bool CAudioPluginSkinGUI::YieldToLoadedState(std::uint64_t since)
+{
+    const std::uint64_t now = GetChoiceChanges();
+    if (now == since)
+        return false;
+    if (shownChoice != now)
+        LoadSkin();
+    return true;
+}
+
 bool CAudioPluginSkinGUI::LoadSkin()
 {
-    const auto choose = [this](Core::CCharString path, bool global) {
-        const Core::CAutoLock guard(editorLock);
-        skinFile = std::move(path);
-        useDefault = global;
-    };
+    const CChoosing choosingNow(choosing);
+    for (std::uint64_t since = GetChoiceChanges();;)
+    {
+        const bool loaded = LoadChosenSkin(since);
+        const std::uint64_t now = GetChoiceChanges();
+        if (now == since || !HasWindow())
+        {
+            shownChoice = since;
+            return loaded;
+        }
+        // A state loaded while the user was asked: its skin, with its own fallbacks, in place of what was chosen.
+        since = now;
+    }
+}
 
-    // The boxes below run the window's posted commands, and a host may close the window from one of them. There is
-    // then no skin to show, nor any reason to fall back: the choice stands for the next opening.
+bool CAudioPluginSkinGUI::LoadChosenSkin(std::uint64_t since)
+{
+    const auto choose = [this, since](const Core::CCharString& path, bool global) {
+        return SetSkinChoice(since, &path, &global);
+    };
+    // The boxes below run the window's posted commands. A host may close the window from one of them: there is then
+    // no skin to show, nor any reason to fall back, and the choice stands for the next opening. Or it may load a
+    // state, whose choice then takes the place of this one.
+    const auto answered = [this, since] { return HasWindow() && GetChoiceChanges() == since; };
+
     if (!HasWindow())
         return false;
-    if (GetSkinFile().IsEmpty() || UsesGlobalSkin())
-        choose(GetGlobalSkinPath(), true);
+    if ((GetSkinFile().IsEmpty() || UsesGlobalSkin()) && !choose(GetGlobalSkinPath(), true))
+        return false;
 
     if (!BuildSkin())
     {
         GUI::ShowErrorMessageBox(GetDialogOwner(), chooseValidSkin, errorCaption);
-        if (!ChooseSkin())
+        if (!answered())
+            return false;
+        if (!ChooseSkin(since))
         {
-            if (!HasWindow())
+            if (!answered())
                 return false;
             bool loaded = false;
             if (!UsesGlobalSkin())
             {
-                choose(GetGlobalSkinPath(), true);
+                if (!choose(GetGlobalSkinPath(), true))
+                    return false;
                 GUI::ShowInformationMessageBox(GetDialogOwner(), "Loading global skin.", "Information");
-                if (!HasWindow())
+                if (!answered())
                     return false;
                 loaded = BuildSkin();
                 if (!loaded)
@@ -68,7 +134,7 @@ bool CAudioPluginSkinGUI::LoadSkin()
                     GUI::ShowErrorMessageBox(GetDialogOwner(),
                                              "Could not load global skin. Loading factory default skin instead.",
                                              errorCaption);
-                    if (!HasWindow())
+                    if (!answered())
                         return false;
                 }
             }
@@ -76,7 +142,8 @@ bool CAudioPluginSkinGUI::LoadSkin()
             {
                 // Where the global skin differs from the factory's, this repairs the preferences below.
                 const Core::CCharString factory = GetFactorySkinPath();
-                choose(factory, factory != GetGlobalSkinPath());
+                if (!choose(factory, factory != GetGlobalSkinPath()))
+                    return false;
                 if (!BuildSkin())
                 {
                     GUI::ShowErrorMessageBox(GetDialogOwner(),
@@ -88,12 +155,20 @@ bool CAudioPluginSkinGUI::LoadSkin()
         }
     }
 
-    if (UsesGlobalSkin())
-        SetGlobalSkinPath(GetSkinFile());
+    std::optional<Core::CCharString> shownGlobal;
+    {
+        const Core::CAutoLock guard(editorLock);
+        if (choiceChanges != since)
+            return false;
+        if (useDefault)
+            shownGlobal = skinFile;
+    }
+    if (shownGlobal)
+        SetGlobalSkinPath(*shownGlobal);
     return true;
 }
 
-bool CAudioPluginSkinGUI::ChooseSkin()
+bool CAudioPluginSkinGUI::ChooseSkin(std::uint64_t since)
 {
     const Core::CCharString remembered = GetSkinFile();
     for (;;)
@@ -105,51 +180,42 @@ bool CAudioPluginSkinGUI::ChooseSkin()
             dialog.SetFileName(remembered);
 
         const std::optional<Core::CFilePath> chosen = dialog.Show(&isolationWidget);
-        if (!chosen || !HasWindow())
+        if (!chosen || !HasWindow() || !SetSkinChoice(since, &*chosen, nullptr))
             return false;
-        {
-            const Core::CAutoLock guard(editorLock);
-            skinFile = *chosen;
-        }
         if (BuildSkin())
             return true;
         GUI::ShowErrorMessageBox(GetDialogOwner(), chooseValidSkin, errorCaption);
-        if (!HasWindow())
+        if (!HasWindow() || GetChoiceChanges() != since)
             return false;
     }
 }
 
 void CAudioPluginSkinGUI::SetPresetSkin()
 {
+    const CChoosing choosingNow(choosing);
+    const std::uint64_t since = GetChoiceChanges();
     const Core::CCharString rememberedFile = GetSkinFile();
     const bool rememberedDefault = UsesGlobalSkin();
     const Core::C2DPoint position = skinWindow.GetPosition();
-    const auto setUseDefault = [this](bool value) {
-        const Core::CAutoLock guard(editorLock);
-        useDefault = value;
-    };
+    constexpr bool own = false;
 
-    setUseDefault(false);
-    if (!ChooseSkin())
+    bool chosen = SetSkinChoice(since, nullptr, &own) && ChooseSkin(since);
+    if (!chosen && GetChoiceChanges() == since && GetSkinFile() != rememberedFile)
     {
         // A file that was tried and failed has taken the place of the previous one.
-        bool reloaded = false;
-        if (GetSkinFile() != rememberedFile)
-        {
-            {
-                const Core::CAutoLock guard(editorLock);
-                skinFile = rememberedFile;
-            }
-            reloaded = LoadSkin();
-        }
-        if (!reloaded)
-        {
-            setUseDefault(rememberedDefault);
-            return;
-        }
+        chosen = SetSkinChoice(since, &rememberedFile, nullptr) && LoadSkin();
+    }
+    if (YieldToLoadedState(since))
+        return;
+    if (!chosen)
+    {
+        SetSkinChoice(since, nullptr, &rememberedDefault);
+        return;
     }
 
-    setUseDefault(false);
+    // A state read just now is applied in turn, once the command has returned.
+    if (!SetSkinChoice(since, nullptr, &own))
+        return;
     skinWindow.SetPosition(position);
     SetModified(true);
     RecordUndoStep();
@@ -159,10 +225,12 @@ void CAudioPluginSkinGUI::UseGlobalSkin()
 {
     Core::CCharString remembered;
     Core::CCharString global = GetGlobalSkinPath();
+    std::uint64_t since = 0;
     {
         const Core::CAutoLock guard(editorLock);
         if (useDefault)
             return;
+        since = choiceChanges;
         useDefault = true;
         remembered = skinFile;
         skinFile = global;
@@ -170,6 +238,8 @@ void CAudioPluginSkinGUI::UseGlobalSkin()
     if (global == remembered)
         return;
     LoadSkin();
+    if (YieldToLoadedState(since))
+        return;
     SetModified(true);
     RecordUndoStep();
 }

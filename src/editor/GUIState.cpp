@@ -104,9 +104,10 @@ bool CAudioPluginSkinGUI::ReadGUIState(const Serialization::IReadDataStream& str
             modifiedChanged = modified.exchange(changed) != changed;
     }
 
-    if (!HasWindow())
-        return false;
-    return useDefault != rememberedDefault || skinFile != rememberedFile;
+    const bool choiceChanged = useDefault != rememberedDefault || skinFile != rememberedFile;
+    if (choiceChanged)
+        ++choiceChanges;
+    return choiceChanged && HasWindow();
 }
 
 bool CAudioPluginSkinGUI::DeSerializeGUIState(const Serialization::IReadDataStream& stream)
@@ -134,6 +135,7 @@ bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stre
     // building another skin at this very moment.
     auto state = std::make_shared<CTempState>();
     state->reloadSkin = ReadGUIState(stream, state->modifiedChanged);
+    state->choice = choiceChanges;
     state->incremental = stream.IsIncremental();
     CSkinStateReader reader(skinWindow, GetPendingSkinState());
     if (stream.ReadObject(skinKey, reader))
@@ -145,35 +147,43 @@ bool CAudioPluginSkinGUI::DeSerialize(const Serialization::IReadDataStream& stre
 
 void CAudioPluginSkinGUI::ApplyTempState(CTempState& state)
 {
-    const auto isThis = [&state](const std::shared_ptr<CTempState>& pending) { return pending.get() == &state; };
-
     // Not under the lock: the build may ask the user, while the host saves on another thread. The state stays pending
-    // until the skin holds its values, so that those saves write them.
-    if (IsOpen() && state.reloadSkin)
+    // until the skin holds its values, so that those saves write them. A command of the skin choice that is asking the
+    // user meanwhile builds the state's skin itself once it is answered, and a skin loaded since has shown it.
+    if (state.reloadSkin && choosing == 0 && state.choice > shownChoice && IsOpen())
         LoadSkin();
+
+    // Older states are still pending here only if the build of their skin asked the user while this one came in. They
+    // are applied first, with this one: after it, their values would take the place of its own.
+    std::vector<std::shared_ptr<CTempState>> due;
     {
         const Core::CAutoLock guard(editorLock);
-        if (std::ranges::none_of(pendingStates, isThis))
-            return; // A window that closed meanwhile has done the rest.
+        const auto found = std::ranges::find_if(
+            pendingStates, [&state](const std::shared_ptr<CTempState>& pending) { return pending.get() == &state; });
+        if (found == pendingStates.end())
+            return; // A window that closed meanwhile, or a newer state, has done the rest.
+        due.assign(pendingStates.begin(), std::next(found));
     }
-    if (state.modifiedChanged)
-        modifiedEvents.Notify();
-    if (state.skinState)
-        skinWindow.ApplyState(state.skinState, state.incremental);
+    for (const std::shared_ptr<CTempState>& each : due)
+        ApplyReadValues(*each);
 
     const Core::CAutoLock guard(editorLock);
-    std::erase_if(pendingStates, isThis);
+    std::erase_if(pendingStates,
+                  [&due](const std::shared_ptr<CTempState>& pending) { return std::ranges::count(due, pending) > 0; });
 }
 
 void CAudioPluginSkinGUI::FinishPendingStates()
 {
     for (const std::shared_ptr<CTempState>& state : std::exchange(pendingStates, {}))
-    {
-        if (state->modifiedChanged)
-            modifiedEvents.Notify();
-        if (state->skinState)
-            skinWindow.ApplyState(state->skinState, state->incremental);
-    }
+        ApplyReadValues(*state);
+}
+
+void CAudioPluginSkinGUI::ApplyReadValues(const CTempState& state)
+{
+    if (state.modifiedChanged)
+        modifiedEvents.Notify();
+    if (state.skinState)
+        skinWindow.ApplyState(state.skinState, state.incremental);
 }
 
 const AppEngine::CSkinModel::CState* CAudioPluginSkinGUI::GetPendingSkinState() const

@@ -1,3 +1,4 @@
+#include "foundation/serialization/SerializerFunction.h"
 #include "plugin/presets/PresetsManager.h"
 #include "plugin/settings/DefaultSettings.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
@@ -9,6 +10,9 @@
 #include "support/gui/ModalAnswer.h"
 
 #include <gmock/gmock.h>
+
+#include <string_view>
+#include <thread>
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -314,6 +318,113 @@ TEST_P(SkinFallbackTest, ShowsTheBoxesInTurnAndTheSkinThatFinallyLoads)
         GetDefaults().Load();
         EXPECT_EQ(GetDefaults().GetSkinFile(), GetEditor().GetSkinFile()) << "the preferences name the skin shown";
     }
+}
+
+// The host loads a state with a good skin of the preset's own while the user is asked about a broken one. What the
+// host loaded stands: its skin, with its values, is shown once the user has answered, in place of any fallback, and it
+// is what a save writes.
+enum class BrokenBy
+{
+    Opening,      // The preset's skin, as the window opens.
+    LoadedState,  // An earlier state that the host loaded, as the GUI thread applies it.
+    PresetCommand // "Set Preset Skin..." on the global skin, which asks for a file at once.
+};
+
+struct LoadWhileAskedCase
+{
+    const char* name;
+    BrokenBy brokenBy;
+    const char* trigger; // The text of the box, or the title of the dialog, that is up when the host loads.
+    std::vector<std::string> asked;
+};
+
+constexpr const char* presetDialog = "Choose skin for current preset";
+
+const LoadWhileAskedCase loadWhileAskedCases[] = {
+    {"BrokenSkinBox", BrokenBy::Opening, chooseValidSkin, {chooseValidSkin}},
+    {"SkinDialog", BrokenBy::Opening, presetDialog, {chooseValidSkin, presetDialog}},
+    {"GlobalSkinBox", BrokenBy::Opening, loadingGlobal, {chooseValidSkin, presetDialog, loadingGlobal}},
+    {"BoxOfAnEarlierState", BrokenBy::LoadedState, chooseValidSkin, {chooseValidSkin}},
+    {"PresetSkinCommand", BrokenBy::PresetCommand, presetDialog, {presetDialog}},
+};
+
+class LoadWhileAskedTest : public EditorTest, public testing::WithParamInterface<LoadWhileAskedCase>
+{
+protected:
+    /// The editor's part of a state: the preset's own skin, and a value of its "zoom".
+    static std::string OwnSkinState(const char* skinFile, double zoom)
+    {
+        return ToXml(Serialization::TSerializerFunction([=](Serialization::IWriteDataStream& stream) {
+            AppEngine::CSkinModel::CState state;
+            state.params.emplace_back("zoom", zoom);
+            const Serialization::TSerializerFunction skin([&state](Serialization::IWriteDataStream& skinStream) {
+                return skinStream.WriteInt("version", 2) && skinStream.WriteObject("state", state);
+            });
+            return stream.WriteInt("version", 1) && stream.WriteBool("useDefault", false) &&
+                   stream.WriteString("skinFile", skinFile) && stream.WriteBool("changedSincePresetLoaded", false) &&
+                   stream.WriteObject("skin", skin);
+        }));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadWhileAskedTest, testing::ValuesIn(loadWhileAskedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(LoadWhileAskedTest, TheLoadedStateStandsOnceTheUserHasAnswered)
+{
+    const LoadWhileAskedCase& test = GetParam();
+    constexpr const char* zoom = "<PARAM id='zoom' max='10' persistent='true'/>";
+    WriteSkin("Skins/default.xml", zoom, "width='50' height='40'");
+    const Core::CFilePath own = WriteSkin("Skins/own.xml", zoom, "width='70' height='30'");
+    WriteData("Skins/broken.xml", brokenSkin);
+    CAudioPluginSkinGUI& editor = GetEditor();
+    const std::string brokenState = OwnSkinState("Skins/broken.xml", 3);
+    if (test.brokenBy == BrokenBy::Opening)
+        FromXml(brokenState, editor);
+    else
+        ASSERT_TRUE(Open());
+
+    // Every box is confirmed and every dialog cancelled; the host loads as the trigger is up.
+    std::vector<std::string> asked;
+    const CModalAnswer user([](HWND window) { return ReadClassName(window) == "#32770"; },
+                            [&](HWND window) {
+                                char title[128] = {};
+                                GetWindowTextA(window, title, sizeof title);
+                                char text[256] = {};
+                                GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+                                const bool dialog = std::string_view(title) == presetDialog;
+                                asked.emplace_back(dialog ? title : text);
+                                if (asked.back() == test.trigger && asked.size() == test.asked.size())
+                                    std::thread([&] { FromXml(OwnSkinState("Skins/own.xml", 7), editor); }).join();
+                                const int button = dialog ? IDCANCEL : IDOK;
+                                PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                                             reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
+                            });
+    switch (test.brokenBy)
+    {
+    case BrokenBy::Opening:
+        ASSERT_TRUE(Open());
+        break;
+    case BrokenBy::LoadedState:
+        std::thread([&] { FromXml(brokenState, editor); }).join();
+        break;
+    case BrokenBy::PresetCommand:
+        editor.SetPresetSkin();
+        break;
+    }
+    PumpMessages();
+
+    EXPECT_EQ(asked, test.asked) << "nothing more is asked once the host has loaded";
+    EXPECT_EQ(editor.GetSize(), C2DSize(70, 30));
+    EXPECT_EQ(GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "zoom").GetValue(), 7);
+    EXPECT_FALSE(editor.UsesGlobalSkin());
+    EXPECT_EQ(editor.GetSkinFile(), own);
+    EXPECT_FALSE(editor.IsModified()) << "as the state says";
+    const std::string saved = ToXml(editor);
+    EXPECT_THAT(saved, testing::HasSubstr(R"(useDefault="0" skinFile="Skins\own.xml")"));
+    EXPECT_THAT(saved, testing::HasSubstr(R"(name="zoom" value="7")"));
+    GetDefaults().Load();
+    EXPECT_EQ(GetDefaults().GetSkinFile(), GetFactorySkin()) << "the global skin is not the fallback's";
 }
 
 } // namespace
