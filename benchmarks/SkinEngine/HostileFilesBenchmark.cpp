@@ -136,6 +136,15 @@ void LoadLongEnumeration(benchmark::State& state)
 }
 BENCHMARK(LoadLongEnumeration)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+/// Collections at their largest, nested, with a few objects and a link in each item.
+void LoadFullCollections(benchmark::State& state)
+{
+    Load(state, "<MODEL><COLLECTION id='c' count='4096'><PARAM id='$item_id$.a'/><PARAM id='$item_id$.b'/>"
+                "<PARAM_LINK from='$item_id$.a' to='$item_id$.b'/><COLLECTION id='$item_id$.d' count='4096'>"
+                "<PARAM id='$item_id$'/></COLLECTION></COLLECTION></MODEL>");
+}
+BENCHMARK(LoadFullCollections)->Unit(benchmark::kMillisecond);
+
 /// A preset whose counts name no collection of the model, and one collection many times.
 void ApplyStoredCounts(benchmark::State& state)
 {
