@@ -103,6 +103,48 @@ void LoadInnerPatternsAndParams(benchmark::State& state)
 }
 BENCHMARK(LoadInnerPatternsAndParams)->Arg(16'000)->Unit(benchmark::kMillisecond);
 
+/// One long pattern that the name nearly matches everywhere, so that a naive match tries each place of the star.
+void LoadLongPatternAndLongName(benchmark::State& state)
+{
+    const auto length = static_cast<std::size_t>(state.range(0));
+    Load(state, "<MODEL><PERSISTENT_OBJECTS object_ids='p*" + std::string(length, 'a') + "b'/><PARAM id='p" +
+                    std::string(length, 'a') + "'/></MODEL>");
+}
+BENCHMARK(LoadLongPatternAndLongName)->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// A formula of many terms, and one nested deeply.
+void LoadLongFormula(benchmark::State& state)
+{
+    const int terms = static_cast<int>(state.range(0));
+    Load(state, "<MODEL><FORMULA_PARAM id='f' formula='" + Repeated("1", terms, "+") + "'/></MODEL>");
+}
+BENCHMARK(LoadLongFormula)->Arg(100'000)->Arg(400'000)->Unit(benchmark::kMillisecond);
+
+void LoadDeepFormula(benchmark::State& state)
+{
+    const int depth = static_cast<int>(state.range(0));
+    Load(state, "<MODEL><FORMULA_PARAM id='f' formula='" + std::string(depth, '(') + "1" + std::string(depth, ')') +
+                    "'/></MODEL>");
+}
+BENCHMARK(LoadDeepFormula)->Arg(1000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// An enumeration of many values.
+void LoadLongEnumeration(benchmark::State& state)
+{
+    const int values = static_cast<int>(state.range(0));
+    Load(state, "<MODEL><PARAM id='e' type='enumeration' enum_values='" + Numbered("v", values) + "'/></MODEL>");
+}
+BENCHMARK(LoadLongEnumeration)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// Collections at their largest, nested, with a few objects and a link in each item.
+void LoadFullCollections(benchmark::State& state)
+{
+    Load(state, "<MODEL><COLLECTION id='c' count='4096'><PARAM id='$item_id$.a'/><PARAM id='$item_id$.b'/>"
+                "<PARAM_LINK from='$item_id$.a' to='$item_id$.b'/><COLLECTION id='$item_id$.d' count='4096'>"
+                "<PARAM id='$item_id$'/></COLLECTION></COLLECTION></MODEL>");
+}
+BENCHMARK(LoadFullCollections)->Unit(benchmark::kMillisecond);
+
 /// A preset whose counts name no collection of the model, and one collection many times.
 void ApplyStoredCounts(benchmark::State& state)
 {

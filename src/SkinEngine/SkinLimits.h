@@ -55,6 +55,12 @@ inline constexpr int MaxPatterns = 1 << 14;
 /// Times that one load may try a name against a pattern that could match it, whoever asks whether the name is used.
 inline constexpr int MaxPatternTests = 1 << 23;
 
+/// Characters that those tries may compare, at worst. A try counts the length of the name times that of the pattern,
+/// since a star may have to be tried at every place of the name: one pattern and one name of 100 000 characters each
+/// would otherwise take half a minute. Names and patterns of a few dozen characters, as honest skins have, may be
+/// tried hundreds of thousands of times.
+inline constexpr std::int64_t MaxPatternWork = std::int64_t{1} << 28;
+
 /// Items in one collection.
 inline constexpr int MaxCollectionCount = 4096;
 

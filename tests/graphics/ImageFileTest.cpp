@@ -340,6 +340,44 @@ TEST_F(Resources, APairIsCombinedOnceUnlessItsMaskIsMissing)
     }
 }
 
+TEST_F(Resources, ALoadDecodesNoMorePixelsThanItsBudgetAndForgetsWhatItRefused)
+{
+    const std::string largest =
+        EncodePNG(CRawPNG{{4096, 4096}, 1, PNG_COLOR_TYPE_GRAY, std::vector<std::uint8_t>(4096 / 8 * 4096)});
+    ASSERT_EQ(maxLoadPicturePixels % (4096 * 4096), 0);
+    const int fitting = static_cast<int>(maxLoadPicturePixels / (4096 * 4096));
+    std::vector<std::string> paths;
+    for (int i = 0; i < fitting + 2; ++i)
+        paths.push_back(Write(("large" + std::to_string(i) + ".png").c_str(), largest));
+    const auto cachedBefore = manager.LoadImage(opaquePath.c_str());
+
+    {
+        const CGraphicResourcesManager::CLoadBudget load(manager);
+        {
+            const CGraphicResourcesManager::CLoadBudget nested(manager);
+            for (int i = 0; i < fitting - 1; ++i)
+                EXPECT_NE(manager.LoadImage(paths[i].c_str()), nullptr) << i;
+        }
+        EXPECT_NE(manager.LoadImage(paths[fitting - 1].c_str()), nullptr);
+        hasAlpha = true;
+        EXPECT_EQ(manager.LoadImage(paths[fitting].c_str(), &hasAlpha), nullptr);
+        EXPECT_FALSE(hasAlpha);
+        EXPECT_EQ(manager.LoadImageWithMask(paths[fitting + 1].c_str(), fadingPath.c_str()), nullptr);
+        EXPECT_EQ(manager.LoadImage(fadingPath.c_str()), nullptr) << "a small picture is refused too";
+        EXPECT_NE(manager.LoadImage(paths.front().c_str()), nullptr) << "what is cached costs nothing";
+        EXPECT_NE(manager.LoadImage(opaquePath.c_str()), nullptr);
+        EXPECT_EQ(load.GetRefusedCount(), 3);
+    }
+
+    manager.Clear(false);
+    {
+        const CGraphicResourcesManager::CLoadBudget next(manager);
+        EXPECT_NE(manager.LoadImage(paths[fitting].c_str()), nullptr) << "a refusal is not remembered";
+        EXPECT_NE(manager.LoadImageWithMask(paths[fitting + 1].c_str(), fadingPath.c_str()), nullptr);
+        EXPECT_EQ(next.GetRefusedCount(), 0);
+    }
+}
+
 TEST_F(Resources, HitMasksComeFromTheColoursOrFromTheAlpha)
 {
     const std::string path = Write("both.png", EncodePNG(CPicture::FromRows({{white, black, 0}})));

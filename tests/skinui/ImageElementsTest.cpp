@@ -94,6 +94,30 @@ TEST_F(ImageElementsTest, ADamagedPictureIsLeftOutAndTheRestOfTheSkinStays)
     }
 }
 
+TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSaysSoOnce)
+{
+    WriteImage("green.png", CPicture({2, 2}, 0xFF000000 | green));
+    // Each a few kilobytes of compressed zeros that decode to a black picture at the limit of one picture. Four of
+    // them fill the budget of a load.
+    const std::string black = EncodePNG(CRawPNG{{4096, 4096}, 1, 0, std::vector<std::uint8_t>(4096 / 8 * 4096)});
+    std::string images = "<IMAGE image='green.png'/>";
+    for (int i = 0; i < 8; ++i)
+    {
+        const std::string name = "black" + std::to_string(i) + ".png";
+        folder.Write(name.c_str(), black);
+        images += "<IMAGE image='" + name + "' width='2' height='2'/>";
+    }
+
+    ASSERT_TRUE(LoadOnWhite("<ROW>" + images + "</ROW>"));
+    EXPECT_EQ(window.GetSize(), C2DSize(2 * 9, 2));
+    const CPicture picture = Capture();
+    EXPECT_EQ(picture.CountColor(green), 4);
+    EXPECT_EQ(picture.CountColor(0), 4 * 4);
+    EXPECT_EQ(picture.CountColor(white), 4 * 4);
+    EXPECT_THAT(GetWarnings(),
+                testing::ElementsAre("The skin's pictures together are too large: 4 of them were not loaded."));
+}
+
 TEST_F(ImageElementsTest, AGroupBoxPutsItsCornersAtTheCornersAndFillsTheMiddle)
 {
     WriteImage("box_top_left.png", CPicture({2, 2}, 0xFF000000 | red));

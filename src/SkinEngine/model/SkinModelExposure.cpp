@@ -76,7 +76,7 @@ bool CSkinModelExposure::MatchesPattern(std::string_view name) const
     std::int64_t tests = 0;
     bool matched = false;
     auto end = patternsByPrefix.upper_bound(name);
-    while (!matched && end != patternsByPrefix.begin())
+    while (!matched && !budget.IsExhausted() && end != patternsByPrefix.begin())
     {
         const auto group = std::prev(end);
         const std::string_view prefix = group->first;
@@ -91,6 +91,11 @@ bool CSkinModelExposure::MatchesPattern(std::string_view name) const
         for (const std::string& pattern : group->second)
         {
             ++tests;
+            // Paid before the try, which could take longer than the rest of the load.
+            const auto work =
+                static_cast<std::int64_t>(name.size() + 1) * static_cast<std::int64_t>(pattern.size() + 1);
+            if (!budget.Spend(CExpansionBudget::Resource::PatternWork, work))
+                break;
             if (Core::WildcardMatch(name, pattern))
             {
                 matched = true;

@@ -62,8 +62,8 @@ UsageMask GetUsage(const ISkinModelExposure* filter, const char* name)
 /// A usage filter that starts with no name used. The number of plain names in it does not slow a query down, and a name
 /// is tried only against the patterns whose text before the first '*' it begins with.
 ///
-/// During a load, the patterns and the tries count against its limits (`CExpansionBudget`); once that has run out, no
-/// name matches a pattern any more.
+/// During a load, the patterns, the tries and the characters that a try may compare count against its limits
+/// (`CExpansionBudget`); once that has run out, no name matches a pattern any more.
 class CSkinModelExposure final : public virtual ISkinModelExposure
 {
 public:

@@ -29,6 +29,8 @@ constexpr std::array Allowances{
     Allowance{Limits::MaxLinkEnds, "Parsing stopped: the links have too many ends."},
     Allowance{Limits::MaxPatterns, "Parsing stopped: the document uses too many name patterns."},
     Allowance{Limits::MaxPatternTests, "Parsing stopped: matching the names against the patterns takes too long."},
+    Allowance{Limits::MaxPatternWork, "Parsing stopped: the names and the patterns that they are matched against are "
+                                      "too long."},
 };
 
 /// What an attribute costs beyond its characters, so that a swarm of tiny ones is not free.

@@ -29,7 +29,8 @@ public:
         HistorySamples,
         LinkEnds,
         Patterns,
-        PatternTests
+        PatternTests,
+        PatternWork
     };
 
     /// Holds `nestingLevels` for as long as it lives, which may be what exhausts the account.

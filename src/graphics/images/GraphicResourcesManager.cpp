@@ -3,6 +3,7 @@
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/ImageFile.h"
 #include "graphics/images/OptionalResult.h"
+#include "graphics/images/PictureLimits.h"
 
 namespace Nuvrel::Graphics
 {
@@ -45,7 +46,19 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* pa
     CCachedImage& entry = found->second;
     if (isNew)
     {
+        if (loadAccount && loadAccount->decodedPixels >= maxLoadPicturePixels)
+        {
+            ++loadAccount->refused;
+            images.erase(found);
+            Report(hasAlpha, false);
+            return nullptr;
+        }
         entry.image = LoadSharedImage(path, &entry.hasAlpha);
+        if (loadAccount && entry.image)
+        {
+            const C2DSize size = entry.image->GetSize();
+            loadAccount->decodedPixels += std::int64_t{size.width} * size.height;
+        }
     }
     return entry.Share(hasAlpha);
 }
@@ -66,9 +79,10 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImageWithMask(const 
 
     CCachedImage entry;
     bool maskFailed = false;
+    const int refusedBefore = loadAccount ? loadAccount->refused : 0;
     entry.image = LoadImagePair(path, maskPath, &maskFailed, &entry.hasAlpha);
     std::unique_ptr<ISharedImage> result = entry.Share(hasAlpha);
-    if (!maskFailed)
+    if (!maskFailed && (!loadAccount || loadAccount->refused == refusedBefore))
     {
         images.emplace(key, std::move(entry));
     }
@@ -127,6 +141,18 @@ std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadAlphaMask(const cha
         const std::unique_ptr<ISharedImage> image = LoadImage(path, &hasAlpha);
         return image && hasAlpha ? CreateAlphaMask(*image) : nullptr;
     });
+}
+
+CGraphicResourcesManager::CLoadBudget::CLoadBudget(CGraphicResourcesManager& cache)
+    : cache(cache), account(cache.loadAccount ? *cache.loadAccount : ownAccount)
+{
+    cache.loadAccount = &account;
+}
+
+CGraphicResourcesManager::CLoadBudget::~CLoadBudget()
+{
+    if (&account == &ownAccount)
+        cache.loadAccount = nullptr;
 }
 
 void CGraphicResourcesManager::Clear(bool all)

@@ -2,6 +2,7 @@
 
 #include "graphics/images/Bitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,6 +36,37 @@ public:
     /// Forgets everything, or only the pictures and masks that nobody else holds.
     void Clear(bool all);
 
+    /// Counts the pixels of the pictures that the cache decodes while it lives, against maxLoadPicturePixels
+    /// (`PictureLimits.h`). Open one around a load. The outermost one opens the account and those inside it share it.
+    ///
+    /// Once the account has reached the limit, each further picture that would have to be decoded is refused: its
+    /// loader gives null, as for a damaged file, but the failure is not remembered, so a later load may still have it.
+    /// Pictures found in the cache are handed out as before. It must not outlive the cache.
+    class CLoadBudget
+    {
+    public:
+        explicit CLoadBudget(CGraphicResourcesManager& cache);
+        CLoadBudget(const CLoadBudget&) = delete;
+        CLoadBudget& operator=(const CLoadBudget&) = delete;
+        ~CLoadBudget();
+
+        /// How many pictures the account has refused so far.
+        [[nodiscard]] int GetRefusedCount() const { return account.refused; }
+
+    private:
+        friend class CGraphicResourcesManager;
+
+        struct Account
+        {
+            std::int64_t decodedPixels = 0;
+            int refused = 0;
+        };
+
+        CGraphicResourcesManager& cache;
+        Account ownAccount;
+        Account& account;
+    };
+
 private:
     /// The image is null after a failed load.
     struct CCachedImage
@@ -50,6 +82,7 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<ISharedBitmap>> masks;
     std::unordered_map<std::string, CCachedImage> images;
+    CLoadBudget::Account* loadAccount = nullptr;
 };
 
 } // namespace Nuvrel::Graphics

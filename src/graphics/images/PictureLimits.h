@@ -17,6 +17,16 @@ namespace Nuvrel::Graphics
 /// whole.
 inline constexpr std::int64_t maxPicturePixels = std::int64_t{1} << 24;
 
+/// The most pixels that the pictures decoded for one load of a skin may hold together.
+///
+/// Each picture may be as large as maxPicturePixels, but a skin may have as many pictures as it likes, each a small
+/// file: sixteen PNGs of 2 KB at that limit take two seconds and a gigabyte. The pictures of the factory skin hold 145
+/// 000 pixels together, and a 4K screen 8.3 million; this is 460 times the first and eight times the second, 256 MB at
+/// 32 bits, which four pictures at the per-picture limit fill in under a second. Pictures that are already cached are
+/// not decoded again and cost nothing. Once a load has decoded this much, every further picture that it would decode is
+/// refused as a damaged one is, and the load says so.
+inline constexpr std::int64_t maxLoadPicturePixels = 4 * maxPicturePixels;
+
 /// Whether a picture of that size may be decoded: both sides positive and no more than maxPicturePixels in all.
 constexpr bool IsPictureSizeAllowed(std::int64_t width, std::int64_t height)
 {

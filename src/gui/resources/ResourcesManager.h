@@ -27,6 +27,13 @@ public:
     using CGraphicResourcesManager::LoadImageWithMask;
     using CGraphicResourcesManager::LoadMask;
 
+    /// Counts the pictures that one load decodes, and refuses those past its limit (as the cache's own budget does).
+    class CLoadBudget final : public Graphics::CGraphicResourcesManager::CLoadBudget
+    {
+    public:
+        explicit CLoadBudget(CResourcesManager& manager) : Graphics::CGraphicResourcesManager::CLoadBudget(manager) {}
+    };
+
     /// Null for an empty path, or a file that does not load.
     std::unique_ptr<CCursor> GetCursorFromFile(Core::CTextView path);
 

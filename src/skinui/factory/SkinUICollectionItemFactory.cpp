@@ -80,6 +80,8 @@ CSkinUICollectionItemFactory::CSkinUICollectionItemFactory(ISkinUI& skin, const 
 
 void CSkinUICollectionItemFactory::BeginResize(int delta)
 {
+    if (!pictures)
+        pictures.emplace(resources);
     CRecordedItemFactory::BeginResize(delta);
     if (Layout::IGroupLayoutCell* const group = FindGroup())
     {
@@ -93,6 +95,7 @@ void CSkinUICollectionItemFactory::EndResize(int delta)
     CRecordedItemFactory::EndResize(delta);
     if (Layout::IGroupLayoutCell* const group = FindGroup())
         group->SetAutoLayout(groupWasLayingOut);
+    pictures.reset();
 }
 
 void CSkinUICollectionItemFactory::DeleteItem(int index)

@@ -8,6 +8,7 @@
 #include "skinui/window/SkinUI.h"
 
 #include <memory>
+#include <optional>
 
 namespace Nuvrel::AppEngine
 {
@@ -31,7 +32,8 @@ public:
     /// Lets whatever comes directly after the element find the end of the items.
     std::weak_ptr<const ItemPlaces> GetPlaces() const { return places; }
 
-    /// The group is laid out once for the whole change.
+    /// The group is laid out once for the whole change, and the pictures that the change decodes count against one
+    /// budget (that of the load, during a load).
     void BeginResize(int delta) override;
     void EndResize(int delta) override;
     void DeleteItem(int index) override;
@@ -48,6 +50,7 @@ private:
     const std::shared_ptr<ItemPlaces> places;
     std::weak_ptr<ISkinWidgetOpenList> openList;
     bool groupWasLayingOut = false;
+    std::optional<GUI::CResourcesManager::CLoadBudget> pictures;
 };
 
 } // namespace Nuvrel::AppEngine

@@ -2,6 +2,7 @@
 
 #include "skinui/factory/SkinRootElement.h"
 
+#include <string>
 #include <utility>
 
 namespace Nuvrel::AppEngine
@@ -44,7 +45,15 @@ bool CSkinUIFactory::Parse(Core::CTextView path)
 {
     const bool preParsed = (preParsedPath && preParsedPath->IsEqual(path)) || PreParse(path);
     preParsedPath.reset();
-    return (preParsed && RunSecondPass(path)) || handler.GetContext().Fail("Fatal error: skin parsing failed");
+    const GUI::CResourcesManager::CLoadBudget pictures(handler.GetContext().GetResources());
+    const bool parsed = preParsed && RunSecondPass(path);
+    if (const int refused = pictures.GetRefusedCount(); refused > 0)
+    {
+        handler.GetContext().Log(Core::MessageLevel::Warning,
+                                 Core::CCharString("The skin's pictures together are too large: ") +
+                                     Core::CCharString(std::to_string(refused).c_str()) + " of them were not loaded.");
+    }
+    return parsed || handler.GetContext().Fail("Fatal error: skin parsing failed");
 }
 
 void CSkinUIFactory::Reset()

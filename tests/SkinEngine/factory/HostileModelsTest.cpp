@@ -197,6 +197,8 @@ TEST_F(HostileSizes, ALoadStopsOnceItsLinksOrPatternsCostTooMuch)
          "too many name patterns"},
         {Resource::PatternTests, Limits::MaxPatternTests, "<PERSISTENT_OBJECTS object_ids='p*x;p*y'/>",
          "takes too long"},
+        {Resource::PatternWork, Limits::MaxPatternWork, "<PERSISTENT_OBJECTS object_ids='p*x;p*y'/>",
+         "matched against are too long"},
     };
     for (const auto& [resource, limit, content, error] : cases)
     {
@@ -213,6 +215,14 @@ TEST_F(HostileSizes, ALoadStopsOnceItsLinksOrPatternsCostTooMuch)
     model.ClearObjects();
     EXPECT_TRUE(LoadUsed("<PERSISTENT_OBJECTS object_ids='p*x;p*y'/><PARAM_MULTI_LINK from='p;p' to='q;q'/>"
                          "<PARAM id='p'/><PARAM id='q'/>"));
+}
+
+TEST_F(HostileSizes, ALoadStopsBeforeALongNameIsMatchedAgainstALongPattern)
+{
+    // A star may have to be tried at every place of the name, so the try costs the product of the two lengths.
+    const std::string letters(30'000, 'a');
+    EXPECT_FALSE(LoadUsed("<PERSISTENT_OBJECTS object_ids='p*" + letters + "b'/><PARAM id='p" + letters + "'/>"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("matched against are too long")));
 }
 
 TEST_F(HostileSizes, AnyStoredCountsEndInAWorkingCollection)
