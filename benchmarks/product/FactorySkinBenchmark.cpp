@@ -1,17 +1,23 @@
 // What the factory skin costs while both channels carry full-scale noise, which is the most a trace can cost, since it
 // then crosses the screen at every sample: a whole frame of the editor repainted, and one tick of the display as it
 // runs in a host, from new samples to the paint of what they changed.
+//
+// With PARVELLA_BENCHMARK_PICTURES naming a folder, each measure first saves there what the window shows after a
+// repaint or a few ticks, so that two builds can be shown to draw the same pixels.
 
 #include "editor/AudioPluginSkinGUI.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
+#include "support/graphics/PictureFiles.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/TestWindow.h"
 #include "support/product/FactoryInstance.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace PluginsFilters
@@ -85,6 +91,13 @@ public:
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 
+    /// Saves what the window shows, if pictures are asked for.
+    void SavePicture(const std::string& name) const
+    {
+        if (const char* folder = std::getenv("PARVELLA_BENCHMARK_PICTURES"))
+            Testing::SavePicture(CPicture::Of(host.GetHandle()), (std::string(folder) + "/" + name + ".png").c_str());
+    }
+
 private:
     /// The refresh period of the skin's proxies. All of the factory skin's timers run at it, so that its window timer
     /// ticks once for each refresh.
@@ -115,6 +128,9 @@ void RepaintWithNoise(benchmark::State& state)
 {
     CNoisyEditor editor;
     editor.SetTimeSpan(static_cast<double>(state.range(0)));
+    editor.Tick();
+    editor.Repaint();
+    editor.SavePicture("repaint-" + std::to_string(state.range(0)));
     for (auto _ : state)
         editor.Repaint();
 }
@@ -126,7 +142,11 @@ void TickWithNoise(benchmark::State& state)
 {
     CNoisyEditor editor;
     editor.SetTimeSpan(static_cast<double>(state.range(0)));
+    editor.Tick();
     editor.SetFrozen(state.range(1) != 0);
+    for (int tick = 0; tick < 3; ++tick)
+        editor.Tick();
+    editor.SavePicture("tick-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
     for (auto _ : state)
         editor.Tick();
 }

@@ -4,6 +4,7 @@
 #include "foundation/serialization/Serializable.h"
 
 #include <memory>
+#include <span>
 
 namespace Nuvrel::Math
 {
@@ -16,6 +17,14 @@ class IFunction : public virtual Serialization::ITypeSerializable
 public:
     /// Never fails and never allocates. Every argument is allowed, NaN included.
     virtual double GetValue(double x) const = 0;
+
+    /// GetValue of each of many arguments, in place, with the same results. A function that is costly to set up for
+    /// each call, such as a table, evaluates many for less this way.
+    virtual void GetValues(std::span<double> arguments) const
+    {
+        for (double& x : arguments)
+            x = GetValue(x);
+    }
 
     /// A deep copy, which shares nothing with this object.
     virtual std::unique_ptr<IFunction> Clone() const = 0;

@@ -496,8 +496,9 @@ TEST_F(FactorySkinTriggerTest, TheTriggeredViewEndsAtTheCrossingAtEverySpan)
         }
 
         // The square wave is high for 221 samples of its 441, and the one at the right edge is its last low sample, so
-        // it was high from 440 samples before the edge to 220 before it.
-        if (span >= 10)
+        // it was high from 440 samples before the edge to 220 before it. At 5 ms the view holds 220.5 samples, and the
+        // fall comes a fraction of a sample after the left edge.
+        if (span >= 5)
         {
             const auto isHigh = [&](int x) {
                 return std::ranges::any_of(FindRowsIn(pixels, screen, x, IsFirstChannel),
@@ -510,7 +511,10 @@ TEST_F(FactorySkinTriggerTest, TheTriggeredViewEndsAtTheCrossingAtEverySpan)
             while (rise > screen.left && isHigh(rise - 1))
                 --rise;
             const auto samplesBefore = [&](int count) { return column(count * 1000.0 / sampleRateOfTrigger); };
-            EXPECT_NEAR(rise, samplesBefore(440), 1) << where << ": the rise a period before the crossing";
+            if (span >= 10)
+            {
+                EXPECT_NEAR(rise, samplesBefore(440), 1) << where << ": the rise a period before the crossing";
+            }
             EXPECT_NEAR(fall, samplesBefore(220), 1) << where << ": the fall half a period before it";
         }
     }

@@ -37,6 +37,12 @@ public:
     static constexpr const char* ClassId = FunctionsLibrary::UnaryCatalog.ClassIdOf<Function>();
 
     double GetValue(double x) const override { return Function(x); }
+
+    void GetValues(std::span<double> arguments) const override
+    {
+        for (double& x : arguments)
+            x = Function(x);
+    }
 };
 
 /// A library function of two variables as a surface: `TBinaryFunction<FunctionsLibrary::Average>::GetInstance()`.

@@ -147,14 +147,18 @@ void TCircularLUTFunction<Table>::FindTrigger(Value level, ETriggerDirection dir
 }
 
 template <class Table>
-double TCircularLUTFunction<Table>::GetValue(double x) const
+inline bool TCircularLUTFunction<Table>::IsHidden(Value position) const
+{
+    const bool fromLimit = position >= static_cast<Value>(limit);
+    const bool beforeOldest = position < static_cast<Value>(currentIndex);
+    return limit > currentIndex ? fromLimit || beforeOldest : fromLimit && beforeOldest;
+}
+
+// Both evaluations share this, which the compiler inlines into each, so that many cost no call apiece.
+template <class Table>
+inline double TCircularLUTFunction<Table>::Evaluate(double x) const
 {
     const Table& table = function.table;
-    if (table.GetCount() == 0)
-    {
-        return 0;
-    }
-
     const auto length = static_cast<Value>(table.GetCount());
     Value position = table.GetPosition(static_cast<Value>(x)) + static_cast<Value>(offset);
     if (position >= length)
@@ -162,6 +166,26 @@ double TCircularLUTFunction<Table>::GetValue(double x) const
         position -= length;
     }
     return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
+}
+
+template <class Table>
+double TCircularLUTFunction<Table>::GetValue(double x) const
+{
+    return function.table.GetCount() == 0 ? 0 : Evaluate(x);
+}
+
+template <class Table>
+void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
+{
+    if (function.table.GetCount() == 0)
+    {
+        std::ranges::fill(arguments, 0.0);
+        return;
+    }
+    for (double& x : arguments)
+    {
+        x = Evaluate(x);
+    }
 }
 
 template <class Table>
@@ -225,14 +249,6 @@ void TCircularLUTFunction<Table>::StartNextTurn()
     function.table.UpdateTrailingGuards();
     currentIndex = 0;
     ++turns;
-}
-
-template <class Table>
-bool TCircularLUTFunction<Table>::IsHidden(Value position) const
-{
-    const bool fromLimit = position >= static_cast<Value>(limit);
-    const bool beforeOldest = position < static_cast<Value>(currentIndex);
-    return limit > currentIndex ? fromLimit || beforeOldest : fromLimit && beforeOldest;
 }
 
 template class TCircularLUTFunction<Core::TSplineTable<float>>;

@@ -73,6 +73,7 @@ public:
     void FindTrigger(Value level, ETriggerDirection direction);
 
     double GetValue(double x) const override;
+    void GetValues(std::span<double> arguments) const override;
 
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
 
@@ -101,6 +102,7 @@ private:
     void StartNextTurn();
     bool IsValidPosition(int position) const { return position >= 0 && position <= GetCount(); }
     bool IsHidden(Value position) const;
+    double Evaluate(double x) const;
 
     /// Names one unbroken run of writes. No other ring has the same number, except a copy.
     std::uint64_t recording = NewRecording();

@@ -33,9 +33,7 @@ double CCurveViewer::GetNormalizedValue(double x, bool clamp) const
 void CCurveViewer::GetNormalizedValues(std::span<double> positions, bool clamp) const
 {
     xConfig.PositionsToValues(positions);
-    const Math::IFunction& function = curve->GetValue();
-    for (double& value : positions)
-        value = function.GetValue(value);
+    curve->GetValue().GetValues(positions);
     yConfig.ValuesToPositions(positions, clamp);
 }
 

@@ -209,11 +209,20 @@ double CParamViewerConfig::PositionToValue(double position) const
     return MapPositionToValue(position, GetMapping(), info->GetType());
 }
 
+// The response curves take all the numbers in one call, between the steps that come before and after them, which
+// do to each number what the single mappings do.
+
 void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp) const
 {
     const CMapping mapping = GetMapping();
     for (double& value : values)
-        value = MapValueToPosition(value, clamp, mapping);
+        value = NormalizeValue(value, mapping);
+    response.inverse->GetValues(values);
+    for (double& bent : values)
+    {
+        const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent, mapping) - zoomTerm;
+        bent = clamp ? ClampPosition(position) : position;
+    }
 }
 
 void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
@@ -221,7 +230,13 @@ void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
     const CMapping mapping = GetMapping();
     const Objects::EParamType type = info->GetType();
     for (double& position : positions)
-        position = MapPositionToValue(position, mapping, type);
+    {
+        const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom, mapping);
+        position = reverse ? 1 - snapped : snapped;
+    }
+    response.direct->GetValues(positions);
+    for (double& position : positions)
+        position = RoundParamValue(DenormalizeValue(position, mapping), range.minimum, range.maximum, type);
 }
 
 void CParamViewerConfig::StorePositionsCount(int count)

@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -61,6 +63,51 @@ TEST(CircularLUTFunction, TheViewStartsAtTheOffsetAndHidesWhatLiesBeyondTheLimit
     EXPECT_THAT(view(1, 1), ElementsAre(3, 3, 4, 5, 6, 7, 8, 9));
     EXPECT_THAT(view(8, 8), ElementsAre(3, 3, 3, 4, 5, 6, 7, 8));
     EXPECT_EQ(ring.GetValue(NotANumber), ring.GetValue(0));
+}
+
+template <class Table>
+void ExpectManyEvaluatedAsOne()
+{
+    TCircularLUTFunction<Table> ring(1000, nullptr, -1, 0);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> noise(-1, 1);
+    for (int sample = 0; sample < 2345; ++sample)
+    {
+        ring.Write(noise(random));
+    }
+
+    // Between the samples and on them, beyond both ends, and not numbers at all.
+    std::vector<double> arguments = {-2, -1, 0, 1, std::numeric_limits<double>::infinity(), NotANumber, -0.5, 1e300};
+    for (int step = 0; step <= 3000; ++step)
+    {
+        arguments.push_back(-1 + step / 3000.0);
+    }
+    const std::pair<int, int> views[] = {{ring.currentIndex, ring.currentIndex}, {0, 0}, {700, 300}, {200, 900}};
+    for (const auto& [offset, limit] : views)
+    {
+        ring.offset = offset;
+        ring.limit = limit;
+        std::vector<double> many = arguments;
+        ring.GetValues(many);
+        for (std::size_t index = 0; index < arguments.size(); ++index)
+        {
+            const double single = ring.GetValue(arguments[index]);
+            // Bit for bit: NaN is never the result, as the arguments are limited to the range.
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(many[index]), std::bit_cast<std::uint64_t>(single))
+                << offset << ' ' << limit << " at " << arguments[index];
+        }
+    }
+
+    TCircularLUTFunction<Table> empty;
+    std::vector<double> zeros = arguments;
+    empty.GetValues(zeros);
+    EXPECT_EQ(zeros, std::vector<double>(arguments.size(), 0));
+}
+
+TEST(CircularLUTFunction, EvaluatesManyArgumentsAsItDoesEachAlone)
+{
+    ExpectManyEvaluatedAsOne<Core::TSplineTable<float>>();
+    ExpectManyEvaluatedAsOne<Core::TSplineTable<double>>();
 }
 
 TEST(CircularLUTFunction, HoldsTheLastSampleUpToTheEndOfTheStorage)

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Nuvrel::DataModel::GUIWidgets
@@ -119,6 +121,54 @@ TEST_F(CurveGraph, StepsOverrideTheSampleRateAndFollowTheZoom)
     xAxis.SetZoom(2);
     xAxis.SetOffset(1);
     EXPECT_THAT(DrawAndTakeArguments(), ElementsAre(-0.5, -0.25, 0));
+}
+
+TEST(WaveformGraph, DrawsEachSampleWhereTheTimeAxisPutsItAtAnySpan)
+{
+    // The time axis of a waveform of a second at 44.1 kHz, its newest sample at the right edge, as wide as a scope.
+    // At most spans the view holds a fraction of a sample more than a whole number of them.
+    constexpr int sampleRate = 44100;
+    constexpr int width = 700;
+    double stepTime = 0;
+    CTestCurve curve([&](double x) { return x < stepTime - 0.5 / sampleRate ? 0.5 : -0.5; }, RealInfo(-1, 0),
+                     RealInfo(-1, 1));
+    CGUICurveViewer graph(curve);
+    graph.SetSize({width, 101});
+    CCurveGraphics& graphics = graph.GetGraphics();
+    graphics.SetColor(ToColor(red));
+    Controls::IParamViewerConfig& time = graph.GetViewer().GetXConfig();
+    time.SetPositionsCount(sampleRate + 1);
+    time.SetOffset(1);
+    constexpr int lowRow = 75;
+
+    for (const double span : {1.0, 1.02, 1.12, 5.0, 7.0, 10.0, 33.3, 63.0, 1000.0})
+    {
+        time.SetZoom(1000 / span);
+        const double samplesInView = span * sampleRate / 1000;
+        for (const double fraction : {0.97, 0.5})
+        {
+            // The fall comes at a sample some way back from the newest; the samples from there on are low.
+            const auto samplesBack = static_cast<int>(fraction * samplesInView);
+            stepTime = -static_cast<double>(samplesBack) / sampleRate;
+            const double expected = time.ValueToPosition(stepTime, false) * (width - 1);
+
+            curve.TakeArguments();
+            const std::vector<int> low = FindInRow(Render(graphics), lowRow, red);
+            ASSERT_FALSE(low.empty()) << span;
+            EXPECT_NEAR(low.front(), expected, 0.5) << span << " ms, " << samplesBack << " samples back";
+
+            // Every sample in view was evaluated, each once.
+            std::vector<long> samples;
+            for (const double argument : curve.TakeArguments())
+                samples.push_back(std::lround((argument + 1) * sampleRate));
+            const auto oldestInView = static_cast<long>(std::ceil(sampleRate - samplesInView - 1e-6));
+            ASSERT_FALSE(samples.empty());
+            EXPECT_LE(samples.front(), oldestInView) << span;
+            EXPECT_EQ(samples.back(), sampleRate) << span;
+            EXPECT_EQ(std::ranges::adjacent_find(samples, [](long a, long b) { return b != a + 1; }), samples.end())
+                << span << " ms";
+        }
+    }
 }
 
 TEST_F(CurveGraph, SparsePositionsAreJoinedToTheEdge)

@@ -21,35 +21,93 @@ constexpr int hitDistance = 2;
 /// Less than this, in pixels, is the rounding error of a position.
 constexpr double positionTolerance = 1e-6;
 
-/// Where a curve is sampled along its x axis: at `count` positions from 0, which are `step` pixels apart.
+/// Where a curve is sampled along its x axis: at `count` positions from `start`, which are `step` pixels apart.
+///
+/// The positions of a stepped axis that lie next to the view, outside it, are counted in: a line to them runs on to
+/// the edge, where the clip cuts it. The bars leave them out.
 struct CSampling
 {
     int length = 0; ///< Of the axis, in pixels.
     int count = 0;
+    double start = 0;
     double step = 0;
+    bool beforeView = false; ///< Whether the first position lies outside the view.
+    bool afterView = false;  ///< The same for the last.
+    bool stepped = false;    ///< Whether the positions are those of a stepped axis, beyond whose ends there are none.
+
+    double GetDistance(int index) const { return start + index * step; }
 };
 
 CSampling SpreadOver(int length, int count)
 {
     const int limited = std::min(count, maxCurvePositions);
-    return {length, limited, (length - 1.0) / (limited - 1)};
+    return {.length = length, .count = limited, .step = (length - 1.0) / (limited - 1)};
+}
+
+/// Each step of a stepped axis where the axis puts it. Where the view holds a fraction of a step more than a whole
+/// number of them, the steps do not fall on both edges, and the distance between them is not the length over a whole
+/// number. A view that holds more steps than a picture may sample is spread over evenly instead.
+std::optional<CSampling> PlaceSteps(const Controls::IParamViewerConfig& axis, int length)
+{
+    const int steps = axis.GetEffectivePositionsCount() - 1;
+    const double stepsInView = axis.GetVisiblePositionsCount() - 1;
+    if (steps < 1 || !(stepsInView > 0))
+        return std::nullopt;
+    if (stepsInView + 1 >= maxCurvePositions)
+    {
+        CSampling spread = SpreadOver(length, maxCurvePositions);
+        spread.stepped = true;
+        return spread;
+    }
+
+    // The axis puts step k at the position k / steps, zoomed about the offset.
+    const double lastPixel = length - 1.0;
+    const double step = lastPixel / stepsInView;
+    const double zoom = axis.GetZoom();
+    const double firstInView = (zoom - 1) * axis.GetOffset() * steps / zoom;
+    const double tolerance = positionTolerance / step;
+    int first = Core::SaturateToInt(std::ceil(firstInView - tolerance));
+    int last = Core::SaturateToInt(std::floor(firstInView + stepsInView + tolerance));
+    first = std::max(first, 0);
+    last = std::min(last, steps);
+    if (last < first)
+        return std::nullopt;
+
+    CSampling sampling{.length = length,
+                       .count = last - first + 1,
+                       .start = (first - firstInView) * step,
+                       .step = step,
+                       .stepped = true};
+    if (first > 0 && sampling.start > positionTolerance)
+    {
+        sampling.start -= step;
+        ++sampling.count;
+        sampling.beforeView = true;
+    }
+    if (last < steps && sampling.GetDistance(sampling.count - 1) < lastPixel - positionTolerance)
+    {
+        ++sampling.count;
+        sampling.afterView = true;
+    }
+    return sampling.count > 1 ? std::optional(sampling) : std::nullopt;
 }
 
 /// Nothing if there is no graph to draw.
 std::optional<CSampling> PlanSampling(const Controls::ICurveViewer& viewer, const C2DSize& size, float sampleRate)
 {
     const int length = viewer.IsVertical() ? size.height : size.width;
-    const int steps = Core::SaturateToInt(viewer.GetXConfig().GetVisiblePositionsCount());
-    if (steps != Controls::continuousPositions)
+    const Controls::IParamViewerConfig& axis = viewer.GetXConfig();
+    if (axis.GetPositionsCount() != Controls::continuousPositions)
     {
-        const bool drawable = steps > 1 && size.width > 1 && size.height > 1;
-        return drawable ? std::optional(SpreadOver(length, steps)) : std::nullopt;
+        const bool drawable = size.width > 1 && size.height > 1;
+        return drawable ? PlaceSteps(axis, length) : std::nullopt;
     }
 
     const int count = Core::SaturateToInt(static_cast<float>(length) * sampleRate + 0.5f);
     if (count < 2 || length < 2)
         return std::nullopt;
-    return count > maxCurvePositions ? SpreadOver(length, count) : CSampling{length, count, 1.0 / sampleRate};
+    return count > maxCurvePositions ? SpreadOver(length, count)
+                                     : CSampling{.length = length, .count = count, .step = 1.0 / sampleRate};
 }
 
 /// Samples a curve and draws it once, in either orientation.
@@ -94,13 +152,13 @@ private:
     void AddPolyline()
     {
         for (int index = 0; index < sampling.count; ++index)
-            values.push_back(index * sampling.step / lastPixel);
+            values.push_back(sampling.GetDistance(index) / lastPixel);
         GetValues();
         for (int index = 0; index < sampling.count; ++index)
-            path.Add(Place(index * sampling.step, values[index]));
+            path.Add(Place(sampling.GetDistance(index), values[index]));
 
         // Positions that are more than a pixel apart can stop short of the edge.
-        if ((sampling.count - 1) * sampling.step < lastPixel - positionTolerance)
+        if (!sampling.stepped && sampling.GetDistance(sampling.count - 1) < lastPixel - positionTolerance)
             path.Add(Place(lastPixel, GetValue(1)));
     }
 
@@ -108,10 +166,14 @@ private:
     {
         std::vector<float> distances;
         std::optional<float> previous;
-        for (int index = 0; index < maxCurvePositions && index * sampling.step < sampling.length; ++index)
+        const int end = !sampling.stepped    ? maxCurvePositions
+                        : sampling.afterView ? sampling.count - 1
+                                             : sampling.count;
+        for (int index = sampling.beforeView ? 1 : 0; index < end && sampling.GetDistance(index) < sampling.length;
+             ++index)
         {
             // A bar of whole pixels shows the value at its own column, so one for each column is enough.
-            const auto distance = static_cast<float>(Path::Snap(index * sampling.step));
+            const auto distance = static_cast<float>(Path::Snap(sampling.GetDistance(index)));
             if (std::exchange(previous, distance) == distance)
                 continue;
 
