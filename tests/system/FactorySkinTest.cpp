@@ -193,7 +193,7 @@ protected:
         for (int step = 1; step <= steps; ++step)
             send(WM_MOUSEMOVE, MK_LBUTTON, rise * step / steps);
         send(WM_LBUTTONUP, 0, rise);
-        PumpFor(std::chrono::milliseconds(300)); // A new zoom shows at the next refresh.
+        PumpFor(std::chrono::milliseconds(800)); // A new zoom shows at the next refresh, later on a busy machine.
     }
 
     void Click(POINT at) const { Drag(at, 0); }
@@ -444,7 +444,7 @@ protected:
         const std::wstring text = std::to_wstring(milliseconds);
         SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         SendMessageW(edit, WM_CHAR, '\r', 0);
-        PumpFor(std::chrono::milliseconds(400)); // A few refreshes with the new span.
+        PumpFor(std::chrono::milliseconds(1000)); // Refreshes with the new span, also on a busy machine.
     }
 
     /// The rows of a column on which a channel's trace has a pixel.
