@@ -511,11 +511,15 @@ TEST_F(FactorySkinTriggerTest, TheTriggeredViewEndsAtTheCrossingAtEverySpan)
             while (rise > screen.left && isHigh(rise - 1))
                 --rise;
             const auto samplesBefore = [&](int count) { return column(count * 1000.0 / sampleRateOfTrigger); };
+            // A smooth trace's edge columns are blends, with the other channel's trace at times beneath them, so an
+            // edge is found within two columns here; the widget's own tests hold each sample to half a pixel.
+            constexpr double edgeColumns = 2;
             if (span >= 10)
             {
-                EXPECT_NEAR(rise, samplesBefore(440), 1) << where << ": the rise a period before the crossing";
+                EXPECT_NEAR(rise, samplesBefore(440), edgeColumns)
+                    << where << ": the rise a period before the crossing";
             }
-            EXPECT_NEAR(fall, samplesBefore(220), 1) << where << ": the fall half a period before it";
+            EXPECT_NEAR(fall, samplesBefore(220), edgeColumns) << where << ": the fall half a period before it";
         }
     }
 }
