@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace Nuvrel::Graphics
@@ -66,6 +67,32 @@ void WaveformThroughGdi(benchmark::State& state)
     DrawWaveform<Point>(state, *offscreen.CreateDrawSurface());
 }
 
+/// Full-scale noise on a plot inside a window's buffer, as a short time span shows it: a sample every pixel or two,
+/// and steep lines that cross most of the plot.
+void NoiseTraceInMemory(benchmark::State& state)
+{
+    constexpr C2DSize windowSize(916, 517);
+    constexpr C2DRectangle plot(64, 54, 700, 331);
+    constexpr int samples = 441;
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> level(0, plot.height - 1);
+    std::vector<C2DFloatPoint> points;
+    for (int index = 0; index < samples; ++index)
+    {
+        points.emplace_back(static_cast<float>(index) * (plot.width - 1) / (samples - 1), level(random));
+    }
+
+    CCanvas canvas(windowSize, 0xFF101418);
+    canvas->IntersectClip(plot);
+    canvas->OffsetOrigin({plot.x, plot.y});
+    canvas->SetColor(ToColor(translucent));
+    for (auto _ : state)
+    {
+        canvas->DrawPolyline(points);
+    }
+    state.SetItemsProcessed(state.iterations() * (samples - 1));
+}
+
 void StretchedPicture(benchmark::State& state, bool resizeEachTime)
 {
     const System::CComApartment com;
@@ -120,6 +147,7 @@ BENCHMARK(WaveformInMemory<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, steady, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, resized, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadPicture, cached, true);

@@ -1,5 +1,6 @@
 #include "Colors.h"
 #include "graphics/images/DIBBitmap.h"
+#include "graphics/raster/PixelFormats.h"
 #include "graphics/surfaces/Offscreen.h"
 #include "graphics/surfaces/SurfaceFactory.h"
 #include "support/foundation/AllocationCounter.h"
@@ -164,6 +165,29 @@ TEST(Rasteriser, EachDepthStoresAndBlendsInItsOwnFormat)
         };
         EXPECT_EQ(read(4, 2), test.solid) << test.bitDepth;
         EXPECT_EQ(read(2, 1), test.blended) << test.bitDepth;
+    }
+}
+
+TEST(Rasteriser, ASplitBlendsBothPixelsAsTwoBlendsWould)
+{
+    using Format = CDIB32BGRIterator;
+    using Pixel = Format::Pixel;
+    const Pixel targets[][2] = {{{0, 0, 0, 0}, {0, 0, 0, 0}},
+                                {{255, 255, 255, 255}, {255, 255, 255, 255}},
+                                {{12, 200, 99, 7}, {250, 3, 128, 0}}};
+    const Pixel sources[] = {{0, 0, 0, 255}, {255, 255, 255, 255}, {80, 200, 255, 255}};
+    for (const auto& target : targets)
+    {
+        for (const Pixel& source : sources)
+        {
+            for (int share = 1; share < maxLevel; ++share)
+            {
+                Pixel split[] = {target[0], target[1]};
+                Format::BlendSplit(split, source, share);
+                EXPECT_EQ(split[0], Format::Blend(target[0], source, maxLevel - share)) << share;
+                EXPECT_EQ(split[1], Format::Blend(target[1], source, share)) << share;
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "graphics/RGBColor.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,27 @@ constexpr std::uint8_t BlendChannel(int target, int source, int weight)
 {
     return static_cast<std::uint8_t>(target + (((source - target) * weight) >> 8));
 }
+
+#if defined(__SSE2__)
+/// The weights of a split of 255 in the 16-bit lanes of two pixels' channels: 255 - share for the left pixel, share
+/// for the right one.
+struct alignas(16) CSplitLanes
+{
+    std::uint16_t lanes[8];
+};
+
+inline constexpr std::array<CSplitLanes, maxLevel + 1> splitLanes = [] {
+    std::array<CSplitLanes, maxLevel + 1> weights{};
+    for (int share = 0; share <= maxLevel; ++share)
+    {
+        for (int lane = 0; lane < 8; ++lane)
+        {
+            weights[share].lanes[lane] = static_cast<std::uint16_t>(lane < 4 ? maxLevel - share : share);
+        }
+    }
+    return weights;
+}();
+#endif
 
 /// Blue, green, red and alpha.
 struct CDIB32BGRIterator
@@ -65,21 +87,25 @@ struct CDIB32BGRIterator
     }
 
 #if defined(__SSE2__)
-    /// Blends a pixel and the one to its right, each with its own weight: the same as two calls of Blend.
-    static void BlendNeighbours(Pixel* left, const Pixel& source, int leftWeight, int rightWeight)
+    /// Shares the weight 255 between a pixel and the one to its right: the right one is blended with `share`, from 1
+    /// to 254, and the left one with the rest. The same as two calls of Blend.
+    static void BlendSplit(Pixel* left, const Pixel& source, int share)
     {
-        // Each channel in a 16-bit lane, where its sum of products, at most 255 * 256, fits.
+        // Each channel in a 16-bit lane, where its sum of products, at most 255 * 256, fits. The targets' alpha is
+        // taken as 0 and the source's as 256, so that the mix leaves each weight in its pixel's alpha.
         const __m128i zero = _mm_setzero_si128();
-        const __m128i targets = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero);
-        const __m128i sources = _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(source)), zero);
-        const __m128i give = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(leftWeight)),
-                                                _mm_set1_epi16(static_cast<short>(rightWeight)));
+        const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const __m128i wholeAlpha = _mm_set_epi16(256, 0, 0, 0, 256, 0, 0, 0);
+        const __m128i targets = _mm_and_si128(
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)), zero), colourLanes);
+        const __m128i sources = _mm_or_si128(
+            _mm_and_si128(_mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(source)), zero), colourLanes),
+            wholeAlpha);
+        const __m128i give = _mm_load_si128(reinterpret_cast<const __m128i*>(&splitLanes[share]));
         const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), give);
         const __m128i mixed =
             _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(targets, keep), _mm_mullo_epi16(sources, give)), 8);
-        const __m128i colours = _mm_and_si128(_mm_packus_epi16(mixed, mixed), _mm_set1_epi32(0x00FFFFFF));
-        const __m128i alphas = _mm_set_epi32(0, 0, rightWeight << 24, leftWeight << 24);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(left), _mm_or_si128(colours, alphas));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(left), _mm_packus_epi16(mixed, mixed));
     }
 #endif
 };

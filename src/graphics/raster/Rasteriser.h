@@ -22,8 +22,9 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 
 /// A target that also hands out the place of a pixel in its memory, and moves a place by whole columns and rows.
 /// A run of a line then costs an addition for each pixel instead of a search. Places are not checked: the rasteriser
-/// writes only to those of pixels within the clip. A target may also offer BlendNeighboursAt(place,
-/// weight, weight), which blends a pixel and the one to its right at once, as two calls of BlendAt would.
+/// writes only to those of pixels within the clip. A target may also offer BlendSplitAt(place, share), which blends
+/// a pixel and the one to its right at once, as BlendAt(place, 255 - share) and BlendAt(right, share) would, for a
+/// share from 1 to 254.
 template <class T>
 concept DirectPixelTarget =
     PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
@@ -103,7 +104,9 @@ private:
 
     static float Fraction(float value) { return value - static_cast<float>(static_cast<int>(value)); }
     static int Nearest(float value) { return static_cast<int>(value + 0.5f); }
-    static int ToWeight(float coverage) { return std::clamp(static_cast<int>(maxLevel * coverage), 0, maxLevel); }
+    /// The weight of a coverage before it is limited to 0..255.
+    static int ToLevel(float coverage) { return static_cast<int>(maxLevel * coverage); }
+    static int ToWeight(float coverage) { return std::clamp(ToLevel(coverage), 0, maxLevel); }
 
     template <class Point>
     CLineEnd ToTarget(const Point& point) const
@@ -181,18 +184,19 @@ private:
     template <EMajorAxis axis>
     void TraceInMemory(TAxisPoint<int> start, TAxisPoint<int> end) const
     {
+        const Target memory = target;
         const int run = end.major - start.major;
         const int rise = std::abs(end.minor - start.minor);
         const int step = end.minor < start.minor ? -1 : 1;
         int error = run / 2;
-        auto place = Locate<axis>(start.major, start.minor);
-        for (int major = start.major; major <= end.major; ++major, place = Advance<axis>(place, 1, 0))
+        auto place = Locate<axis>(memory, start.major, start.minor);
+        for (int major = start.major; major <= end.major; ++major, place = Advance<axis>(memory, place, 1, 0))
         {
-            target.SetAt(place);
+            memory.SetAt(place);
             error -= rise;
             if (error < 0)
             {
-                place = Advance<axis>(place, 0, step);
+                place = Advance<axis>(memory, place, 0, step);
                 error += run;
             }
         }
@@ -273,13 +277,17 @@ private:
     }
 
     /// The same pixels and weights as the plain steps, which remain for the pixels at the edges of the clip.
+    ///
+    /// The run works on a copy of the target: the pixels are bytes, which may alias anything, and writing them would
+    /// otherwise make the compiler read the colour and the row length again at every step.
     template <EMajorAxis axis>
     void BlendRunInMemory(int begin, int end, float minor, float gradient) const
     {
+        const Target memory = target;
         const auto [low, high] = GetMinorLimits<axis>();
         const auto reach = static_cast<unsigned>(std::max(high - low, 0)); // The last pair starts at `high - 1`.
-        auto line = Locate<axis>(begin, 0);
-        for (int major = begin; major < end; ++major, minor += gradient, line = Advance<axis>(line, 1, 0))
+        auto line = Locate<axis>(memory, begin, 0);
+        for (int major = begin; major < end; ++major, minor += gradient, line = Advance<axis>(memory, line, 1, 0))
         {
             const int whole = static_cast<int>(minor);
             if (static_cast<unsigned>(whole - low) >= reach)
@@ -288,23 +296,25 @@ private:
                 continue;
             }
 
-            const int beyond = ToWeight(minor - static_cast<float>(whole));
-            const auto pair = Advance<axis>(line, 0, whole);
-            if constexpr (axis == EMajorAxis::Vertical && requires { target.BlendNeighboursAt(pair, 1, 1); })
+            // A weight strictly between 0 and 255 is the common case, and needs neither a limit nor a test of its own.
+            const int level = ToLevel(minor - static_cast<float>(whole));
+            const auto pair = Advance<axis>(memory, line, 0, whole);
+            if constexpr (axis == EMajorAxis::Vertical && requires { memory.BlendSplitAt(pair, 1); })
             {
-                if (beyond != 0 && beyond != maxLevel)
+                if (static_cast<unsigned>(level - 1) < static_cast<unsigned>(maxLevel - 1))
                 {
-                    target.BlendNeighboursAt(pair, maxLevel - beyond, beyond);
+                    memory.BlendSplitAt(pair, level);
                     continue;
                 }
             }
+            const int beyond = std::clamp(level, 0, maxLevel);
             if (beyond != maxLevel)
             {
-                target.BlendAt(pair, maxLevel - beyond);
+                memory.BlendAt(pair, maxLevel - beyond);
             }
             if (beyond != 0)
             {
-                target.BlendAt(Advance<axis>(pair, 0, 1), beyond);
+                memory.BlendAt(Advance<axis>(memory, pair, 0, 1), beyond);
             }
         }
     }
@@ -317,17 +327,17 @@ private:
     }
 
     template <EMajorAxis axis>
-    auto Locate(int major, int minor) const
+    static auto Locate(const Target& memory, int major, int minor)
     {
         const C2DPoint pixel = ToPixel<axis>(major, minor);
-        return target.Locate(pixel.x, pixel.y);
+        return memory.Locate(pixel.x, pixel.y);
     }
 
     template <EMajorAxis axis, class Place>
-    Place Advance(Place place, int major, int minor) const
+    static Place Advance(const Target& memory, Place place, int major, int minor)
     {
         const C2DPoint offset = ToPixel<axis>(major, minor);
-        return target.Move(place, offset.x, offset.y);
+        return memory.Move(place, offset.x, offset.y);
     }
 
     template <EMajorAxis axis>

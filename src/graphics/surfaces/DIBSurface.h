@@ -59,10 +59,10 @@ private:
             pixel = Format::Blend(pixel, color, weight);
         }
 
-        void BlendNeighboursAt(Place left, int leftWeight, int rightWeight) const
-            requires requires(Pixel* pixel) { Format::BlendNeighbours(pixel, color, leftWeight, rightWeight); }
+        void BlendSplitAt(Place left, int share) const
+            requires requires(Pixel* pixel) { Format::BlendSplit(pixel, color, share); }
         {
-            Format::BlendNeighbours(reinterpret_cast<Pixel*>(left), color, leftWeight, rightWeight);
+            Format::BlendSplit(reinterpret_cast<Pixel*>(left), color, share);
         }
     };
 
