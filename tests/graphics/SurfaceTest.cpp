@@ -2,6 +2,7 @@
 #include "foundation/system/windows/ComApartment.h"
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/DIBBitmap.h"
+#include "graphics/surfaces/GdiSurface.h"
 #include "graphics/surfaces/Offscreen.h"
 #include "graphics/surfaces/SurfaceFactory.h"
 #include "support/graphics/Canvas.h"
@@ -117,6 +118,57 @@ TEST(Surface, FreesAnOwnedContextAndHandsBackABorrowedOrDetachedOne)
 
     CreateDrawSurfaceFromDC(context).reset();
     EXPECT_EQ(objects.GetCount(), 0);
+}
+
+TEST(Surface, CopiesBetweenBitmapsInMemoryAsTheSystemDoes)
+{
+    // Each pixel differs in every channel, alpha included, so that a shifted row or column or a lost channel shows.
+    const auto pattern = [](ARGB seed) {
+        return [seed](int x, int y) { return (static_cast<ARGB>(x * 37 + y * 101) + seed) * 0x01030507u; };
+    };
+    const CPicture source({12, 9}, pattern(1));
+    const CPicture background({20, 16}, pattern(5));
+    const auto bitmap = source.CreateBitmap();
+    const auto image = source.CreateImage();
+    const struct
+    {
+        const char* name;
+        C2DPoint from;
+        C2DPoint to;
+        C2DSize size;
+        C2DRectangle clip;
+        C2DVector origin;
+        bool cut; // A hole in the clip, which makes it more than a rectangle.
+    } cases[] = {
+        {"whole", {0, 0}, {0, 0}, {12, 9}, {0, 0, 20, 16}, {0, 0}, false},
+        {"a part, elsewhere", {3, 2}, {5, 4}, {6, 5}, {0, 0, 20, 16}, {0, 0}, false},
+        {"clipped, from a moved origin", {1, 1}, {-2, 3}, {10, 8}, {2, 1, 9, 10}, {3, 2}, false},
+        {"over the target's edges", {0, 0}, {14, 12}, {12, 9}, {0, 0, 20, 16}, {-3, -4}, false},
+        {"outside the clip", {0, 0}, {0, 0}, {12, 9}, {13, 0, 4, 4}, {0, 0}, false},
+        {"overhanging the source", {6, 4}, {1, 1}, {12, 9}, {0, 0, 20, 16}, {0, 0}, false},
+        {"into a clip with a hole", {0, 0}, {2, 2}, {12, 9}, {0, 0, 20, 16}, {0, 0}, true},
+    };
+    for (const auto& test : cases)
+    {
+        const auto draw = [&](IDrawSurface& surface) {
+            surface.OffsetOrigin(test.origin);
+            surface.IntersectClip(test.clip);
+            if (test.cut)
+                ExcludeClipRect(surface.GetHDC(), 4, 4, 7, 6);
+            surface.DrawBitmap(*bitmap, test.from, test.to, test.size);
+            surface.DrawImage(*image, test.from, test.to + C2DVector(3, 1), test.size);
+        };
+        CCanvas canvas(background.GetSize());
+        canvas->DrawBitmap(*background.CreateBitmap(), C2DPoint(), C2DPoint(), background.GetSize());
+        draw(*canvas);
+
+        const auto target = background.CreateBitmap();
+        {
+            CDrawSurface throughTheSystem(CreateMemoryContext(target->GetHandle()));
+            draw(throughTheSystem);
+        }
+        EXPECT_EQ(canvas.GetPicture(), CPicture::Of(*target)) << test.name;
+    }
 }
 
 TEST(Surface, BlendsByAlphaOnlyIfTheSourceHasIt)

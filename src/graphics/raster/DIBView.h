@@ -4,6 +4,7 @@
 #include "graphics/raster/PixelFormats.h"
 
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 namespace Nuvrel::Graphics
@@ -64,6 +65,19 @@ private:
     C2DSize size;
     std::size_t rowLength = 0;
 };
+
+/// Copies the pixels of a rectangle from one view to a place in another, as they are. Both rectangles must lie within
+/// their views, and the views must not share memory.
+template <class Format>
+void CopyPixels(const TDIBView<Format>& to, const C2DPoint& destination, const TDIBView<Format>& from,
+                const C2DRectangle& source)
+{
+    const auto rowBytes = static_cast<std::size_t>(source.width) * sizeof(typename Format::Pixel);
+    for (int row = 0; row < source.height; ++row)
+    {
+        std::memcpy(&to.At(destination.x, destination.y + row), &from.At(source.x, source.y + row), rowBytes);
+    }
+}
 
 /// The memory of a bitmap with an alpha channel: `view.At(x, y) = CDIB32BGRIterator::Encode(color)`.
 using CDIB32View = TDIBView<CDIB32BGRIterator>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/gdi/Conversions.h"
+#include "graphics/gdi/DeviceContext.h"
 #include "graphics/raster/DIBView.h"
 #include "graphics/raster/Rasteriser.h"
 #include "graphics/surfaces/BitmapSurface.h"
@@ -11,7 +13,8 @@ namespace Nuvrel::Graphics
 ///
 /// It asks GDI for the colour, the origin and the clip once for each call, never for a pixel: prefer one polyline to
 /// many lines. Lines keep to the bounding box of the clip. Those with whole coordinates follow the pen's dashes, as
-/// the rasteriser counts them; anti-aliased ones are solid.
+/// the rasteriser counts them; anti-aliased ones are solid. Copies of pictures from DIB sections of the same format
+/// are made in memory too, byte for byte as GDI makes them, wherever the clip is a plain rectangle.
 template <class Format>
 class TDIBSurface final : public CBitmapSurface
 {
@@ -26,6 +29,27 @@ public:
     void DrawPoints(std::span<const C2DPoint> points) override { CreateRasteriser().DrawPoints(points); }
     void DrawLines(std::span<const C2DFloatPoint> ends) override { CreateRasteriser().DrawLines(ends); }
     void DrawLines(std::span<const C2DPoint> ends) override { CreateRasteriser().DrawLines(ends); }
+
+    using CBitmapSurface::DrawBitmap;
+    using CBitmapSurface::DrawImage;
+
+    void DrawImage(const IImage& image, const C2DPoint& source, const C2DPoint& destination,
+                   const C2DSize& size) override
+    {
+        if (!CopyInMemory(image.GetHandle(), source, destination, size))
+        {
+            CBitmapSurface::DrawImage(image, source, destination, size);
+        }
+    }
+
+    void DrawBitmap(const IBitmap& bitmap, const C2DPoint& source, const C2DPoint& destination,
+                    const C2DSize& size) override
+    {
+        if (!CopyInMemory(bitmap.GetHandle(), source, destination, size))
+        {
+            CBitmapSurface::DrawBitmap(bitmap, source, destination, size);
+        }
+    }
 
     HDC DetachHDC() override
     {
@@ -65,6 +89,47 @@ private:
             Format::BlendSplit(reinterpret_cast<Pixel*>(left), color, share);
         }
     };
+
+    /// Copies from another DIB section of this format, which then costs GDI only the clip and the origin. False, with
+    /// nothing drawn, where GDI must copy: from any other bitmap, from a part that overhangs the source, or into a clip
+    /// that is not one rectangle of plain pixel coordinates.
+    bool CopyInMemory(HBITMAP bitmap, const C2DPoint& source, const C2DPoint& destination, const C2DSize& size)
+    {
+        const HDC context = GetHDC();
+        if (pixels.IsEmpty() || size.IsEmpty() || bitmap == GetBitmap()->GetHandle() ||
+            GetMapMode(context) != MM_TEXT || GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
+        {
+            return false;
+        }
+        GdiFlush();
+        const TDIBView<Format> from(bitmap);
+        const C2DRectangle part(source, size);
+        if (from.IsEmpty() || C2DRectangle::Intersection(part, {C2DPoint(), from.GetSize()}) != part)
+        {
+            return false;
+        }
+        RECT box{};
+        const int clip = ::GetClipBox(context, &box);
+        if (clip != SIMPLEREGION && clip != NULLREGION)
+        {
+            return false;
+        }
+
+        const C2DVector origin = GetDeviceOrigin(context);
+        C2DRectangle target(destination, size);
+        target.Offset(origin);
+        C2DRectangle allowed = FromNativeRect(box);
+        allowed.Offset(origin);
+        const C2DRectangle drawn =
+            C2DRectangle::Intersection(C2DRectangle::Intersection(target, allowed), {C2DPoint(), pixels.GetSize()});
+        if (clip == SIMPLEREGION && !drawn.IsEmpty())
+        {
+            const C2DRectangle copied(source.x + drawn.x - target.x, source.y + drawn.y - target.y, drawn.width,
+                                      drawn.height);
+            CopyPixels(pixels, drawn.GetOrigin(), from, copied);
+        }
+        return true;
+    }
 
     TRasteriser<CMemoryTarget> CreateRasteriser()
     {
