@@ -93,6 +93,30 @@ void NoiseTraceInMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (samples - 1));
 }
 
+/// A level histogram beside the plot: a bar of whole pixels for each row, from the left edge.
+void HistogramBarsInMemory(benchmark::State& state)
+{
+    constexpr C2DSize windowSize(916, 517);
+    constexpr C2DRectangle histogram(780, 54, 56, 331);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> length(0, histogram.width);
+    std::vector<C2DPoint> ends;
+    for (int row = 0; row < histogram.height; ++row)
+    {
+        ends.insert(ends.end(), {C2DPoint(0, row), C2DPoint(length(random), row)});
+    }
+
+    CCanvas canvas(windowSize, 0xFF101418);
+    canvas->IntersectClip(histogram);
+    canvas->OffsetOrigin({histogram.x, histogram.y});
+    canvas->SetColor(ToColor(translucent));
+    for (auto _ : state)
+    {
+        canvas->DrawLines(std::span<const C2DPoint>(ends));
+    }
+    state.SetItemsProcessed(state.iterations() * histogram.height);
+}
+
 void StretchedPicture(benchmark::State& state, bool resizeEachTime)
 {
     const System::CComApartment com;
@@ -148,6 +172,7 @@ BENCHMARK(WaveformThroughGdi<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HistogramBarsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, steady, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, resized, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadPicture, cached, true);

@@ -36,7 +36,13 @@ enum class EClipPrecision
     WholePixels
 };
 
-/// Moves both ends along the line until they are within the limits.
+/// Whether an end needs no clipping: within the limits, and so finite.
+inline bool LiesWithin(const CLineEnd& end, const CPixelLimits& limits)
+{
+    return end.x >= limits.left && end.x <= limits.right && end.y >= limits.top && end.y <= limits.bottom;
+}
+
+/// Moves both ends along the line until they are within the limits. Ends that already lie within stay as they are.
 /// False if nothing of the line is left, or if an end is not finite.
 bool ClipLine(CLineEnd& from, CLineEnd& to, const CPixelLimits& limits, EClipPrecision precision);
 

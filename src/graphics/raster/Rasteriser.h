@@ -24,7 +24,7 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 /// A run of a line then costs an addition for each pixel instead of a search. Places are not checked: the rasteriser
 /// writes only to those of pixels within the clip. A target may also offer BlendSplitAt(place, share), which blends
 /// a pixel and the one to its right at once, as BlendAt(place, 255 - share) and BlendAt(right, share) would, for a
-/// share from 1 to 254.
+/// share from 1 to 254, and SetRowAt(place, count), which sets a place and the pixels to its right.
 template <class T>
 concept DirectPixelTarget =
     PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
@@ -122,7 +122,9 @@ private:
 
         CLineEnd first = ToTarget(from);
         CLineEnd last = ToTarget(to);
-        if (!ClipLine(first, last, limits, precision))
+        // Most lines lie within the clip, and need not pay for a call.
+        const bool within = LiesWithin(first, limits) && LiesWithin(last, limits);
+        if (!within && !ClipLine(first, last, limits, precision))
         {
             return;
         }
@@ -187,9 +189,15 @@ private:
         const Target memory = target;
         const int run = end.major - start.major;
         const int rise = std::abs(end.minor - start.minor);
+        auto place = Locate<axis>(memory, start.major, start.minor);
+        if (rise == 0)
+        {
+            SetRunInMemory<axis>(memory, place, run + 1);
+            return;
+        }
+
         const int step = end.minor < start.minor ? -1 : 1;
         int error = run / 2;
-        auto place = Locate<axis>(memory, start.major, start.minor);
         for (int major = start.major; major <= end.major; ++major, place = Advance<axis>(memory, place, 1, 0))
         {
             memory.SetAt(place);
@@ -198,6 +206,45 @@ private:
             {
                 place = Advance<axis>(memory, place, 0, step);
                 error += run;
+            }
+        }
+    }
+
+    /// Sets `count` pixels along the major axis from a place, as one fill where the target offers one for a row.
+    template <EMajorAxis axis, class Place>
+    static void SetRunInMemory(const Target& memory, Place place, int count)
+    {
+        if constexpr (axis == EMajorAxis::Horizontal && requires { memory.SetRowAt(place, count); })
+        {
+            memory.SetRowAt(place, count);
+        }
+        else
+        {
+            for (int pixel = 0; pixel < count; ++pixel, place = Advance<axis>(memory, place, 1, 0))
+            {
+                memory.SetAt(place);
+            }
+        }
+    }
+
+    /// The pixels of a solid run from `begin` to before `end` on one line of the minor axis, which lie within the
+    /// clip along the major axis.
+    template <EMajorAxis axis>
+    void SetRun(int begin, int end, int minor) const
+    {
+        if constexpr (DirectPixelTarget<Target>)
+        {
+            const auto [low, high] = GetMinorLimits<axis>();
+            if (begin < end && minor >= low && minor <= high)
+            {
+                SetRunInMemory<axis>(target, Locate<axis>(target, begin, minor), end - begin);
+            }
+        }
+        else
+        {
+            for (int major = begin; major < end; ++major)
+            {
+                Set<axis>(major, minor);
             }
         }
     }
@@ -229,10 +276,7 @@ private:
         }
         else if (const int minor = Nearest(start.minor); std::abs(start.minor - minor) < oneLevel)
         {
-            for (int major = first + 1; major < last; ++major)
-            {
-                Set<axis>(major, minor);
-            }
+            SetRun<axis>(first + 1, last, minor);
         }
         else
         {

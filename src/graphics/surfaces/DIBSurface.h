@@ -6,6 +6,8 @@
 #include "graphics/raster/Rasteriser.h"
 #include "graphics/surfaces/BitmapSurface.h"
 
+#include <algorithm>
+
 namespace Nuvrel::Graphics
 {
 
@@ -76,6 +78,13 @@ private:
         }
 
         void SetAt(Place place) const { *reinterpret_cast<Pixel*>(place) = color; }
+        /// The colour is copied first: the pixels are bytes, and writing them would otherwise make the compiler read
+        /// the colour again for each one.
+        void SetRowAt(Place place, int count) const
+        {
+            const Pixel value = color;
+            std::fill_n(reinterpret_cast<Pixel*>(place), count, value);
+        }
 
         void BlendAt(Place place, int weight) const
         {
