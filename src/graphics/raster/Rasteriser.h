@@ -237,7 +237,8 @@ private:
             const auto [low, high] = GetMinorLimits<axis>();
             if (begin < end && minor >= low && minor <= high)
             {
-                SetRunInMemory<axis>(target, Locate<axis>(target, begin, minor), end - begin);
+                const Target memory = target;
+                SetRunInMemory<axis>(memory, Locate<axis>(memory, begin, minor), end - begin);
             }
         }
         else
