@@ -171,6 +171,54 @@ TEST(Surface, CopiesBetweenBitmapsInMemoryAsTheSystemDoes)
     }
 }
 
+/// A 32-bit DIB section whose bytes GDI reads otherwise than those of the usual ones: red in the lowest byte.
+TGdiObject<HBITMAP> CreateSwappedDIB(const CPicture& picture)
+{
+    struct
+    {
+        BITMAPINFOHEADER header;
+        DWORD masks[3];
+    } info{};
+    const C2DSize size = picture.GetSize();
+    info.header.biSize = sizeof info.header;
+    info.header.biWidth = size.width;
+    info.header.biHeight = size.height;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 32;
+    info.header.biCompression = BI_BITFIELDS;
+    info.masks[0] = 0x000000FF;
+    info.masks[1] = 0x0000FF00;
+    info.masks[2] = 0x00FF0000;
+    void* bits = nullptr;
+    TGdiObject<HBITMAP> bitmap(
+        CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+    for (int y = 0; y < size.height; ++y)
+    {
+        for (int x = 0; x < size.width; ++x)
+        {
+            static_cast<ARGB*>(bits)[(size.height - 1 - y) * size.width + x] = picture.At(x, y);
+        }
+    }
+    return bitmap;
+}
+
+TEST(Surface, CopiesFromABitmapWithMasksOfItsOwnAsTheSystemDoes)
+{
+    const CPicture source({6, 5},
+                          [](int x, int y) { return static_cast<ARGB>(0x10305070 + x * 0x01020304 + y * 0x40); });
+    const TGdiObject<HBITMAP> swapped = CreateSwappedDIB(source);
+    const CBitmapAdapter bitmap(swapped.get());
+    CCanvas canvas({8, 7});
+    canvas->DrawBitmap(bitmap, C2DPoint(), {1, 1}, source.GetSize());
+
+    const auto target = CPicture({8, 7}).CreateBitmap();
+    {
+        CDrawSurface throughTheSystem(CreateMemoryContext(target->GetHandle()));
+        throughTheSystem.DrawBitmap(bitmap, C2DPoint(), {1, 1}, source.GetSize());
+    }
+    EXPECT_EQ(canvas.GetPicture(), CPicture::Of(*target));
+}
+
 TEST(Surface, BlendsByAlphaOnlyIfTheSourceHasIt)
 {
     const auto translucent = CPicture::FromRows({{0, 0x80800000, red}}).CreateImage();

@@ -105,8 +105,9 @@ private:
     bool CopyInMemory(HBITMAP bitmap, const C2DPoint& source, const C2DPoint& destination, const C2DSize& size)
     {
         const HDC context = GetHDC();
-        if (pixels.IsEmpty() || size.IsEmpty() || bitmap == GetBitmap()->GetHandle() ||
-            GetMapMode(context) != MM_TEXT || GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
+        if (pixels.IsEmpty() || size.IsEmpty() || bitmap == GetBitmap()->GetHandle() || !HoldsPlainPixels(bitmap) ||
+            !HoldsPlainPixels(GetBitmap()->GetHandle()) || GetMapMode(context) != MM_TEXT ||
+            GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
         {
             return false;
         }
@@ -138,6 +139,17 @@ private:
             CopyPixels(pixels, drawn.GetOrigin(), from, copied);
         }
         return true;
+    }
+
+    /// Whether a bitmap is a DIB section of this depth whose bytes are its colours, with neither a palette nor masks of
+    /// its own, so that two of them hold a colour alike. Its rows must run bottom-up, as those of every DIB section
+    /// that this system makes do: Wine does not tell the other kind apart.
+    static bool HoldsPlainPixels(HBITMAP bitmap)
+    {
+        DIBSECTION section{};
+        return Format::bitDepth > 8 && GetObjectA(bitmap, sizeof section, &section) == sizeof section &&
+               section.dsBm.bmBitsPixel == Format::bitDepth && section.dsBmih.biCompression == BI_RGB &&
+               section.dsBmih.biHeight > 0;
     }
 
     TRasteriser<CMemoryTarget> CreateRasteriser()
