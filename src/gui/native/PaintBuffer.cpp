@@ -2,8 +2,6 @@
 
 #include "graphics/gdi/Conversions.h"
 
-#include <vector>
-
 namespace Nuvrel::GUI
 {
 
@@ -11,25 +9,6 @@ using namespace Graphics;
 
 namespace
 {
-
-/// The rectangles that a region is made of.
-std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region)
-{
-    const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);
-    std::vector<std::byte> storage(byteCount);
-    auto* const data = reinterpret_cast<RGNDATA*>(storage.data());
-    if (byteCount == 0 || GetRegionData(region.GetHandle(), byteCount, data) == 0)
-    {
-        return {};
-    }
-
-    std::vector<C2DRectangle> rectangles;
-    for (const RECT& area : std::span(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount))
-    {
-        rectangles.push_back(FromNativeRect(area));
-    }
-    return rectangles;
-}
 
 /// The mode is one of CombineRgn.
 void Combine(ISimple2DRegion& region, const ISimple2DRegion& other, int mode)
