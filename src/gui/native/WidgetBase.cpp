@@ -16,6 +16,11 @@ namespace Nuvrel::GUI
 namespace
 {
 
+bool IsWindowOfThisThread(HWND window)
+{
+    return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
 /// The control that a notification should go back to, if any.
 HWND GetNotifyingControl(const INativeEvent& event)
 {
@@ -75,7 +80,7 @@ void CWidgetBase::SetEnabled(bool enable)
         EnableWidgetHandle(window, enable);
 
         // What is out of date is not guarded by a lock, so other threads leave the repaint to the queued command.
-        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        if (IsWindowOfThisThread(window))
         {
             Invalidate();
         }
@@ -106,7 +111,9 @@ void CWidgetBase::ApplyEnabled()
 
 void CWidgetBase::InvalidateRect(const C2DRectangle& area)
 {
-    if (area.IsEmpty() || (GetHandle() && CInvalidationBatch::Gather(*this, area)))
+    // A batch gathers only for the windows of its own thread, which are destroyed on that thread alone.
+    const HWND window = GetHandle();
+    if (area.IsEmpty() || (IsWindowOfThisThread(window) && CInvalidationBatch::Gather(*this, area)))
     {
         return;
     }

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <thread>
 
 namespace Nuvrel::GUI
 {
@@ -95,6 +96,17 @@ TEST_F(InvalidationBatch, AMessageOrAnUpdateInsideTheBatchFindsWhatCameBefore)
     EXPECT_THAT(GetUpdate(), ElementsAre(left));
     panel.UpdateNow();
     EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 25, 5)));
+}
+
+TEST_F(InvalidationBatch, ABatchOfAnotherThreadLeavesTheWindowsOfThisOneAlone)
+{
+    std::vector<C2DRectangle> seenInside;
+    std::thread([&] {
+        const CInvalidationBatch batch;
+        panel.InvalidateRect(left);
+        seenInside = GetUpdate();
+    }).join();
+    EXPECT_THAT(seenInside, ElementsAre(left));
 }
 
 TEST_F(InvalidationBatch, TransparentChildrenGetTheirPartOfEveryArea)
