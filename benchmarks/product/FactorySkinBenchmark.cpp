@@ -6,6 +6,7 @@
 // repaint or a few ticks, so that two builds can be shown to draw the same pixels.
 
 #include "editor/AudioPluginSkinGUI.h"
+#include "gui/native/InvalidationBatch.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
 #include "support/graphics/PictureFiles.h"
@@ -83,11 +84,14 @@ public:
     }
 
     /// What a host's GUI thread does for one refresh of the display: a refresh period of new samples arrives, the
-    /// skin's timers tick as its window timer would make them, and what they invalidated is painted.
+    /// skin's timers tick as its window would run them, and what they invalidated is painted.
     void Tick()
     {
         ProcessBlock();
-        dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
+        {
+            const GUI::CInvalidationBatch batch;
+            dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
+        }
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 

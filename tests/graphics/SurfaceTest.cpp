@@ -237,6 +237,21 @@ TEST(Surface, BlendsByAlphaOnlyIfTheSourceHasIt)
     EXPECT_EQ(picture.ColorAt(0, 3), 0x0000CCu);
 }
 
+TEST(Surface, ABitmapThatHasBeenDrawnIsFreeForAnyContextAgain)
+{
+    const auto image = CPicture::FromRows({{red, green}}).CreateImage();
+    CDIBBitmap bitmap({2, 1}, 32);
+    DrawImageIntoBitmap(*image, bitmap, nullptr, {});
+
+    CCanvas canvas({2, 2}, blue);
+    for (int round = 0; round < 2; ++round)
+    {
+        canvas->DrawBitmap(bitmap, {0, 0}, {0, round}, {2, 1});
+        EXPECT_TRUE(CreateMemoryContext(bitmap.GetHandle()));
+    }
+    EXPECT_EQ(canvas.GetPicture(), CPicture::FromRows({{red, green}, {red, green}}));
+}
+
 class Stretching : public testing::Test
 {
 protected:

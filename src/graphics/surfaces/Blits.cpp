@@ -7,6 +7,9 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -30,10 +33,109 @@ private:
     int previous;
 };
 
-DeviceContext OpenSource(HDC target, HBITMAP bitmap)
+/// Memory contexts that a source bitmap is selected into for one blit, and that are kept for the next: the system
+/// takes far longer to make a context, with its default font and its connection to the display, than to select a
+/// bitmap. Any thread may take one.
+class CSourceContexts
 {
-    return target ? CreateMemoryContext(bitmap, target) : nullptr;
-}
+public:
+    static CSourceContexts& Get()
+    {
+        static CSourceContexts contexts;
+        return contexts;
+    }
+
+    CSourceContexts(const CSourceContexts&) = delete;
+    CSourceContexts& operator=(const CSourceContexts&) = delete;
+
+    ~CSourceContexts()
+    {
+        for (const HDC context : idle)
+        {
+            DeleteDC(context);
+        }
+    }
+
+    /// Null if the system cannot make one.
+    HDC Take()
+    {
+        const std::scoped_lock hold(lock);
+        if (idle.empty())
+        {
+            return CreateCompatibleDC(nullptr);
+        }
+        const HDC context = idle.back();
+        idle.pop_back();
+        return context;
+    }
+
+    /// The context must have its own bitmap selected again.
+    void Give(HDC context)
+    {
+        const std::scoped_lock hold(lock);
+        if (idle.size() < keptCount)
+        {
+            idle.push_back(context);
+        }
+        else
+        {
+            DeleteDC(context);
+        }
+    }
+
+private:
+    static constexpr std::size_t keptCount = 4;
+
+    CSourceContexts() = default;
+
+    std::mutex lock;
+    std::vector<HDC> idle;
+};
+
+/// A bitmap selected into a context, for as long as the object lives; the context is null if it cannot be selected.
+class CSource
+{
+public:
+    CSource(HDC target, HBITMAP bitmap)
+    {
+        if (!target || !bitmap)
+        {
+            return;
+        }
+        kept = CSourceContexts::Get().Take();
+        original = kept ? static_cast<HBITMAP>(SelectObject(kept, bitmap)) : nullptr;
+        if (!original && kept)
+        {
+            CSourceContexts::Get().Give(std::exchange(kept, nullptr));
+        }
+
+        // One that the screen's contexts cannot take may suit the target's.
+        if (!kept)
+        {
+            made = CreateMemoryContext(bitmap, target);
+        }
+    }
+
+    CSource(const CSource&) = delete;
+    CSource& operator=(const CSource&) = delete;
+
+    ~CSource()
+    {
+        if (kept)
+        {
+            SelectObject(kept, original);
+            CSourceContexts::Get().Give(kept);
+        }
+    }
+
+    HDC Get() const { return kept ? kept : made.get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    HDC kept = nullptr;
+    HBITMAP original = nullptr;
+    DeviceContext made;
+};
 
 /// Fills the whole of a 32-bit DIB section through the imaging component, which filters far better than AlphaBlend.
 bool Resample(HBITMAP target, HBITMAP bitmap, const C2DRectangle& source)
@@ -63,32 +165,32 @@ bool Resample(HBITMAP target, HBITMAP bitmap, const C2DRectangle& source)
 
 void BlitCopy(HDC target, HBITMAP bitmap, const C2DPoint& source, const C2DRectangle& destination)
 {
-    if (const DeviceContext from = OpenSource(target, bitmap))
+    if (const CSource from{target, bitmap})
     {
-        BitBlt(target, destination.x, destination.y, destination.width, destination.height, from.get(), source.x,
+        BitBlt(target, destination.x, destination.y, destination.width, destination.height, from.Get(), source.x,
                source.y, SRCCOPY);
     }
 }
 
 void BlitBlend(HDC target, HBITMAP bitmap, const C2DRectangle& source, const C2DRectangle& destination, int opacity)
 {
-    if (const DeviceContext from = OpenSource(target, bitmap))
+    if (const CSource from{target, bitmap})
     {
         BLENDFUNCTION blend{};
         blend.BlendOp = AC_SRC_OVER;
         blend.SourceConstantAlpha = static_cast<BYTE>(std::clamp(opacity, 0, maxLevel));
         blend.AlphaFormat = GetBitmapBitDepth(bitmap) == alphaBitDepth ? AC_SRC_ALPHA : 0;
-        AlphaBlend(target, destination.x, destination.y, destination.width, destination.height, from.get(), source.x,
+        AlphaBlend(target, destination.x, destination.y, destination.width, destination.height, from.Get(), source.x,
                    source.y, source.width, source.height, blend);
     }
 }
 
 void BlitStretch(HDC target, HBITMAP bitmap, const C2DRectangle& source, const C2DRectangle& destination)
 {
-    if (const DeviceContext from = OpenSource(target, bitmap))
+    if (const CSource from{target, bitmap})
     {
         const CScopedHalftone halftone(target);
-        StretchBlt(target, destination.x, destination.y, destination.width, destination.height, from.get(), source.x,
+        StretchBlt(target, destination.x, destination.y, destination.width, destination.height, from.Get(), source.x,
                    source.y, source.width, source.height, SRCCOPY);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "graphics/gdi/Conversions.h"
 
+#include <cstddef>
+
 namespace Nuvrel::Graphics
 {
 
@@ -62,6 +64,34 @@ C2DRectangle CSimple2DRegion::GetIntersectionBox(const C2DRectangle& area) const
 bool IsRegionEmpty(HRGN region)
 {
     return GetRegionBox(region).IsEmpty();
+}
+
+CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas)
+{
+    CSimple2DRegion region;
+    for (const C2DRectangle& area : areas)
+    {
+        CombineRgn(region.GetHandle(), region.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
+    }
+    return region;
+}
+
+std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region)
+{
+    const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);
+    std::vector<std::byte> storage(byteCount);
+    auto* const data = reinterpret_cast<RGNDATA*>(storage.data());
+    if (byteCount == 0 || GetRegionData(region.GetHandle(), byteCount, data) == 0)
+    {
+        return {};
+    }
+
+    std::vector<C2DRectangle> rectangles;
+    for (const RECT& area : std::span(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount))
+    {
+        rectangles.push_back(FromNativeRect(area));
+    }
+    return rectangles;
 }
 
 } // namespace Nuvrel::Graphics

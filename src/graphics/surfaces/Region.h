@@ -4,6 +4,8 @@
 #include "graphics/gdi/GdiObject.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -53,5 +55,11 @@ private:
 
 /// True for an invalid handle too.
 bool IsRegionEmpty(HRGN region);
+
+/// The region that the rectangles cover together.
+CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas);
+
+/// The rectangles that a region is made of, from the top down.
+std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region);
 
 } // namespace Nuvrel::Graphics

@@ -2,6 +2,11 @@
 
 #include "gui/native/WidgetBase.h"
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace Nuvrel::GUI
 {
 
@@ -10,6 +15,64 @@ namespace
 
 constexpr const char* windowProperty = "_CWindowBase::Ptr_";
 constexpr const char* widgetProperty = "_CWidgetBase::Ptr_";
+
+/// The properties that this library has set, so that finding the object of a window, which the widgets do for every
+/// message, costs no call to the system. The system's properties stay as they are, for whoever else reads them.
+class CPropertyMirror
+{
+public:
+    static CPropertyMirror& Get()
+    {
+        static CPropertyMirror mirror;
+        return mirror;
+    }
+
+    void Set(HWND handle, const char* name, void* object)
+    {
+        const std::scoped_lock hold(lock);
+        auto& entries = properties[handle];
+        std::erase_if(entries, [&](const Entry& entry) { return entry.name == name; });
+        if (object)
+            entries.push_back({name, object});
+        if (entries.empty())
+            properties.erase(handle);
+    }
+
+    /// Whether the library has set the property; if so, `object` is its value.
+    bool Find(HWND handle, const char* name, void*& object)
+    {
+        const std::scoped_lock hold(lock);
+        const auto found = properties.find(handle);
+        if (found == properties.end())
+            return false;
+        for (const Entry& entry : found->second)
+        {
+            if (entry.name == name)
+            {
+                object = entry.object;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// For a window that has gone without its properties being removed.
+    void Forget(HWND handle)
+    {
+        const std::scoped_lock hold(lock);
+        properties.erase(handle);
+    }
+
+private:
+    struct Entry
+    {
+        std::string name;
+        void* object;
+    };
+
+    std::mutex lock;
+    std::unordered_map<HWND, std::vector<Entry>> properties;
+};
 
 } // namespace
 
@@ -26,6 +89,7 @@ bool SetWindowObjectProperty(HWND handle, const char* name, void* object)
         return false;
     }
     GlobalFree(RemovePropA(handle, name));
+    CPropertyMirror::Get().Set(handle, name, nullptr);
     if (!object)
     {
         return true;
@@ -43,13 +107,25 @@ bool SetWindowObjectProperty(HWND handle, const char* name, void* object)
         GlobalFree(block);
         return false;
     }
+    CPropertyMirror::Get().Set(handle, name, object);
     return true;
 }
 
 void* GetWindowObjectProperty(HWND handle, const char* name)
 {
     // Properties can be read across processes, but the memory that they point to cannot.
-    const HANDLE block = IsWindowOfThisProcess(handle) ? GetPropA(handle, name) : nullptr;
+    if (!IsWindowOfThisProcess(handle))
+    {
+        CPropertyMirror::Get().Forget(handle);
+        return nullptr;
+    }
+    if (void* object = nullptr; CPropertyMirror::Get().Find(handle, name, object))
+    {
+        return object;
+    }
+
+    // Set by another copy of the library, or by nobody.
+    const HANDLE block = GetPropA(handle, name);
     return block ? *static_cast<void**>(block) : nullptr;
 }
 

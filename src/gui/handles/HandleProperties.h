@@ -15,6 +15,9 @@ class IWindow;
 bool IsWindowOfThisProcess(HWND handle);
 
 /// Keeps a pointer in a named property of the window; null removes the property. Tells whether that worked.
+///
+/// Reading a property that this library has set costs no call to the system. Remove it before its window goes, as the
+/// widgets and windows do when they see WM_NCDESTROY: the handle of a destroyed window may come back for another one.
 bool SetWindowObjectProperty(HWND handle, const char* name, void* object);
 void* GetWindowObjectProperty(HWND handle, const char* name);
 

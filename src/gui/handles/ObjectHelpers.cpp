@@ -41,7 +41,7 @@ void CenterWindowOnOwner(IObject& window)
     window.SetPosition({std::max(centred.x, 0), std::max(centred.y, 0)});
 }
 
-void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque)
+void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque)
 {
     // The window's own flag, not IsWindowVisible: one that is hidden with its parent must not keep a stale offscreen.
     IWidget* const widget = HasWindowStyleBits(window, WS_VISIBLE) ? GetWidgetByHandle(window) : nullptr;
@@ -49,27 +49,31 @@ void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bo
     {
         return;
     }
-    const C2DRectangle overlap = C2DRectangle::Intersection(screenArea, GetHandleScreenRect(window));
-    if (!overlap.IsEmpty())
+    const C2DRectangle place = GetHandleScreenRect(window);
+    for (const C2DRectangle& screenArea : screenAreas)
     {
-        widget->InvalidateNativeRect({ObjectScreenToClient(*widget, overlap.GetOrigin()), overlap.GetSize()},
-                                     evenIfOpaque);
+        const C2DRectangle overlap = C2DRectangle::Intersection(screenArea, place);
+        if (!overlap.IsEmpty())
+        {
+            widget->InvalidateNativeRect({ObjectScreenToClient(*widget, overlap.GetOrigin()), overlap.GetSize()},
+                                         evenIfOpaque);
+        }
     }
 }
 
-void InvalidateTransparentSiblings(HWND window, EZOrder side, const C2DRectangle& screenArea)
+void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2DRectangle> screenAreas)
 {
     const auto direction = static_cast<UINT>(side);
     for (HWND sibling = GetWindow(window, direction); sibling; sibling = GetWindow(sibling, direction))
     {
-        InvalidateTransparentWidget(sibling, screenArea, false);
+        InvalidateTransparentWidget(sibling, screenAreas, false);
     }
 }
 
 void RepaintTransparentSiblings(const IWidget& widget, const C2DRectangle& area)
 {
-    InvalidateTransparentSiblings(widget.GetHandle(), EZOrder::Below,
-                                  Moved(area, ToVector(widget.GetScreenPosition())));
+    const C2DRectangle screenArea = Moved(area, ToVector(widget.GetScreenPosition()));
+    InvalidateTransparentSiblings(widget.GetHandle(), EZOrder::Below, {&screenArea, 1});
 }
 
 } // namespace Nuvrel::GUI

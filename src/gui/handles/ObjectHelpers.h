@@ -3,6 +3,8 @@
 #include "graphics/gdi/Conversions.h"
 #include "gui/objects/Widget.h"
 
+#include <span>
+
 namespace Nuvrel::GUI
 {
 
@@ -25,11 +27,11 @@ enum class EZOrder : UINT
     Below = GW_HWNDNEXT
 };
 
-/// Invalidates an area of the screen in the widget of a window, provided that it is shown and transparent.
-void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque);
+/// Invalidates areas of the screen in the widget of a window, provided that it is shown and transparent.
+void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque);
 
 /// The same for all siblings on one side of a window.
-void InvalidateTransparentSiblings(HWND window, EZOrder side, const C2DRectangle& screenArea);
+void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2DRectangle> screenAreas);
 
 /// Invalidates the transparent siblings that lie below this part of the widget.
 void RepaintTransparentSiblings(const IWidget& widget, const C2DRectangle& area);

@@ -2,8 +2,6 @@
 
 #include "graphics/gdi/Conversions.h"
 
-#include <vector>
-
 namespace Nuvrel::GUI
 {
 
@@ -11,25 +9,6 @@ using namespace Graphics;
 
 namespace
 {
-
-/// The rectangles that a region is made of.
-std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region)
-{
-    const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);
-    std::vector<std::byte> storage(byteCount);
-    auto* const data = reinterpret_cast<RGNDATA*>(storage.data());
-    if (byteCount == 0 || GetRegionData(region.GetHandle(), byteCount, data) == 0)
-    {
-        return {};
-    }
-
-    std::vector<C2DRectangle> rectangles;
-    for (const RECT& area : std::span(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount))
-    {
-        rectangles.push_back(FromNativeRect(area));
-    }
-    return rectangles;
-}
 
 /// The mode is one of CombineRgn.
 void Combine(ISimple2DRegion& region, const ISimple2DRegion& other, int mode)
@@ -67,6 +46,7 @@ void CPaintBuffer::Invalidate(const C2DRectangle& area)
 
 void CPaintBuffer::Release()
 {
+    offscreen.reset();
     dib.reset();
     deviceBitmap.reset();
     pending.reset();
@@ -75,7 +55,7 @@ void CPaintBuffer::Release()
 void CPaintBuffer::Paint(IDrawSurface& window, const C2DSize& clientSize, const ISimple2DRegion& region,
                          const Renderer& render)
 {
-    const auto offscreen = OpenOffscreen(window, clientSize);
+    EnsureOffscreen(window, clientSize);
     if (!offscreen)
     {
         RenderClipped(window, region, render);
@@ -94,35 +74,30 @@ void CPaintBuffer::Paint(IDrawSurface& window, const C2DSize& clientSize, const 
     }
 }
 
-std::unique_ptr<IDrawSurface> CPaintBuffer::OpenOffscreen(const IDrawSurface& window, const C2DSize& size)
-{
-    EnsureOffscreen(window, size);
-    if (dib)
-    {
-        return dib->CreateDrawSurface(&window);
-    }
-    return deviceBitmap ? deviceBitmap->CreateDrawSurface(&window) : nullptr;
-}
-
 void CPaintBuffer::EnsureOffscreen(const IDrawSurface& window, const C2DSize& size)
 {
-    if (pending && bufferSize == size)
+    if (!pending || bufferSize != size)
     {
-        return;
+        offscreen.reset();
+        switch (type)
+        {
+        case EOffscreenType::DeviceBitmap:
+            deviceBitmap.emplace(size, &window);
+            break;
+        case EOffscreenType::DIB:
+            dib.emplace(size);
+            break;
+        default:
+            return;
+        }
+        bufferSize = size;
+        pending.emplace(C2DRectangle(C2DPoint(), size));
     }
-    switch (type)
+    if (!offscreen)
     {
-    case EOffscreenType::DeviceBitmap:
-        deviceBitmap.emplace(size, &window);
-        break;
-    case EOffscreenType::DIB:
-        dib.emplace(size);
-        break;
-    default:
-        return;
+        offscreen =
+            dib ? dib->CreateDrawSurface(&window) : (deviceBitmap ? deviceBitmap->CreateDrawSurface(&window) : nullptr);
     }
-    bufferSize = size;
-    pending.emplace(C2DRectangle(C2DPoint(), size));
 }
 
 void ClipToRegion(IDrawSurface& surface, const ISimple2DRegion& region)

@@ -33,12 +33,13 @@ public:
     System::IThreadInvoker& GetThreadInvoker() override { return threadInvoker; }
 
     /// Takes one message through PreDispatch, HandleNativeEvent and NotifyEventProviders. Any of them may delete the
-    /// object, which ends the journey.
+    /// object, which ends the journey. What an invalidation batch had gathered before is handed over first.
     virtual void HandleEvent(INativeEvent& event);
 
 protected:
     /// Keeps the object in step with its window, and tells whether the message goes on to HandleNativeEvent.
-    /// This one serves WM_ENABLE, WM_TIMER and the invoker's message.
+    /// This one serves WM_ENABLE, WM_TIMER and the invoker's message; the timers and the commands run inside an
+    /// invalidation batch.
     virtual bool PreDispatch(INativeEvent& event);
 
     /// The object's own answer to a message.

@@ -28,7 +28,6 @@ public:
     bool IsTransparent() const override;
     void SetOpacity(float opacity) override;
     void SetSize(const C2DSize& size) override;
-    void InvalidateNativeRect(const C2DRectangle& area, bool allChildren) override;
     void SetEraseBackground(bool erase) override { eraseBackground = erase; }
     void SetOffscreenType(EOffscreenType type) override { buffer.SetType(type); }
 
@@ -47,6 +46,9 @@ public:
     virtual bool AcceptsMouseAt(const C2DPoint& point);
 
 protected:
+    /// Also notes that the areas of the offscreen are out of date.
+    void InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren) override;
+
     /// Makes the window with one of the three functions below.
     virtual bool CreateNativeWindow(IWidget& parent) = 0;
 

@@ -1,16 +1,25 @@
 #include "gui/native/WidgetBase.h"
 
+#include "graphics/surfaces/Region.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/handles/ObjectHelpers.h"
+#include "gui/native/InvalidationBatch.h"
 #include "gui/resources/CursorHandles.h"
+
+#include <algorithm>
 
 namespace Nuvrel::GUI
 {
 
 namespace
 {
+
+bool IsWindowOfThisThread(HWND window)
+{
+    return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
 
 /// The control that a notification should go back to, if any.
 HWND GetNotifyingControl(const INativeEvent& event)
@@ -71,7 +80,7 @@ void CWidgetBase::SetEnabled(bool enable)
         EnableWidgetHandle(window, enable);
 
         // What is out of date is not guarded by a lock, so other threads leave the repaint to the queued command.
-        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+        if (IsWindowOfThisThread(window))
         {
             Invalidate();
         }
@@ -102,8 +111,19 @@ void CWidgetBase::ApplyEnabled()
 
 void CWidgetBase::InvalidateRect(const C2DRectangle& area)
 {
-    InvalidateNativeRect(area, false);
-    InvalidateWindowsAbove(area);
+    // A batch gathers only for the windows of its own thread, which are destroyed on that thread alone.
+    const HWND window = GetHandle();
+    if (area.IsEmpty() || (IsWindowOfThisThread(window) && CInvalidationBatch::Gather(*this, area)))
+    {
+        return;
+    }
+    InvalidateNow({&area, 1});
+}
+
+void CWidgetBase::InvalidateNow(std::span<const C2DRectangle> areas)
+{
+    InvalidateNativeAreas(areas, false);
+    InvalidateWindowsAbove(areas);
 }
 
 void CWidgetBase::Invalidate()
@@ -111,16 +131,31 @@ void CWidgetBase::Invalidate()
     InvalidateRect({C2DPoint(), GetClientSize()});
 }
 
-void CWidgetBase::InvalidateNativeRect(const C2DRectangle& area, bool allChildren)
+void CWidgetBase::InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren)
 {
     const HWND window = GetHandle();
-    if (!window || area.IsEmpty())
+    std::vector<C2DRectangle> screenAreas;
+    for (const C2DRectangle& area : areas)
+    {
+        if (!area.IsEmpty())
+        {
+            screenAreas.push_back(ToScreen(area));
+        }
+    }
+    if (!window || screenAreas.empty())
     {
         return;
     }
 
-    const RECT nativeArea = Graphics::ToNativeRect(area);
-    ::InvalidateRect(window, &nativeArea, TRUE);
+    if (areas.size() == 1)
+    {
+        const RECT nativeArea = Graphics::ToNativeRect(areas.front());
+        ::InvalidateRect(window, &nativeArea, TRUE);
+    }
+    else
+    {
+        InvalidateRgn(window, Graphics::MakeUnion(areas).GetHandle(), TRUE);
+    }
     if (autoUpdate && !updatePending && IsVisible())
     {
         updatePending = GetThreadInvoker().InvokeAsync([this] { UpdateNow(); });
@@ -128,20 +163,22 @@ void CWidgetBase::InvalidateNativeRect(const C2DRectangle& area, bool allChildre
 
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
-        InvalidateTransparentWidget(child, ToScreen(area), allChildren);
+        InvalidateTransparentWidget(child, screenAreas, allChildren);
     }
 }
 
-void CWidgetBase::InvalidateWindowsAbove(const C2DRectangle& area)
+void CWidgetBase::InvalidateWindowsAbove(std::span<const C2DRectangle> areas)
 {
-    const C2DRectangle screenArea = ToScreen(area);
+    std::vector<C2DRectangle> screenAreas(areas.size());
+    std::transform(areas.begin(), areas.end(), screenAreas.begin(),
+                   [this](const auto& area) { return ToScreen(area); });
     for (HWND level = GetHandle(); IsChildWindowHandle(level) && HasWidgetObject(level); level = ::GetParent(level))
     {
         if (!HasWindowStyleBits(level, WS_VISIBLE))
         {
             break;
         }
-        InvalidateTransparentSiblings(level, EZOrder::Above, screenArea);
+        InvalidateTransparentSiblings(level, EZOrder::Above, screenAreas);
     }
 }
 
@@ -152,6 +189,7 @@ C2DRectangle CWidgetBase::ToScreen(const C2DRectangle& area) const
 
 void CWidgetBase::UpdateNow()
 {
+    CInvalidationBatch::HandOver();
     updatePending = false;
     if (GetHandle())
     {
@@ -171,6 +209,7 @@ void CWidgetBase::Attach(HWND window)
 
 void CWidgetBase::Detach()
 {
+    CInvalidationBatch::Forget(*this);
     SetWidgetObjectOfHandle(GetHandle(), nullptr);
     Unsubclass();
     updatePending = false;

@@ -67,10 +67,13 @@ bool CWidget::IsTransparent() const
     return IsChildWindow() && (GetOpacity() < 1.0f || (graphics && graphics->IsTransparent()));
 }
 
-void CWidget::InvalidateNativeRect(const C2DRectangle& area, bool allChildren)
+void CWidget::InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren)
 {
-    CWidgetBase::InvalidateNativeRect(area, allChildren);
-    buffer.Invalidate(area);
+    CWidgetBase::InvalidateNativeAreas(areas, allChildren);
+    for (const C2DRectangle& area : areas)
+    {
+        buffer.Invalidate(area);
+    }
 }
 
 void CWidget::InvalidateMovedArea(bool resized)
@@ -85,7 +88,8 @@ void CWidget::InvalidateMovedArea(bool resized)
     }
     else
     {
-        InvalidateWindowsAbove({C2DPoint(), GetClientSize()});
+        const C2DRectangle client(C2DPoint(), GetClientSize());
+        InvalidateWindowsAbove({&client, 1});
     }
 
     IWidget* const parent = GetWidgetByHandle(GetWidgetHandleParent(GetHandle()));

@@ -42,6 +42,22 @@ TEST(Handles, APropertyHoldsAPointerUntilItIsRemovedOrItsWindowGoes)
     EXPECT_EQ(ReadWindowText(child), "");
 }
 
+TEST(Handles, APropertyThatAnotherCopyOfTheLibrarySetIsFoundAsTheSystemHasIt)
+{
+    const CTestWindow window;
+    const HWND child = CreatePlainChild(window.GetHandle(), {});
+    int object = 0;
+    const HGLOBAL block = GlobalAlloc(GPTR, sizeof(void*));
+    *static_cast<void**>(block) = &object;
+    ASSERT_TRUE(SetPropA(child, "a", block));
+    EXPECT_EQ(GetWindowObjectProperty(child, "a"), &object);
+
+    EXPECT_TRUE(SetWindowObjectProperty(child, "a", nullptr));
+    EXPECT_EQ(GetPropA(child, "a"), nullptr);
+    EXPECT_EQ(GetWindowObjectProperty(child, "a"), nullptr);
+    DestroyHandle(child);
+}
+
 TEST(Handles, AFramedWindowIsMeasuredByItsClientAreaAndItsChildrenFromEitherCorner)
 {
     const CTestWindow window;
