@@ -156,7 +156,7 @@ inline bool TCircularLUTFunction<Table>::IsHidden(Value position) const
 
 // Both evaluations share this, which the compiler inlines into each, so that many cost no call apiece.
 template <class Table>
-inline double TCircularLUTFunction<Table>::Evaluate(double x) const
+inline auto TCircularLUTFunction<Table>::GetRingPosition(double x) const -> Value
 {
     const Table& table = function.table;
     const auto length = static_cast<Value>(table.GetCount());
@@ -165,26 +165,36 @@ inline double TCircularLUTFunction<Table>::Evaluate(double x) const
     {
         position -= length;
     }
-    return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
+    return position;
 }
 
 template <class Table>
 double TCircularLUTFunction<Table>::GetValue(double x) const
 {
-    return function.table.GetCount() == 0 ? 0 : Evaluate(x);
+    const Table& table = function.table;
+    if (table.GetCount() == 0)
+    {
+        return 0;
+    }
+    const Value position = GetRingPosition(x);
+    return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
 }
 
 template <class Table>
 void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
 {
-    if (function.table.GetCount() == 0)
+    const Table& table = function.table;
+    if (table.GetCount() == 0)
     {
         std::ranges::fill(arguments, 0.0);
         return;
     }
+    typename Table::Interpolation::CReader reader(table.GetEntries());
+    const double oldest = table[currentIndex];
     for (double& x : arguments)
     {
-        x = Evaluate(x);
+        const Value position = GetRingPosition(x);
+        x = IsHidden(position) ? oldest : reader.Interpolate(position);
     }
 }
 
