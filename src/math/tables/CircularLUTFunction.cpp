@@ -3,7 +3,9 @@
 #include "foundation/runtime/StaticFactory.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bitset>
 
 namespace Nuvrel::Math
 {
@@ -189,12 +191,26 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
         std::ranges::fill(arguments, 0.0);
         return;
     }
-    typename Table::Interpolation::CReader reader(table.GetEntries());
+    // A block at a time, as the spline reads many positions at once faster; a hidden one reads a valid position and
+    // then gives way to the oldest sample.
+    constexpr std::size_t blockSize = 64;
     const double oldest = table[currentIndex];
-    for (double& x : arguments)
+    for (std::size_t first = 0; first < arguments.size(); first += blockSize)
     {
-        const Value position = GetRingPosition(x);
-        x = IsHidden(position) ? oldest : reader.Interpolate(position);
+        const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));
+        std::array<Value, blockSize> positions;
+        std::bitset<blockSize> hidden;
+        for (std::size_t index = 0; index < block.size(); ++index)
+        {
+            const Value position = GetRingPosition(block[index]);
+            hidden[index] = IsHidden(position);
+            positions[index] = hidden[index] ? 0 : position;
+        }
+        Table::Interpolation::InterpolateEach(table.GetEntries(), std::span(positions).first(block.size()), block);
+        for (std::size_t index = 0; index < block.size(); ++index)
+        {
+            block[index] = hidden[index] ? oldest : block[index];
+        }
     }
 }
 

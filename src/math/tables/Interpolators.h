@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 /// An interpolator reads a `TLookupTable` between its samples.
 ///
@@ -56,100 +57,118 @@ struct TConstrainedSplineInterpolator
 
     static double Interpolate(std::span<const Value> entries, Position position)
     {
-        const CPlace place = Locate(entries, position);
-        const Value* const at = entries.data() + place.index;
-        return Segment(at[0], at[1], ThirdOfSlope(at[-1], at[0], at[1]), ThirdOfSlope(at[0], at[1], at[2]),
-                       place.fraction);
-    }
-
-    /// Interpolates the same entries at one position after another, with the results of `Interpolate`, for less.
-    ///
-    /// A position that falls on a sample reads the sample, where the spline would give it unchanged, and a segment
-    /// keeps its tangents for the next position, which often lies in it or in the next one. Positions that move
-    /// forwards by a sample or less at a time, as those of a dense trace do, gain the most.
-    class CReader
-    {
-    public:
-        explicit CReader(std::span<const Value> entries) : entries(entries) {}
-
-        double Interpolate(Position position)
-        {
-            const CPlace place = Locate(entries, position);
-            const Value* const at = entries.data() + place.index;
-            if (place.fraction == 0 && IsPlainSample(at))
-                return at[0];
-
-            if (place.index != segment)
-            {
-                startTangent = place.index == segment + 1 ? endTangent : ThirdOfSlope(at[-1], at[0], at[1]);
-                endTangent = ThirdOfSlope(at[0], at[1], at[2]);
-                segment = place.index;
-            }
-            return Segment(at[0], at[1], startTangent, endTangent, place.fraction);
-        }
-
-    private:
-        std::span<const Value> entries;
-        int segment = -2; ///< The entry at which the kept tangents start; none at first.
-        Value startTangent = 0;
-        Value endTangent = 0;
-    };
-
-private:
-    /// An entry, and how far the position lies from it towards the next, from 0 up to 1.
-    struct CPlace
-    {
-        int index;
-        Position fraction;
-    };
-
-    static CPlace Locate(std::span<const Value> entries, Position position)
-    {
         const int lastSample = static_cast<int>(entries.size()) - 1 - TrailingGuards;
         const Position entryPosition = position + LeadingGuards;
         const int index = std::min(static_cast<int>(entryPosition), lastSample);
-        return {index, entryPosition - static_cast<Position>(index)};
+        const Position fraction = entryPosition - static_cast<Position>(index);
+        const Value* const at = entries.data() + index;
+        const TTerms<Value> terms = Bend(at[-1], at[0], at[1], at[2]);
+        return Finish<double>({terms.start, terms.rise, terms.quadratic, terms.cubic}, fraction);
     }
 
-    /// Whether the segment from `at[0]` gives exactly `at[0]` at its start: its terms there are finite and vanish, and
-    /// adding a zero leaves a sample other than zero as it is. Samples of far less than the square root of the
-    /// largest number keep every term finite; a zero could lose its sign, and NaN or infinity spread.
-    static bool IsPlainSample(const Value* at)
+    /// Interpolate at each position, into `results`, with the same results: several positions at a time go through
+    /// the same instructions, as the arithmetic of one is a long chain that leaves the processor waiting.
+    static void InterpolateEach(std::span<const Value> entries, std::span<const Position> positions,
+                                std::span<double> results)
+        requires std::is_same_v<Value, Position>
     {
-        constexpr auto bound = static_cast<Value>(1LL << 60);
-        const auto small = [](Value sample) { return sample >= -bound && sample <= bound; };
-        return at[0] != 0 && small(at[-1]) && small(at[0]) && small(at[1]) && small(at[2]);
+        std::size_t first = 0;
+        for (; first + lanes <= positions.size(); first += lanes)
+        {
+            Vector entryPosition;
+            for (int lane = 0; lane < lanes; ++lane)
+                entryPosition[lane] = positions[first + lane] + LeadingGuards;
+
+            const auto lastSample = static_cast<Lane>(entries.size()) - 1 - TrailingGuards;
+            IndexVector index = __builtin_convertvector(entryPosition, IndexVector);
+            index = index < lastSample ? index : lastSample;
+            const Vector fraction = entryPosition - __builtin_convertvector(index, Vector);
+
+            // Built in registers, as vectors that were stored a lane at a time would wait to be read back.
+            constexpr auto each = std::make_index_sequence<lanes>();
+            const auto terms = Bend(Gather(entries, index, -1, each), Gather(entries, index, 0, each),
+                                    Gather(entries, index, 1, each), Gather(entries, index, 2, each));
+            for (int pair = 0; pair < lanes; pair += 2)
+            {
+                const auto widen = [pair](Vector numbers) { return DoubleVector{numbers[pair], numbers[pair + 1]}; };
+                const DoubleVector result = Finish<DoubleVector>(
+                    {widen(terms.start), widen(terms.rise), widen(terms.quadratic), widen(terms.cubic)},
+                    widen(fraction));
+                results[first + pair] = result[0];
+                results[first + pair + 1] = result[1];
+            }
+        }
+        for (; first < positions.size(); ++first)
+            results[first] = Interpolate(entries, positions[first]);
     }
 
-    /// The curve from `start`, at t = 0, to `end`, at t = 1, with a third of the slope at each end.
-    static double Segment(Value start, Value end, Value startTangent, Value endTangent, double t)
+private:
+    using Lane = std::conditional_t<sizeof(Value) == sizeof(std::int32_t), std::int32_t, std::int64_t>;
+    static constexpr int lanes = 16 / sizeof(Value);
+    using Vector [[gnu::vector_size(16)]] = Value;
+    using IndexVector [[gnu::vector_size(16)]] = Lane;
+    using DoubleVector [[gnu::vector_size(16)]] = double;
+
+    /// What the curve from `start` to the next sample is made of, worked out in the precision of the samples.
+    template <class Number>
+    struct TTerms
     {
-        const Value rise = end - start;
-        const Value bend = rise - (2 * startTangent + endTangent);
-        const Value quadratic = 3 * bend;
-        const Value cubic = (2 * endTangent + startTangent) - rise - bend;
-        const double linear = static_cast<double>(rise) - quadratic - cubic;
-        return (linear * t + (quadratic + cubic * t) * (t * t)) + start;
+        Number start;
+        Number rise;
+        Number quadratic;
+        Number cubic;
+    };
+
+    /// The curve from the second sample, at t = 0, to the third, at t = 1. `Number` is `Value` or `Vector`.
+    template <class Number>
+    static TTerms<Number> Bend(Number before, Number start, Number end, Number after)
+    {
+        const Number rise = end - start;
+        const Number startTangent = ThirdOfSlope(before, start, end);
+        const Number endTangent = ThirdOfSlope(start, end, after);
+        const Number bend = rise - (2 * startTangent + endTangent);
+        const Number quadratic = 3 * bend;
+        const Number cubic = (2 * endTangent + startTangent) - rise - bend;
+        return {start, rise, quadratic, cubic};
+    }
+
+    /// The curve at t, in double precision: `Wide` is `double` or `DoubleVector`, and the terms are widened first.
+    template <class Wide>
+    static Wide Finish(const TTerms<Wide>& terms, Wide t)
+    {
+        const Wide linear = terms.rise - terms.quadratic - terms.cubic;
+        return (linear * t + (terms.quadratic + terms.cubic * t) * (t * t)) + terms.start;
+    }
+
+    template <std::size_t... Lanes>
+    static Vector Gather(std::span<const Value> entries, IndexVector index, int offset, std::index_sequence<Lanes...>)
+    {
+        return Vector{entries[index[Lanes] + offset]...};
     }
 
     /// The slope at a sample is the harmonic mean of the steps on either side, or 0 unless both go the same way.
     ///
     /// Both outcomes are worked out and one is chosen without a branch, since noise makes the choice unpredictable.
     /// The quotient that is thrown away divides by 1, as the steps may then add up to 0.
-    static Value ThirdOfSlope(Value previous, Value sample, Value next)
+    template <class Number>
+    static Number ThirdOfSlope(Number previous, Number sample, Number next)
     {
         constexpr Value twoThirds = Value{2} / 3;
-        const Value product = (next - sample) * (sample - previous);
-        const bool sameWay = product > 0;
-        return Choose(sameWay, product * twoThirds / Choose(sameWay, next - previous, Value{1}), Value{0});
+        const Number product = (next - sample) * (sample - previous);
+        const auto sameWay = product > 0;
+        const Number one = Number{} + 1;
+        const Number zero{};
+        return Choose(sameWay, product * twoThirds / Choose(sameWay, next - previous, one), zero);
     }
 
     /// `condition ? chosen : other`, by a mask rather than a jump.
     static Value Choose(bool condition, Value chosen, Value other)
     {
-        using Bits = std::conditional_t<sizeof(Value) == sizeof(std::uint32_t), std::uint32_t, std::uint64_t>;
+        using Bits = std::make_unsigned_t<Lane>;
         const Bits mask = Bits{0} - static_cast<Bits>(condition);
         return std::bit_cast<Value>((std::bit_cast<Bits>(chosen) & mask) | (std::bit_cast<Bits>(other) & ~mask));
     }
+
+    static Vector Choose(IndexVector condition, Vector chosen, Vector other) { return condition ? chosen : other; }
 };
 } // namespace Nuvrel::Core

@@ -133,8 +133,8 @@ void ExpectManyEvaluatedAsOne()
     std::ranges::generate(noise, [&] { return uniform(random); });
     ExpectManyEvaluatedAsOne<Table>(noise);
 
-    // Samples at which a shortcut on a sample would differ from the spline: zeros of either sign, which an addition
-    // can change, and numbers whose terms overflow or are not numbers, between ordinary ones and runs of equal ones.
+    // Samples whose arithmetic goes astray most easily: zeros of either sign, which an addition can change, and
+    // numbers whose terms overflow or are not numbers, between ordinary ones and runs of equal ones.
     const Value big = static_cast<Value>(1LL << 60);
     ExpectManyEvaluatedAsOne<Table>({0.5f,
                                      -0.0f,
