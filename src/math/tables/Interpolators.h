@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <type_traits>
@@ -109,6 +108,8 @@ private:
     using IndexVector [[gnu::vector_size(16)]] = Lane;
     using DoubleVector [[gnu::vector_size(16)]] = double;
 
+    static constexpr Value twoThirds = Value{2} / 3;
+
     /// What the curve from `start` to the next sample is made of, worked out in the precision of the samples.
     template <class Number>
     struct TTerms
@@ -147,28 +148,27 @@ private:
     }
 
     /// The slope at a sample is the harmonic mean of the steps on either side, or 0 unless both go the same way.
-    ///
-    /// Both outcomes are worked out and one is chosen without a branch, since noise makes the choice unpredictable.
-    /// The quotient that is thrown away divides by 1, as the steps may then add up to 0.
-    template <class Number>
-    static Number ThirdOfSlope(Number previous, Number sample, Number next)
+    static Value ThirdOfSlope(Value previous, Value sample, Value next)
     {
-        constexpr Value twoThirds = Value{2} / 3;
-        const Number product = (next - sample) * (sample - previous);
+        const Value product = (next - sample) * (sample - previous);
+        return product > 0 ? product * twoThirds / (next - previous) : 0;
+    }
+
+    /// The same for several samples at a time, a `Vector`. All the quotients are worked out, and those of steps that
+    /// go different ways are replaced by 0; they divide by 1 instead, since such steps may add up to 0.
+    template <class Samples>
+    static Samples ThirdOfSlope(Samples previous, Samples sample, Samples next)
+    {
+        const Samples product = (next - sample) * (sample - previous);
         const auto sameWay = product > 0;
-        const Number one = Number{} + 1;
-        const Number zero{};
-        return Choose(sameWay, product * twoThirds / Choose(sameWay, next - previous, one), zero);
+        const Samples one = Samples{} + 1;
+        return Choose(sameWay, product * twoThirds / Choose(sameWay, next - previous, one), Samples{});
     }
 
-    /// `condition ? chosen : other`, by a mask rather than a jump.
-    static Value Choose(bool condition, Value chosen, Value other)
+    template <class Condition, class Samples>
+    static Samples Choose(Condition condition, Samples chosen, Samples other)
     {
-        using Bits = std::make_unsigned_t<Lane>;
-        const Bits mask = Bits{0} - static_cast<Bits>(condition);
-        return std::bit_cast<Value>((std::bit_cast<Bits>(chosen) & mask) | (std::bit_cast<Bits>(other) & ~mask));
+        return condition ? chosen : other;
     }
-
-    static Vector Choose(IndexVector condition, Vector chosen, Vector other) { return condition ? chosen : other; }
 };
 } // namespace Nuvrel::Core
