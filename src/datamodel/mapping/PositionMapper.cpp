@@ -12,6 +12,11 @@ double CBaseRangeMapper::Round(double value) const
     return RoundParamValue(value, minimum, maximum, type);
 }
 
+void CBaseRangeMapper::Round(std::span<double> values) const
+{
+    RoundParamValues(values, minimum, maximum, type);
+}
+
 double CLinearPositionMapper::ValueToPosition(double value) const
 {
     return Math::FunctionsLibrary::NormalizeToRange(Round(value), GetMin(), GetMax());
@@ -20,6 +25,20 @@ double CLinearPositionMapper::ValueToPosition(double value) const
 double CLinearPositionMapper::PositionToValue(double position) const
 {
     return Round(Math::FunctionsLibrary::DenormalizeFromRange(position, GetMin(), GetMax()));
+}
+
+void CLinearPositionMapper::ValuesToPositions(std::span<double> values) const
+{
+    Round(values);
+    for (double& value : values)
+        value = Math::FunctionsLibrary::NormalizeToRange(value, GetMin(), GetMax());
+}
+
+void CLinearPositionMapper::PositionsToValues(std::span<double> positions) const
+{
+    for (double& position : positions)
+        position = Math::FunctionsLibrary::DenormalizeFromRange(position, GetMin(), GetMax());
+    Round(positions);
 }
 
 std::unique_ptr<IParamPositionMapper> CLinearPositionMapper::Clone() const

@@ -3,6 +3,7 @@
 #include "datamodel/descriptors/ParamType.h"
 
 #include <memory>
+#include <span>
 
 namespace Nuvrel::DataModel::Objects
 {
@@ -18,6 +19,18 @@ public:
     virtual double ValueToPosition(double value) const = 0;
     virtual double PositionToValue(double position) const = 0;
     virtual std::unique_ptr<IParamPositionMapper> Clone() const = 0;
+
+    /// The same for each of many numbers, in place and with the same results, which a mapper may do for less.
+    virtual void ValuesToPositions(std::span<double> values) const
+    {
+        for (double& value : values)
+            value = ValueToPosition(value);
+    }
+    virtual void PositionsToValues(std::span<double> positions) const
+    {
+        for (double& position : positions)
+            position = PositionToValue(position);
+    }
 };
 
 /// The base of the mappers that are defined by a type and a range alone.
@@ -39,6 +52,7 @@ public:
 protected:
     /// The nearest value that the type allows.
     double Round(double value) const;
+    void Round(std::span<double> values) const;
 
 private:
     EParamType type;
@@ -55,6 +69,8 @@ public:
     double ValueToPosition(double value) const override;
     double PositionToValue(double position) const override;
     std::unique_ptr<IParamPositionMapper> Clone() const override;
+    void ValuesToPositions(std::span<double> values) const override;
+    void PositionsToValues(std::span<double> positions) const override;
 };
 
 /// Equal travel covers equal ratios, as frequencies need.

@@ -34,4 +34,16 @@ double RoundParamValue(double value, double minimum, double maximum, EParamType 
     }
     return type == EParamType::Integer ? RoundToDigits(value, 0) : value;
 }
+
+void RoundParamValues(std::span<double> values, double minimum, double maximum, EParamType type)
+{
+    if (!IsTwoState(type) && type != EParamType::Integer)
+    {
+        return;
+    }
+    for (double& value : values)
+    {
+        value = RoundParamValue(value, minimum, maximum, type);
+    }
+}
 } // namespace Nuvrel::DataModel::Objects

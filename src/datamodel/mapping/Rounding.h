@@ -2,6 +2,8 @@
 
 #include "datamodel/descriptors/ParamType.h"
 
+#include <span>
+
 namespace Nuvrel::DataModel::Objects
 {
 /// Rounds to a number of significant digits, halves away from zero; with fewer than one digit, to a whole number.
@@ -14,4 +16,7 @@ namespace Nuvrel::DataModel::Objects
 /// A two-state type gives one end of the range, and the minimum for the exact midpoint. An integer rounds halves away
 /// from zero and is not clamped. Any other type leaves the value as it is.
 [[nodiscard]] double RoundParamValue(double value, double minimum, double maximum, EParamType type);
+
+/// `RoundParamValue` of each value in place, for less than a call apiece.
+void RoundParamValues(std::span<double> values, double minimum, double maximum, EParamType type);
 } // namespace Nuvrel::DataModel::Objects

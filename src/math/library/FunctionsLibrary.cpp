@@ -29,11 +29,6 @@ double Truth(bool condition)
 }
 } // namespace
 
-double Identity(double x)
-{
-    return x;
-}
-
 double Negate(double x)
 {
     return -x;
@@ -271,15 +266,5 @@ double X(double x, double /*y*/)
 double Y(double /*x*/, double y)
 {
     return y;
-}
-
-double NormalizeToRange(double x, double min, double max)
-{
-    return max == min ? x - min : (x - min) / (max - min);
-}
-
-double DenormalizeFromRange(double t, double min, double max)
-{
-    return min + (max - min) * t;
 }
 } // namespace Nuvrel::Math::FunctionsLibrary

@@ -6,7 +6,12 @@
 /// Truth values are 1 and 0. An operand is false only when it equals 0, and a NaN is unequal to everything.
 namespace Nuvrel::Math::FunctionsLibrary
 {
-double Identity(double x);
+/// Defined here, with the two range mappings below, so that the loops of curves and plots lose them entirely.
+inline double Identity(double x)
+{
+    return x;
+}
+
 double Negate(double x);
 double Square(double x);
 double Abs(double x);
@@ -84,8 +89,14 @@ double X(double x, double y);
 double Y(double x, double y);
 
 /// Maps [min, max] onto [0, 1], without clamping. An empty range gives x - min.
-double NormalizeToRange(double x, double min, double max);
+inline double NormalizeToRange(double x, double min, double max)
+{
+    return max == min ? x - min : (x - min) / (max - min);
+}
 
 /// Maps [0, 1] onto [min, max], without clamping.
-double DenormalizeFromRange(double t, double min, double max);
+inline double DenormalizeFromRange(double t, double min, double max)
+{
+    return min + (max - min) * t;
+}
 } // namespace Nuvrel::Math::FunctionsLibrary

@@ -3,7 +3,9 @@
 #include "foundation/runtime/StaticFactory.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bitset>
 
 namespace Nuvrel::Math
 {
@@ -156,7 +158,7 @@ inline bool TCircularLUTFunction<Table>::IsHidden(Value position) const
 
 // Both evaluations share this, which the compiler inlines into each, so that many cost no call apiece.
 template <class Table>
-inline double TCircularLUTFunction<Table>::Evaluate(double x) const
+inline auto TCircularLUTFunction<Table>::GetRingPosition(double x) const -> Value
 {
     const Table& table = function.table;
     const auto length = static_cast<Value>(table.GetCount());
@@ -165,26 +167,50 @@ inline double TCircularLUTFunction<Table>::Evaluate(double x) const
     {
         position -= length;
     }
-    return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
+    return position;
 }
 
 template <class Table>
 double TCircularLUTFunction<Table>::GetValue(double x) const
 {
-    return function.table.GetCount() == 0 ? 0 : Evaluate(x);
+    const Table& table = function.table;
+    if (table.GetCount() == 0)
+    {
+        return 0;
+    }
+    const Value position = GetRingPosition(x);
+    return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
 }
 
 template <class Table>
 void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
 {
-    if (function.table.GetCount() == 0)
+    const Table& table = function.table;
+    if (table.GetCount() == 0)
     {
         std::ranges::fill(arguments, 0.0);
         return;
     }
-    for (double& x : arguments)
+    // A block at a time, as the spline reads many positions at once faster; a hidden one reads a valid position and
+    // then gives way to the oldest sample.
+    constexpr std::size_t blockSize = 64;
+    const double oldest = table[currentIndex];
+    for (std::size_t first = 0; first < arguments.size(); first += blockSize)
     {
-        x = Evaluate(x);
+        const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));
+        std::array<Value, blockSize> positions;
+        std::bitset<blockSize> hidden;
+        for (std::size_t index = 0; index < block.size(); ++index)
+        {
+            const Value position = GetRingPosition(block[index]);
+            hidden[index] = IsHidden(position);
+            positions[index] = hidden[index] ? 0 : position;
+        }
+        Table::Interpolation::InterpolateEach(table.GetEntries(), std::span(positions).first(block.size()), block);
+        for (std::size_t index = 0; index < block.size(); ++index)
+        {
+            block[index] = hidden[index] ? oldest : block[index];
+        }
     }
 }
 

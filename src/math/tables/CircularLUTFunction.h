@@ -102,7 +102,7 @@ private:
     void StartNextTurn();
     bool IsValidPosition(int position) const { return position >= 0 && position <= GetCount(); }
     bool IsHidden(Value position) const;
-    double Evaluate(double x) const;
+    Value GetRingPosition(double x) const;
 
     /// Names one unbroken run of writes. No other ring has the same number, except a copy.
     std::uint64_t recording = NewRecording();

@@ -20,6 +20,7 @@ class TLookupTable final : public virtual Containers::ICount
 public:
     using Value = T;
     using Generator = T (*)(T);
+    using Interpolation = Interpolator;
 
     /// Without a generator all samples are 0.
     explicit TLookupTable(int count = 0, Generator generator = nullptr, T min = 0, T max = 0);
@@ -59,6 +60,9 @@ public:
     T operator[](int index) const { return entries[Interpolator::LeadingGuards + index]; }
     std::span<T> GetSamples() { return std::span(entries).subspan(Interpolator::LeadingGuards, count); }
     std::span<const T> GetSamples() const { return std::span(entries).subspan(Interpolator::LeadingGuards, count); }
+
+    /// The samples between their guards, as the interpolator reads them.
+    std::span<const T> GetEntries() const { return entries; }
 
     /// Repeats the first and the last sample in the guards beside them.
     void UpdateGuards();

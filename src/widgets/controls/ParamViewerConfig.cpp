@@ -209,14 +209,35 @@ double CParamViewerConfig::PositionToValue(double position) const
     return MapPositionToValue(position, GetMapping(), info->GetType());
 }
 
-// The response curves take all the numbers in one call, between the steps that come before and after them, which
-// do to each number what the single mappings do.
+// The batches take each stage for all the numbers at once, in the order of the single mappings, so that what does
+// not depend on the number is decided once: the descriptor's mapper and the response curve see one call each.
+
+void CParamViewerConfig::NormalizeValues(std::span<double> values, const CMapping& mapping) const
+{
+    if (mapping.curve)
+    {
+        mapping.curve->ValuesToPositions(values);
+        return;
+    }
+    for (double& value : values)
+        value = NormalizeValue(value, mapping);
+}
+
+void CParamViewerConfig::DenormalizeValues(std::span<double> normalized, const CMapping& mapping) const
+{
+    if (mapping.curve)
+    {
+        mapping.curve->PositionsToValues(normalized);
+        return;
+    }
+    for (double& value : normalized)
+        value = DenormalizeValue(value, mapping);
+}
 
 void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp) const
 {
     const CMapping mapping = GetMapping();
-    for (double& value : values)
-        value = NormalizeValue(value, mapping);
+    NormalizeValues(values, mapping);
     response.inverse->GetValues(values);
     for (double& bent : values)
     {
@@ -228,15 +249,14 @@ void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp)
 void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
 {
     const CMapping mapping = GetMapping();
-    const Objects::EParamType type = info->GetType();
     for (double& position : positions)
     {
         const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom, mapping);
         position = reverse ? 1 - snapped : snapped;
     }
     response.direct->GetValues(positions);
-    for (double& position : positions)
-        position = RoundParamValue(DenormalizeValue(position, mapping), range.minimum, range.maximum, type);
+    DenormalizeValues(positions, mapping);
+    RoundParamValues(positions, range.minimum, range.maximum, info->GetType());
 }
 
 void CParamViewerConfig::StorePositionsCount(int count)

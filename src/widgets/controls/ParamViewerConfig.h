@@ -173,6 +173,8 @@ private:
     double GetPositionsZoomFactor() const;
     double NormalizeValue(double value, const CMapping& mapping) const;
     double DenormalizeValue(double normalized, const CMapping& mapping) const;
+    void NormalizeValues(std::span<double> values, const CMapping& mapping) const;
+    void DenormalizeValues(std::span<double> normalized, const CMapping& mapping) const;
     static double SnapToSteps(double position, const CMapping& mapping);
 
     const Objects::IConstParamInfo* info = nullptr;

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -65,23 +66,41 @@ TEST(CircularLUTFunction, TheViewStartsAtTheOffsetAndHidesWhatLiesBeyondTheLimit
     EXPECT_EQ(ring.GetValue(NotANumber), ring.GetValue(0));
 }
 
-template <class Table>
-void ExpectManyEvaluatedAsOne()
+/// Bit for bit, or NaN for NaN.
+void ExpectSameNumber(double actual, double expected)
 {
-    TCircularLUTFunction<Table> ring(1000, nullptr, -1, 0);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> noise(-1, 1);
+    if (std::isnan(expected))
+        ASSERT_TRUE(std::isnan(actual));
+    else
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected));
+}
+
+/// A ring over [-1, 0] evaluated many arguments at a time, which must give exactly what one at a time gives, in a
+/// number of views.
+template <class Table>
+void ExpectManyEvaluatedAsOne(const std::vector<typename Table::Value>& samples)
+{
+    const int count = 1000;
+    TCircularLUTFunction<Table> ring(count, nullptr, -1, 0);
     for (int sample = 0; sample < 2345; ++sample)
     {
-        ring.Write(noise(random));
+        ring.Write(samples[sample % samples.size()]);
     }
 
-    // Between the samples and on them, beyond both ends, and not numbers at all.
-    std::vector<double> arguments = {-2, -1, 0, 1, std::numeric_limits<double>::infinity(), NotANumber, -0.5, 1e300};
-    for (int step = 0; step <= 3000; ++step)
+    // Beyond both ends and not numbers at all; on every sample and between them, forwards, backwards and at random.
+    std::vector<double> arguments = {-2, -1, 0, 1, std::numeric_limits<double>::infinity(), NotANumber, 1e300};
+    for (int step = 0; step <= 3 * (count - 1); ++step)
     {
-        arguments.push_back(-1 + step / 3000.0);
+        arguments.push_back(-1 + step / (3.0 * (count - 1)));
     }
+    arguments.insert(arguments.end(), arguments.rbegin(), arguments.rend());
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> anywhere(-1, 0);
+    for (int argument = 0; argument < 1000; ++argument)
+    {
+        arguments.push_back(anywhere(random));
+    }
+
     const std::pair<int, int> views[] = {{ring.currentIndex, ring.currentIndex}, {0, 0}, {700, 300}, {200, 900}};
     for (const auto& [offset, limit] : views)
     {
@@ -91,10 +110,8 @@ void ExpectManyEvaluatedAsOne()
         ring.GetValues(many);
         for (std::size_t index = 0; index < arguments.size(); ++index)
         {
-            const double single = ring.GetValue(arguments[index]);
-            // Bit for bit: NaN is never the result, as the arguments are limited to the range.
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(many[index]), std::bit_cast<std::uint64_t>(single))
-                << offset << ' ' << limit << " at " << arguments[index];
+            SCOPED_TRACE(testing::Message() << offset << ' ' << limit << " at " << arguments[index]);
+            ExpectSameNumber(many[index], ring.GetValue(arguments[index]));
         }
     }
 
@@ -102,6 +119,50 @@ void ExpectManyEvaluatedAsOne()
     std::vector<double> zeros = arguments;
     empty.GetValues(zeros);
     EXPECT_EQ(zeros, std::vector<double>(arguments.size(), 0));
+}
+
+template <class Table>
+void ExpectManyEvaluatedAsOne()
+{
+    using Value = typename Table::Value;
+    using Limits = std::numeric_limits<Value>;
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<Value> uniform(-1, 1);
+    std::vector<Value> noise(2345);
+    std::ranges::generate(noise, [&] { return uniform(random); });
+    ExpectManyEvaluatedAsOne<Table>(noise);
+
+    // Samples whose arithmetic goes astray most easily: zeros of either sign, which an addition can change, and
+    // numbers whose terms overflow or are not numbers, between ordinary ones and runs of equal ones.
+    const Value big = static_cast<Value>(1LL << 60);
+    ExpectManyEvaluatedAsOne<Table>({0.5f,
+                                     -0.0f,
+                                     -0.25f,
+                                     0.0f,
+                                     0.0f,
+                                     -0.0f,
+                                     -0.0f,
+                                     0.75f,
+                                     Limits::quiet_NaN(),
+                                     0.5f,
+                                     Limits::infinity(),
+                                     -Limits::infinity(),
+                                     0.25f,
+                                     Limits::max(),
+                                     -Limits::max(),
+                                     big,
+                                     -big,
+                                     2 * big,
+                                     0.5f,
+                                     Limits::denorm_min(),
+                                     -Limits::denorm_min(),
+                                     0.125f,
+                                     0.125f,
+                                     0.125f,
+                                     -1,
+                                     1,
+                                     -1});
 }
 
 TEST(CircularLUTFunction, EvaluatesManyArgumentsAsItDoesEachAlone)

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace Nuvrel::DataModel::Controls
@@ -24,13 +28,14 @@ CParamInfo IntegerInfo(double maximum, double defaultValue = 0)
     return {EParamType::Integer, 0, maximum, defaultValue};
 }
 
-/// Equal, or both NaN.
-void ExpectSameNumber(double actual, double expected, const char* name)
+/// Bit for bit, or both NaN.
+void ExpectSameBits(double actual, double expected, const char* name)
 {
     if (std::isnan(expected))
         EXPECT_TRUE(std::isnan(actual)) << name;
     else
-        EXPECT_EQ(actual, expected) << name;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+            << name << ' ' << expected;
 }
 
 TEST(Axis, MapsBothWaysThroughEachOption)
@@ -56,17 +61,73 @@ TEST(Axis, MapsBothWaysThroughEachOption)
         configure(axis);
         EXPECT_NEAR(axis.ValueToPosition(value, false), position, 1e-12) << name;
         EXPECT_NEAR(axis.PositionToValue(position), value, 1e-9) << name;
+    }
+}
 
-        // Many at once give exactly what one at a time gives, also outside the range.
-        const std::vector<double> numbers = {value, position, 20, 20000, 0.3, -1, 1e9};
-        std::vector<double> positions = numbers;
-        std::vector<double> values = numbers;
-        axis.ValuesToPositions(positions, true);
-        axis.PositionsToValues(values);
-        for (std::size_t index = 0; index < numbers.size(); ++index)
+TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
+{
+    using enum EParamType;
+    const struct
+    {
+        const char* name;
+        void (*configure)(IParamViewerConfig&);
+    } options[] = {
+        {"linear", [](auto&) {}},
+        {"own scale", [](auto& axis) { axis.SetUseParameterCurve(false); }},
+        {"log", [](auto& axis) { axis.SetLogScale(true); }},
+        {"reverse", [](auto& axis) { axis.SetReverse(true); }},
+        {"curve", [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::SquareRoot); }},
+        {"zoom", [](auto& axis) { axis.SetZoom(2), axis.SetOffset(0.5); }},
+        {"steps", [](auto& axis) { axis.SetPositionsCount(5); }},
+    };
+    const CParamInfo descriptors[] = {
+        RealInfo(20, 20000),
+        {Integer, -3, 7, 0},
+        {Boolean, 0, 1, 0},
+        {Momentary, 2, 5, 2},
+        RealInfo(4, 4),
+        {Real, 20, 20000, 20, "", "", "", nullptr, std::make_unique<CLogPositionMapper>(Real, 20, 20000)},
+        {Integer, 1, 64, 1, "", "", "", nullptr, std::make_unique<CLogPositionMapper>(Integer, 1, 64)},
+    };
+    // Inside and outside the range, halves, zeros of both signs, and what is not a number at all.
+    const std::vector<double> numbers = {5015,
+                                         0.25,
+                                         200,
+                                         1.0 / 3,
+                                         -0.5,
+                                         20,
+                                         20000,
+                                         0.3,
+                                         -1,
+                                         1e9,
+                                         2.5,
+                                         -2.5,
+                                         0.5,
+                                         0,
+                                         -0.0,
+                                         1,
+                                         4,
+                                         1e-300,
+                                         std::numeric_limits<double>::infinity(),
+                                         -std::numeric_limits<double>::infinity(),
+                                         std::numeric_limits<double>::quiet_NaN()};
+    for (const CParamInfo& info : descriptors)
+    {
+        for (const auto& [name, configure] : options)
         {
-            ExpectSameNumber(positions[index], axis.ValueToPosition(numbers[index], true), name);
-            ExpectSameNumber(values[index], axis.PositionToValue(numbers[index]), name);
+            CParamViewerConfig axis(info);
+            configure(axis);
+            for (const bool clamp : {false, true})
+            {
+                std::vector<double> positions = numbers;
+                axis.ValuesToPositions(positions, clamp);
+                for (std::size_t index = 0; index < numbers.size(); ++index)
+                    ExpectSameBits(positions[index], axis.ValueToPosition(numbers[index], clamp), name);
+            }
+            std::vector<double> values = numbers;
+            axis.PositionsToValues(values);
+            for (std::size_t index = 0; index < numbers.size(); ++index)
+                ExpectSameBits(values[index], axis.PositionToValue(numbers[index]), name);
         }
     }
 }

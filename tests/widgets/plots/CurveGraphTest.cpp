@@ -4,6 +4,7 @@
 #include "support/widgets/PlotSources.h"
 #include "widgets/plots/PlotGeometry.h"
 #include "widgets/plots/curves/GUICurveViewer.h"
+#include "widgets/plots/curves/PlotPath.h"
 #include "widgets/plots/curves/XYCurvesViewer.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +206,45 @@ TEST_F(CurveGraph, ManySamplesToAPixelEachLeaveTheirPixelWithoutSmoothing)
         EXPECT_EQ(rows.back() - rows.front() + 1, static_cast<int>(rows.size())) << column << " is one line";
     }
     EXPECT_EQ(picture.FindColor(red).y, 0) << "the single sample at full scale";
+}
+
+TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
+{
+    // Noise beyond full scale, with NaN, infinities, huge numbers and negative zeros among it, ten to a column.
+    curve.SetBody([](double x) {
+        const auto hash = static_cast<unsigned>(std::lround((x + 1) * 1e6)) * 2654435761u;
+        const unsigned kind = hash % 211;
+        return kind == 0   ? notANumber
+               : kind == 1 ? infinity
+               : kind == 2 ? -infinity
+               : kind == 3 ? 1e300
+               : kind == 4 ? -0.0
+                           : (hash >> 8) / 8388608.0 - 1.2;
+    });
+    graphics.SetAntiAlias(false);
+    const C2DSize size = graphics.GetSize();
+    const double lastPixel = size.width - 1;
+    const auto expectEachPoint = [&](int count, double step, const char* sampling) {
+        SCOPED_TRACE(sampling);
+        TPlotPath<C2DPoint> path(size, count);
+        for (int index = 0; index < count; ++index)
+        {
+            const double value = graph.GetViewer().GetNormalizedValue(index * step / lastPixel, false);
+            path.Add({RoundToPixel(index * step), path.GetRow(value)});
+        }
+        CCanvas expected(size);
+        expected->SetColor(ToColor(red));
+        path.DrawLines(*expected);
+        const CPicture picture = Render(graphics);
+        EXPECT_EQ(picture, expected.GetPicture());
+        EXPECT_GT(picture.Crop({0, 0, 401, 101}).FindOtherThan(black).width, 300);
+    };
+    graphics.SetSampleRate(10);
+    expectEachPoint(4010, 0.1, "continuous");
+    xAxis.SetPositionsCount(4001);
+    expectEachPoint(4001, 0.1, "stepped");
+    xAxis.SetPositionsCount(2801);
+    expectEachPoint(2801, 400.0 / 2800, "stepped, seven to a column");
 }
 
 TEST_F(CurveGraph, DrawsNothingWithoutTwoPositions)

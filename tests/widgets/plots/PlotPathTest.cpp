@@ -16,12 +16,14 @@ using namespace Testing;
 
 TEST(PlotPath, AWholePixelLineSetsThePixelsOfTheLineThroughAllItsPoints)
 {
-    // Noise with up to a dozen samples to a column, some columns of one sample, a break, and a line of one point.
+    // Noise with up to a dozen samples to a column, some columns of one sample, breaks between columns and within one,
+    // and a line of one point.
     const Core::C2DSize size(60, 40);
     std::mt19937 random(3);
     std::vector<CPlotPoint> points;
     for (double x = 0; x < 30; x += 1.0 / (1 + random() % 12))
         points.push_back({std::floor(x), static_cast<double>(random() % 50) - 5});
+    points.insert(points.begin() + 40, {std::numeric_limits<double>::quiet_NaN(), 0}); // Within a column.
     for (int x = 30; x < 45; ++x)
         points.push_back({static_cast<double>(x), static_cast<double>(random() % 40)});
     points.push_back({std::numeric_limits<double>::quiet_NaN(), 0});

@@ -3,7 +3,10 @@
 #include "foundation/numeric/Saturate.h"
 #include "widgets/plots/curves/PlotPath.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -154,9 +157,66 @@ private:
         for (int index = 0; index < sampling.count; ++index)
             values.push_back(sampling.GetDistance(index) / lastPixel);
         GetValues();
-        for (int index = 0; index < sampling.count; ++index)
-            path.Add(Place(sampling.GetDistance(index), values[index]));
+        // On a plot of a single row an infinite value makes a NaN row, which only the points themselves tell.
+        if constexpr (!Path::antiAliased)
+        {
+            if (!vertical && path.GetSize().height > 1)
+            {
+                AddColumns();
+                AddEdge();
+                return;
+            }
+        }
+        AddPoints(0, sampling.count);
+        AddEdge();
+    }
 
+    void AddPoints(int first, int end)
+    {
+        path.AddAll(end - first, [this, first](int index) {
+            return Place(sampling.GetDistance(first + index), values[first + index]);
+        });
+    }
+
+    /// A horizontal line of whole pixels takes the positions of each column together. The row of a value moves one
+    /// way as the value grows, whatever the value, so the least and the greatest values of a column give the rows of
+    /// its ends. A column with a NaN, which breaks the line, goes point by point.
+    void AddColumns()
+    {
+        for (int index = 0; index < sampling.count;)
+        {
+            const double along = Path::Snap(sampling.GetDistance(index));
+            const int end = FindColumnEnd(index, along);
+            const auto column = std::span(values).subspan(index, end - index);
+            if (std::ranges::any_of(column, [](double value) { return std::isnan(value); }))
+            {
+                AddPoints(index, end);
+            }
+            else
+            {
+                const auto [least, greatest] = std::ranges::minmax(column);
+                path.AddColumn(along, path.GetRow(column.front()), path.GetRow(greatest), path.GetRow(least),
+                               path.GetRow(column.back()), end - index);
+            }
+            index = end;
+        }
+    }
+
+    /// The first position after `index` that lies on another column than `along`, or the count. The positions are a
+    /// step apart, which tells where the next column begins, but only the rounding of each position decides it.
+    int FindColumnEnd(int index, double along) const
+    {
+        const double estimate = std::floor((along + 0.5 - sampling.start) / sampling.step);
+        int end = estimate > index + 1 ? static_cast<int>(std::min<double>(estimate, sampling.count)) : index + 1;
+        while (end > index + 1 && Path::Snap(sampling.GetDistance(end - 1)) != along)
+            --end;
+        while (end < sampling.count && Path::Snap(sampling.GetDistance(end)) == along)
+            ++end;
+        return end;
+    }
+
+    void AddEdge()
+    {
         // Positions that are more than a pixel apart can stop short of the edge.
         if (!sampling.stepped && sampling.GetDistance(sampling.count - 1) < lastPixel - positionTolerance)
             path.Add(Place(lastPixel, GetValue(1)));

@@ -37,10 +37,14 @@ public:
     {
         size = plotSize;
         points.clear();
-        breaks.clear();
         bars.clear();
+        folded.clear();
+        lineEnds.clear();
+        column = {};
         points.reserve(expectedPoints);
     }
+
+    const Core::C2DSize& GetSize() const { return size; }
 
     /// Rounds a coordinate, unless the path is anti-aliased.
     static double Snap(double coordinate) { return antiAliased ? coordinate : RoundToPixel(coordinate); }
@@ -51,10 +55,55 @@ public:
 
     void Add(const CPlotPoint& point)
     {
-        if (IsDefined(point))
-            points.push_back(Limit(point));
+        AddAll(1, [&point](int) { return point; });
+    }
+
+    /// Add of each point that `pointAt` gives for an index from 0 up to `count`, for far less than a call apiece.
+    template <class PointAt>
+    void AddAll(int count, PointAt pointAt)
+    {
+        // A copy of the column that the compiler can keep in registers, as no stored point can alias it.
+        CColumn current = column;
+        for (int index = 0; index < count; ++index)
+        {
+            const CPlotPoint point = pointAt(index);
+            if (!IsDefined(point))
+            {
+                column = current;
+                Break();
+                current = column;
+                continue;
+            }
+
+            // Coordinates rather than a point, which the compiler would assemble in memory and read back at once.
+            const Coordinate x = Limit(point.x);
+            const Coordinate y = Limit(point.y);
+            points.emplace_back(x, y);
+            if constexpr (!antiAliased)
+            {
+                if (current.count > 0 && x == current.first.x)
+                    current.Add(y);
+                else
+                    current = StartColumn(current, {x, y});
+            }
+        }
+        column = current;
+    }
+
+    /// As Add of the points of one column, of which none is NaN, given by the first and the last of them and the
+    /// least and the greatest of their y coordinates. Only lines show them, not dots.
+    void AddColumn(double x, double firstY, double leastY, double greatestY, double lastY, int count)
+        requires(!antiAliased)
+    {
+        const Coordinate limitedX = Limit(x);
+        if (column.count == 0 || limitedX != column.first.x)
+            column = StartColumn(column, {limitedX, Limit(firstY)});
         else
-            Break();
+            column.Add(Limit(firstY));
+        column.lowest = std::min(column.lowest, Limit(leastY));
+        column.highest = std::max(column.highest, Limit(greatestY));
+        column.last.y = Limit(lastY);
+        column.count += count - 1;
     }
 
     /// Adds a line that stands alone, unless it has no length. All of them go to the surface in one call.
@@ -69,27 +118,22 @@ public:
 
     void DrawLines(Graphics::IDrawSurface& surface)
     {
-        const std::span<const Point> all(points);
-        const auto draw = [&](std::span<const Point> line) {
-            if (line.size() < 2)
-                return;
-            if constexpr (antiAliased)
-            {
-                surface.DrawPolyline(line);
-            }
-            else
-            {
-                FoldColumns(line, folded);
-                surface.DrawLines(std::span<const Point>(folded));
-            }
-        };
-        std::size_t start = 0;
-        for (const std::size_t end : breaks)
+        if constexpr (antiAliased)
         {
-            draw(all.subspan(start, end - start));
-            start = end;
+            if (points.size() >= 2)
+                surface.DrawPolyline(std::span<const Point>(points));
         }
-        draw(all.subspan(start));
+        else
+        {
+            EndLine();
+            const std::span<const Point> all(folded);
+            std::size_t start = 0;
+            for (const std::size_t end : lineEnds)
+            {
+                surface.DrawLines(all.subspan(start, end - start));
+                start = end;
+            }
+        }
         if (!bars.empty())
             surface.DrawLines(std::span<const Point>(bars));
     }
@@ -99,40 +143,66 @@ public:
 private:
     using Coordinate = decltype(Point::x);
 
+    /// The points of the column that is being folded.
+    struct CColumn
+    {
+        Point first;
+        Point last;
+        Coordinate lowest = 0;
+        Coordinate highest = 0;
+        int count = 0;
+
+        void Add(Coordinate y)
+        {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+            last.y = y;
+            ++count;
+        }
+    };
+
     static constexpr double maxCoordinate = 16000;
 
     static bool IsDefined(const CPlotPoint& point) { return !std::isnan(point.x) && !std::isnan(point.y); }
 
-    static Point Limit(const CPlotPoint& point)
+    static Coordinate Limit(double coordinate)
     {
-        return {static_cast<Coordinate>(std::clamp(point.x, -maxCoordinate, maxCoordinate)),
-                static_cast<Coordinate>(std::clamp(point.y, -maxCoordinate, maxCoordinate))};
+        return static_cast<Coordinate>(std::clamp(coordinate, -maxCoordinate, maxCoordinate));
     }
+
+    static Point Limit(const CPlotPoint& point) { return {Limit(point.x), Limit(point.y)}; }
 
     /// Whole-pixel points on one column are drawn alike by the line through them all and by the line from the lowest
     /// of them to the highest, to which come the lines that join the columns, from the last point of one to the first
     /// of the next. A waveform with many samples to a pixel so sets every pixel of every sample once, as pairs of ends
     /// for DrawLines, and spares the surface most of its work. Whole-pixel lines are solid colour, so that the order
     /// in which pixels are set does not matter. A line of a single point draws nothing, as a polyline of one would.
-    static void FoldColumns(std::span<const Point> line, std::vector<Point>& folded)
+    ///
+    /// The points are folded as they come, so that a point in the same column as the last costs a comparison or two.
+    /// The rest is kept out of line, where it does not weigh on the loop that adds the points.
+    [[gnu::noinline]] CColumn StartColumn(CColumn previous, Point point)
     {
-        folded.clear();
-        for (std::size_t start = 0; start < line.size();)
+        if (previous.count > 0)
         {
-            std::size_t end = start + 1;
-            auto lowest = line[start].y;
-            auto highest = lowest;
-            for (; end < line.size() && line[end].x == line[start].x; ++end)
-            {
-                lowest = std::min(lowest, line[end].y);
-                highest = std::max(highest, line[end].y);
-            }
-            if (start > 0)
-                folded.insert(folded.end(), {line[start - 1], line[start]});
-            if (end - start > 1)
-                folded.insert(folded.end(), {{line[start].x, lowest}, {line[start].x, highest}});
-            start = end;
+            EndColumn(previous);
+            folded.insert(folded.end(), {previous.last, point});
         }
+        return {.first = point, .last = point, .lowest = point.y, .highest = point.y, .count = 1};
+    }
+
+    void EndColumn(const CColumn& ended)
+    {
+        if (ended.count > 1)
+            folded.insert(folded.end(), {{ended.first.x, ended.lowest}, {ended.first.x, ended.highest}});
+    }
+
+    /// Ends the polyline that the last points belong to; each goes to the surface in a call of its own.
+    void EndLine()
+    {
+        EndColumn(column);
+        column = {};
+        if (folded.size() > (lineEnds.empty() ? 0 : lineEnds.back()))
+            lineEnds.push_back(folded.size());
     }
 
     void Break()
@@ -140,15 +210,16 @@ private:
         // A surface skips the lines to and from a point that is not finite, which saves a call for each break.
         if constexpr (antiAliased)
             points.emplace_back(std::numeric_limits<float>::quiet_NaN(), 0.0f);
-        else if (breaks.empty() || breaks.back() != points.size())
-            breaks.push_back(points.size());
+        else
+            EndLine();
     }
 
     Core::C2DSize size;
     std::vector<Point> points;
-    std::vector<std::size_t> breaks; ///< Where each further polyline starts.
-    std::vector<Point> bars;         ///< The ends of each bar, in pairs.
-    std::vector<Point> folded;       ///< One polyline at a time, on its way to the surface.
+    std::vector<Point> bars;           ///< The ends of each bar, in pairs.
+    std::vector<Point> folded;         ///< The whole-pixel polylines, folded into pairs of ends.
+    std::vector<std::size_t> lineEnds; ///< Where each of those polylines ends in `folded`.
+    CColumn column;
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets
