@@ -79,9 +79,12 @@ void TCircularLUTFunction<Table>::Clear()
 template <class Table>
 void TCircularLUTFunction<Table>::Write(std::span<const Value> samples)
 {
-    WriteRuns(static_cast<int>(samples.size()), [&samples](std::span<Value> run) {
-        std::ranges::copy(samples.first(run.size()), run.begin());
-        samples = samples.subspan(run.size());
+    // Copied from pointer to pointer, which becomes one block copy: through the spans' iterators the compiler made a
+    // loop of single samples, whose speed on the audio thread then hung on where the loop happened to lie in memory.
+    const Value* next = samples.data();
+    WriteRuns(static_cast<int>(samples.size()), [&next](std::span<Value> run) {
+        std::copy_n(next, run.size(), run.data());
+        next += run.size();
     });
 }
 
