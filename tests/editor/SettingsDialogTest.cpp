@@ -150,7 +150,7 @@ TEST_F(PluginSettingsDialogTest, EveryPageFitsInsideTheDialog)
             EXPECT_TRUE(Contains(client, control.bounds)) << tab << " " << control.text;
         }
         const CPicture picture = CaptureWindow(full.GetHandle());
-        SavePicture(picture, ("settings-tab" + std::to_string(tab) + ".png").c_str());
+        KeepPicture(picture, "settings-tab" + std::to_string(tab) + ".png");
     }
 
     const HWND ok = FindChild(full.GetHandle(), "Button", "Ok");
@@ -208,7 +208,7 @@ TEST_F(ControlSetupDialogTest, NamesTheParameterAndOffersAutomationForAnOutputOn
         }
         if (isOutput)
         {
-            SavePicture(CaptureWindow(dialog->GetHandle()), "control-setup.png");
+            KeepPicture(CaptureWindow(dialog->GetHandle()), "control-setup.png");
         }
     }
 }

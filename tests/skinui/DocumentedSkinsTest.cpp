@@ -352,7 +352,7 @@ TEST_F(DocumentedSkinsTest, TheZoomExampleLabelsTheLinesOfItsGrid)
         const C2DRectangle area = LoadZoomExample(document, span);
         ASSERT_EQ(area.GetSize(), C2DSize(501, 201));
         const CPicture picture = Capture();
-        SavePicture(picture, ("zoom-example-" + std::to_string(static_cast<int>(span)) + "ms.png").c_str());
+        KeepPicture(picture, "zoom-example-" + std::to_string(static_cast<int>(span)) + "ms.png");
 
         // The time scale is below the grid and reaches 20 pixels past each end; the amplitude scale is at its left.
         const CPicture time = picture.Crop({area.x - 20, area.GetBottom(), 541, 18});

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Nuvrel::Testing
 {
@@ -161,6 +162,12 @@ bool SavePicture(const CPicture& picture, const char* path)
 {
     const CPicture colors(picture.GetSize(), [&](int x, int y) { return picture.At(x, y) | opaque; });
     return System::SaveFile(path, EncodePNG(colors));
+}
+
+void KeepPicture(const CPicture& picture, const std::string& name)
+{
+    if (const char* folder = std::getenv("PARVELLA_TEST_PICTURES"))
+        SavePicture(picture, (std::string(folder) + "/" + name).c_str());
 }
 
 } // namespace Nuvrel::Testing

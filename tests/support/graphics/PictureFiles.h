@@ -36,4 +36,8 @@ std::string EncodeEmptyRunLengthBMP(const Core::C2DSize& size, ARGB color);
 /// Writes the colours of a picture as a PNG file, to be looked at.
 bool SavePicture(const CPicture& picture, const char* path);
 
+/// What a test draws, kept to be looked at only when PARVELLA_TEST_PICTURES names a folder: `name` is then saved there.
+/// Otherwise nothing is written, so that a test run leaves no files behind.
+void KeepPicture(const CPicture& picture, const std::string& name);
+
 } // namespace Nuvrel::Testing
