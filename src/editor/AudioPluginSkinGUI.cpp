@@ -123,9 +123,10 @@ void CAudioPluginSkinGUI::Connect(const IPluginGUIConnections* newConnections)
     }
     if (Serialization::IHistoryManager* const history = connections.GetHistoryManager())
         ConnectHistory(*history);
+    // Only the skin's controls read the last message, so it ticks with the skin's own model, on the same timer.
     if (IMIDIController* const midi = connections.GetMIDIController())
-        lastMessageProxy =
-            std::make_unique<CConstMIDICCMessageTimerProxy>(midi->GetLastMessage(), skinWindow.GetTimerProvider());
+        lastMessageProxy = std::make_unique<CConstMIDICCMessageTimerProxy>(
+            midi->GetLastMessage(), skinWindow.GetSkinUI().GetSkinModel().GetTimerProvider());
     if (IPresetsManager* const presets = connections.GetPresetsManager())
     {
         presetChangedSubscription = presets->GetPresetChangedEventProvider().Subscribe(presetNameRefresher);

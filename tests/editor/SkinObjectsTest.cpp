@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -14,6 +15,26 @@ namespace
 {
 
 using namespace Testing;
+
+/// The timers whose messages reach a window while the thread pumps for a while.
+std::set<UINT_PTR> SeeTimers(HWND window, std::chrono::milliseconds duration)
+{
+    static HWND watched;
+    static std::set<UINT_PTR> seen;
+    watched = window;
+    seen.clear();
+    const auto hook = [](int code, WPARAM removal, LPARAM message) -> LRESULT {
+        const MSG& sent = *reinterpret_cast<const MSG*>(message);
+        if (code == HC_ACTION && removal == PM_REMOVE && sent.message == WM_TIMER && sent.hwnd == watched)
+            seen.insert(sent.wParam);
+        return CallNextHookEx(nullptr, code, removal, message);
+    };
+    const HHOOK installed = SetWindowsHookExA(WH_GETMESSAGE, hook, nullptr, GetCurrentThreadId());
+    const auto until = std::chrono::steady_clock::now() + duration;
+    (void)PumpUntil([&] { return std::chrono::steady_clock::now() > until; });
+    UnhookWindowsHookEx(installed);
+    return seen;
+}
 
 /// Names that a skin uses through its model only, so that the test needs no widget.
 std::string Using(const std::string& ids, const std::string& more = "")
@@ -65,6 +86,15 @@ TEST_F(SkinObjectsTest, WithoutAControllerThereAreNeitherSetupsNorPresetObjects)
         EXPECT_FALSE(Has(absent)) << absent;
     GetEditor().CloseWindow();
     GetEditor().Connect(&GetInstance().GetBag());
+}
+
+TEST_F(SkinObjectsTest, TheSkinWindowWakesForAllItsTimersAtOnce)
+{
+    // An output shown by the skin is read on the model's timer, as is the last MIDI message for learning.
+    WriteSkin("Skins/default.xml", Using("dsp.output0;Show_dsp.input2_ControlSetup"));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
+    EXPECT_EQ(SeeTimers(GetEditor().GetSkinWindow().GetHandle(), std::chrono::milliseconds(400)).size(), 1u);
 }
 
 TEST_F(SkinObjectsTest, ThePresetsNameAndModifiedFlagFollowTheEditor)

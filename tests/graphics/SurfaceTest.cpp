@@ -79,6 +79,58 @@ TEST(Surface, ARestoredPenForgetsWhatWasSetSinceTheSave)
     EXPECT_EQ(GetSelectedPen(*canvas).lopnStyle, UINT{PS_SOLID});
 }
 
+TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
+{
+    CCanvas canvas({20, 20});
+    const HDC context = canvas->GetHDC();
+    const auto systemLevel = [context] {
+        const int level = SaveDC(context);
+        RestoreDC(context, -1);
+        return level;
+    };
+    const int levelBefore = systemLevel();
+    canvas->SetColor(ToColor(red));
+    canvas->SetBackgroundColor(ToColor(blue));
+    const HGDIOBJ font = GetCurrentObject(context, OBJ_FONT);
+    const HGDIOBJ brush = GetCurrentObject(context, OBJ_BRUSH);
+    const HGDIOBJ pen = GetCurrentObject(context, OBJ_PEN);
+
+    canvas->SaveState();
+    // A save that the system keeps would make each restore select the font again, which some drivers pay dearly for.
+    EXPECT_EQ(systemLevel(), levelBefore);
+
+    // What code drawing on the context itself may change, as well as what the surface changes.
+    SelectObject(context, GetStockObject(ANSI_FIXED_FONT));
+    SelectObject(context, GetStockObject(GRAY_BRUSH));
+    SetTextAlign(context, TA_BOTTOM | TA_RIGHT);
+    SetROP2(context, R2_XORPEN);
+    SetStretchBltMode(context, HALFTONE);
+    SetPolyFillMode(context, WINDING);
+    SetMapMode(context, MM_TWIPS);
+    SetMapMode(context, MM_TEXT);
+    canvas->SetColor(ToColor(green));
+    canvas->SetPenStyle(EPenStyle::Dot);
+    canvas->SetBackgroundColor(ToColor(black));
+    canvas->SetTransparent(true);
+    canvas->OffsetOrigin({3, 4});
+    canvas->IntersectClip({0, 0, 5, 5});
+    canvas->RestoreState();
+
+    EXPECT_EQ(GetCurrentObject(context, OBJ_FONT), font);
+    EXPECT_EQ(GetCurrentObject(context, OBJ_BRUSH), brush);
+    EXPECT_EQ(GetCurrentObject(context, OBJ_PEN), pen);
+    EXPECT_EQ(GetTextAlign(context), UINT{TA_TOP | TA_LEFT});
+    EXPECT_EQ(GetROP2(context), R2_COPYPEN);
+    EXPECT_EQ(GetPolyFillMode(context), ALTERNATE);
+    EXPECT_NE(GetStretchBltMode(context), HALFTONE);
+    EXPECT_EQ(GetTextColor(context), RGB(255, 0, 0));
+    EXPECT_EQ(GetBkColor(context), RGB(0, 0, 255));
+    EXPECT_EQ(GetBkMode(context), OPAQUE);
+    EXPECT_EQ(canvas->GetOrigin(), C2DVector(0, 0));
+    EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(0, 0, 20, 20));
+    EXPECT_EQ(systemLevel(), levelBefore);
+}
+
 TEST(Surface, TheOriginAndTheClipNest)
 {
     CCanvas canvas({20, 20});

@@ -209,7 +209,8 @@ void CDrawSurface::DrawText(const char* text, const C2DRectangle& area, const CT
 
 void CDrawSurface::SetFont(const IFont& font)
 {
-    if (const HFONT handle = font.GetHandle())
+    // Selecting the font that is already there is not free on every driver.
+    if (const HFONT handle = font.GetHandle(); handle && GetCurrentObject(GetHDC(), OBJ_FONT) != handle)
     {
         SelectObject(GetHDC(), handle);
     }
@@ -254,11 +255,7 @@ void CDrawSurface::IntersectClip(const C2DRectangle& area)
 
 void CDrawSurface::SaveState()
 {
-    if (!SaveDC(GetHDC()))
-    {
-        return;
-    }
-    ++savedStates;
+    savedStates.push_back(ReadContext(GetHDC()));
     if (pen)
     {
         pen->PushPen();
@@ -267,17 +264,82 @@ void CDrawSurface::SaveState()
 
 void CDrawSurface::RestoreState()
 {
-    constexpr int latestState = -1;
-    if (savedStates == 0)
+    if (savedStates.empty())
     {
         return;
     }
-    RestoreDC(GetHDC(), latestState);
-    --savedStates;
+    WriteContext(GetHDC(), savedStates.back());
+    savedStates.pop_back();
     if (pen)
     {
         pen->PopPen();
     }
+}
+
+CDrawSurface::CSavedContext CDrawSurface::ReadContext(HDC context)
+{
+    CSavedContext state;
+    state.pen = GetCurrentObject(context, OBJ_PEN);
+    state.brush = GetCurrentObject(context, OBJ_BRUSH);
+    state.font = GetCurrentObject(context, OBJ_FONT);
+    state.textColor = GetTextColor(context);
+    state.backgroundColor = GetBkColor(context);
+    state.backgroundMode = GetBkMode(context);
+    state.drawMode = GetROP2(context);
+    state.stretchMode = GetStretchBltMode(context);
+    state.fillMode = GetPolyFillMode(context);
+    state.textAlign = GetTextAlign(context);
+    state.mapMode = GetMapMode(context);
+    state.graphicsMode = GetGraphicsMode(context);
+    GetWorldTransform(context, &state.transform);
+    GetViewportOrgEx(context, &state.viewportOrigin);
+    GetWindowOrgEx(context, &state.windowOrigin);
+    GetBrushOrgEx(context, &state.brushOrigin);
+    constexpr int hasClip = 1;
+    state.clip.reset(CreateRectRgn(0, 0, 0, 0));
+    if (state.clip && GetClipRgn(context, state.clip.get()) != hasClip)
+    {
+        state.clip.reset();
+    }
+    return state;
+}
+
+void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
+{
+    const auto selectAgain = [context](HGDIOBJ saved, UINT type) {
+        if (saved && GetCurrentObject(context, type) != saved)
+        {
+            SelectObject(context, saved);
+        }
+    };
+    selectAgain(state.pen, OBJ_PEN);
+    selectAgain(state.brush, OBJ_BRUSH);
+    selectAgain(state.font, OBJ_FONT);
+    const auto setAgain = [context](auto get, auto set, auto saved) {
+        if (get(context) != saved)
+        {
+            set(context, saved);
+        }
+    };
+    setAgain(GetTextColor, SetTextColor, state.textColor);
+    setAgain(GetBkColor, SetBkColor, state.backgroundColor);
+    setAgain(GetBkMode, SetBkMode, state.backgroundMode);
+    setAgain(GetROP2, SetROP2, state.drawMode);
+    setAgain(GetStretchBltMode, SetStretchBltMode, state.stretchMode);
+    setAgain(GetPolyFillMode, SetPolyFillMode, state.fillMode);
+    setAgain(GetTextAlign, SetTextAlign, state.textAlign);
+    // Extents belong to the map mode, so it comes before the origins.
+    setAgain(GetMapMode, SetMapMode, state.mapMode);
+    if (state.graphicsMode == GM_ADVANCED || GetGraphicsMode(context) != state.graphicsMode)
+    {
+        SetGraphicsMode(context, GM_ADVANCED);
+        SetWorldTransform(context, &state.transform);
+        SetGraphicsMode(context, state.graphicsMode);
+    }
+    SetViewportOrgEx(context, state.viewportOrigin.x, state.viewportOrigin.y, nullptr);
+    SetWindowOrgEx(context, state.windowOrigin.x, state.windowOrigin.y, nullptr);
+    SetBrushOrgEx(context, state.brushOrigin.x, state.brushOrigin.y, nullptr);
+    SelectClipRgn(context, state.clip.get());
 }
 
 CPen& CDrawSurface::GetPen()
@@ -306,7 +368,7 @@ void CDrawSurface::Stretch(HBITMAP bitmap, const C2DRectangle& source, const C2D
 /// The context may live on, so nothing in it, saved or selected, may refer to an object that dies here.
 void CDrawSurface::LeaveContext()
 {
-    while (savedStates > 0)
+    while (!savedStates.empty())
     {
         CDrawSurface::RestoreState();
     }

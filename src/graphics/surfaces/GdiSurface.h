@@ -4,6 +4,7 @@
 #include "graphics/surfaces/Pen.h"
 
 #include <optional>
+#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -80,11 +81,39 @@ private:
     void Stretch(HBITMAP bitmap, const C2DRectangle& source, const C2DRectangle& destination);
     void LeaveContext();
 
+    /// What a save keeps of the context: the settings that this surface and the code drawing on its context change.
+    /// Unlike the system's own save, a restore sets again only what differs, for selecting a font again is dear on
+    /// some drivers.
+    struct CSavedContext
+    {
+        HGDIOBJ pen = nullptr;
+        HGDIOBJ brush = nullptr;
+        HGDIOBJ font = nullptr;
+        COLORREF textColor = 0;
+        COLORREF backgroundColor = 0;
+        int backgroundMode = 0;
+        int drawMode = 0;
+        int stretchMode = 0;
+        int fillMode = 0;
+        UINT textAlign = 0;
+        int mapMode = 0;
+        int graphicsMode = 0;
+        XFORM transform{};
+        POINT viewportOrigin{};
+        POINT windowOrigin{};
+        POINT brushOrigin{};
+        /// Null when the context had no clip region of its own.
+        TGdiObject<HRGN> clip;
+    };
+
+    static CSavedContext ReadContext(HDC context);
+    static void WriteContext(HDC context, const CSavedContext& state);
+
     DeviceContext context;
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
     std::optional<CPen> pen;
-    int savedStates = 0;
+    std::vector<CSavedContext> savedStates;
 };
 
 } // namespace Nuvrel::Graphics
