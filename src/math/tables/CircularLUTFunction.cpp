@@ -198,6 +198,19 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
     // then gives way to the oldest sample.
     constexpr std::size_t blockSize = 64;
     const double oldest = table[currentIndex];
+    if (limit == currentIndex)
+    {
+        // Nothing is hidden, as in the flow view.
+        for (std::size_t first = 0; first < arguments.size(); first += blockSize)
+        {
+            const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));
+            std::array<Value, blockSize> positions;
+            for (std::size_t index = 0; index < block.size(); ++index)
+                positions[index] = GetRingPosition(block[index]);
+            Table::Interpolation::InterpolateEach(table.GetEntries(), std::span(positions).first(block.size()), block);
+        }
+        return;
+    }
     for (std::size_t first = 0; first < arguments.size(); first += blockSize)
     {
         const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));

@@ -3,10 +3,12 @@
 #include "datamodel/mapping/Rounding.h"
 #include "foundation/numeric/Saturate.h"
 #include "math/Function.h"
+#include "math/Pairwise.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace Nuvrel::DataModel::Controls
 {
@@ -209,6 +211,33 @@ double CParamViewerConfig::PositionToValue(double position) const
     return MapPositionToValue(position, GetMapping(), info->GetType());
 }
 
+namespace
+{
+/// Each number becomes `after` of `before` of it snapped to the steps, as SnapToSteps snaps, two numbers at a time.
+template <class Before, class After>
+void SnapEach(std::span<double> numbers, bool continuous, int steps, Before before, After after)
+{
+    if (continuous)
+    {
+        Math::TransformPairwise(numbers, [before, after](auto number) { return after(before(number)); });
+        return;
+    }
+    if (steps <= 0)
+    {
+        Math::TransformPairwise(numbers, [after](auto number) { return after(decltype(number){}); });
+        return;
+    }
+    const double count = steps;
+    Math::TransformPairwise(numbers, [before, after, count](auto number) {
+        const auto rounded = count * before(number) + 0.5;
+        if constexpr (std::is_same_v<decltype(rounded), const double>)
+            return after(std::trunc(rounded) / count);
+        else
+            return after(Math::CDoublePair{std::trunc(rounded[0]), std::trunc(rounded[1])} / count);
+    });
+}
+} // namespace
+
 // The batches take each stage for all the numbers at once, in the order of the single mappings, so that what does
 // not depend on the number is decided once: the descriptor's mapper and the response curve see one call each.
 
@@ -239,21 +268,32 @@ void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp)
     const CMapping mapping = GetMapping();
     NormalizeValues(values, mapping);
     response.inverse->GetValues(values);
-    for (double& bent : values)
+    if (clamp)
     {
-        const double position = zoom * SnapToSteps(reverse ? 1 - bent : bent, mapping) - zoomTerm;
-        bent = clamp ? ClampPosition(position) : position;
+        for (double& bent : values)
+            bent = ClampPosition(zoom * SnapToSteps(reverse ? 1 - bent : bent, mapping) - zoomTerm);
+        return;
     }
+    if (reverse)
+        Math::TransformPairwise(values, [](auto bent) { return 1.0 - bent; });
+    // Locals, which the compiler need not read again after each number it stores.
+    const double scale = zoom;
+    const double term = zoomTerm;
+    SnapEach(
+        values, mapping.continuous, mapping.steps, [](auto bent) { return bent; },
+        [scale, term](auto snapped) { return scale * snapped - term; });
 }
 
 void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
 {
     const CMapping mapping = GetMapping();
-    for (double& position : positions)
-    {
-        const double snapped = SnapToSteps((position + zoomTerm) * inverseZoom, mapping);
-        position = reverse ? 1 - snapped : snapped;
-    }
+    const double term = zoomTerm;
+    const double scale = inverseZoom;
+    SnapEach(
+        positions, mapping.continuous, mapping.steps,
+        [term, scale](auto position) { return (position + term) * scale; }, [](auto snapped) { return snapped; });
+    if (reverse)
+        Math::TransformPairwise(positions, [](auto snapped) { return 1.0 - snapped; });
     response.direct->GetValues(positions);
     DenormalizeValues(positions, mapping);
     RoundParamValues(positions, range.minimum, range.maximum, info->GetType());

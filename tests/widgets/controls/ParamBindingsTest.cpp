@@ -79,6 +79,11 @@ TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
         {"curve", [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::SquareRoot); }},
         {"zoom", [](auto& axis) { axis.SetZoom(2), axis.SetOffset(0.5); }},
         {"steps", [](auto& axis) { axis.SetPositionsCount(5); }},
+        {"one position", [](auto& axis) { axis.SetPositionsCount(1); }},
+        {"all together",
+         [](auto& axis) {
+             axis.SetReverse(true), axis.SetZoom(3), axis.SetOffset(0.25), axis.SetPositionsCount(44101);
+         }},
     };
     const CParamInfo descriptors[] = {
         RealInfo(20, 20000),
@@ -86,6 +91,10 @@ TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
         {Boolean, 0, 1, 0},
         {Momentary, 2, 5, 2},
         RealInfo(4, 4),
+        // Spans of powers of two, one of them too small for its reciprocal to be a number.
+        RealInfo(-1, 1),
+        RealInfo(-0.75, 0.25),
+        RealInfo(0, 0x1p-1030),
         {Real, 20, 20000, 20, "", "", "", nullptr, std::make_unique<CLogPositionMapper>(Real, 20, 20000)},
         {Integer, 1, 64, 1, "", "", "", nullptr, std::make_unique<CLogPositionMapper>(Integer, 1, 64)},
     };

@@ -1,6 +1,7 @@
 #include "widgets/plots/curves/CurveGraphics.h"
 
 #include "foundation/numeric/Saturate.h"
+#include "math/Pairwise.h"
 #include "widgets/plots/curves/PlotPath.h"
 
 #include <algorithm>
@@ -154,8 +155,13 @@ private:
 
     void AddPolyline()
     {
+        // The abscissa of each index, as GetDistance gives it over the last pixel, two at a time.
+        values.resize(sampling.count);
         for (int index = 0; index < sampling.count; ++index)
-            values.push_back(sampling.GetDistance(index) / lastPixel);
+            values[index] = index;
+        Math::TransformPairwise(values, [start = sampling.start, step = sampling.step, end = lastPixel](auto index) {
+            return (start + index * step) / end;
+        });
         GetValues();
         // On a plot of a single row an infinite value makes a NaN row, which only the points themselves tell.
         if constexpr (!Path::antiAliased)
