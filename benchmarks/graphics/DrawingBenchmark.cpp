@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -117,6 +118,35 @@ void HistogramBarsInMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * histogram.height);
 }
 
+/// A dense trace as a curve folds it: for each column a whole-pixel line from its least to its greatest row, and a
+/// join to the next column, in one call.
+void DenseColumnsInMemory(benchmark::State& state)
+{
+    constexpr C2DSize windowSize(916, 517);
+    constexpr C2DRectangle plot(40, 54, 700, 331);
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> row(0, plot.height - 1);
+    std::vector<C2DPoint> ends;
+    int last = row(random);
+    for (int column = 0; column < plot.width; ++column)
+    {
+        const auto [low, high] = std::minmax(row(random), row(random));
+        ends.insert(ends.end(),
+                    {C2DPoint(column, last), C2DPoint(column, low), C2DPoint(column, low), C2DPoint(column, high)});
+        last = high;
+    }
+
+    CCanvas canvas(windowSize, 0xFF101418);
+    canvas->IntersectClip(plot);
+    canvas->OffsetOrigin({plot.x, plot.y});
+    canvas->SetColor(ToColor(translucent));
+    for (auto _ : state)
+    {
+        canvas->DrawLines(std::span<const C2DPoint>(ends));
+    }
+    state.SetItemsProcessed(state.iterations() * plot.width);
+}
+
 void StretchedPicture(benchmark::State& state, bool resizeEachTime)
 {
     const System::CComApartment com;
@@ -173,6 +203,7 @@ BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HistogramBarsInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DenseColumnsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, steady, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, resized, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadPicture, cached, true);

@@ -1,3 +1,4 @@
+#include "graphics/raster/Rasteriser.h"
 #include "Colors.h"
 #include "graphics/images/DIBBitmap.h"
 #include "graphics/raster/PixelFormats.h"
@@ -254,6 +255,102 @@ TEST(Rasteriser, NoCoordinateReachesOutsideTheClip)
         EXPECT_EQ(allocations.GetCount(), 0);
         EXPECT_EQ(canvas.GetPicture().FindOtherThan(0), clip);
     }
+}
+
+/// A target that offers only single pixels, so that the rasteriser takes its plain steps. It records the weight of the
+/// last write of each pixel, as the alpha of a cleared 32-bit bitmap does.
+struct CWeightTarget
+{
+    std::vector<ARGB>* weights;
+    int width;
+
+    void Set(int x, int y) const { (*weights)[y * width + x] = maxLevel; }
+    void Blend(int x, int y, int weight) const { (*weights)[y * width + x] = weight; }
+};
+
+template <class Point>
+CPicture DrawPlainly(const C2DSize& size, const C2DRectangle& clip, const C2DVector& origin,
+                     std::span<const Point> ends)
+{
+    std::vector<ARGB> weights(size.width * size.height);
+    const TRasteriser<CWeightTarget> rasteriser({&weights, size.width}, clip, origin);
+    rasteriser.DrawLines(ends);
+    return CPicture(size, [&](int x, int y) { return weights[y * size.width + x]; });
+}
+
+template <class Point>
+void ExpectTheMemoryToDrawPlainly(const std::string& name, const Point& from, const Point& to)
+{
+    const C2DSize size(20, 20);
+    const C2DRectangle clip(2, 3, 12, 14);
+    const C2DVector origin(1, -1);
+    // Each line also with its axes swapped, which makes it a flat one.
+    const Point lines[][2] = {{from, to}, {Point(from.y, from.x), Point(to.y, to.x)}};
+    for (const auto& ends : lines)
+    {
+        CCanvas canvas(size);
+        canvas->IntersectClip(clip);
+        canvas->OffsetOrigin(origin);
+        canvas->SetColor(ToColor(red));
+        canvas->DrawLines(std::span<const Point>(ends));
+        const bool swapped = &ends != &lines[0];
+        EXPECT_EQ(GetWeights(canvas), DrawPlainly(size, clip, origin, std::span<const Point>(ends)))
+            << name << (swapped ? ", swapped" : "");
+    }
+}
+
+TEST(Rasteriser, RunsInMemoryGiveThePixelsOfThePlainSteps)
+{
+    // The clip takes columns 2 to 13 and rows 3 to 16, and the origin moves every point by (1, -1).
+    const struct
+    {
+        const char* name;
+        C2DPoint from;
+        C2DPoint to;
+    } whole[] = {
+        {"down", {4, 5}, {4, 15}},
+        {"up", {4, 15}, {4, 5}},
+        {"of one pixel", {6, 9}, {6, 9}},
+        {"of two pixels", {6, 9}, {6, 10}},
+        {"one column across, down", {3, 5}, {4, 16}},
+        {"one column across, up", {8, 16}, {7, 4}},
+        {"two columns across", {5, 17}, {3, 4}},
+        {"three columns across", {3, 4}, {6, 17}},
+        {"four columns across", {3, 4}, {7, 17}},
+        {"one column across, of two pixels", {3, 7}, {4, 8}},
+        {"past the top", {5, -6}, {5, 8}},
+        {"past the bottom", {5, 8}, {5, 40}},
+        {"past both", {9, 50}, {9, -10}},
+        {"on the left edge", {1, 0}, {1, 30}},
+        {"on the right edge", {12, 30}, {12, 0}},
+        {"left of the clip", {0, 0}, {0, 30}},
+        {"right of the clip", {13, 0}, {13, 30}},
+        {"across the left edge", {-1, 4}, {2, 18}},
+        {"across the right edge", {14, 2}, {11, 17}},
+        {"across a corner", {-1, 0}, {3, 20}},
+        {"as long as can be", {6, INT_MIN}, {6, INT_MAX}},
+        {"as long as can be, across", {INT_MAX / 8, INT_MAX}, {INT_MIN / 8, INT_MIN}},
+    };
+    for (const auto& test : whole)
+        ExpectTheMemoryToDrawPlainly(test.name, test.from, test.to);
+
+    const struct
+    {
+        const char* name;
+        C2DFloatPoint from;
+        C2DFloatPoint to;
+    } smooth[] = {
+        {"smooth, down", {4, 5.3f}, {4, 15.7f}},
+        {"smooth, up", {7, 16.5f}, {7, 2}},
+        {"smooth, past both", {9, -100}, {9, 100}},
+        {"smooth, on the edges", {1, 30}, {1, 0}},
+        {"smooth, to an infinite end", {5, 6}, {5, infinity}},
+        {"smooth, from an infinite end", {5, -infinity}, {5, 6}},
+        {"smooth, to no number", {5, 6}, {5, notANumber}},
+        {"smooth, from no number", {notANumber, 6}, {5, 9}},
+    };
+    for (const auto& test : smooth)
+        ExpectTheMemoryToDrawPlainly(test.name, test.from, test.to);
 }
 
 /// Dense noise, as a waveform with many samples for each column draws it: steep lines that pile up in few columns.
