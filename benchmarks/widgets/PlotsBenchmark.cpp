@@ -61,6 +61,17 @@ void WaveformAtZoom(benchmark::State& state, const std::function<double(double)>
     PaintAntiAliased(state, graph);
 }
 
+/// The whole second with a position for each sample, in whole pixels, as a scope draws its slow spans: many samples
+/// share each column.
+void WaveformInWholePixels(benchmark::State& state, const std::function<double(double)>& signal)
+{
+    const CTestWaveform waveform(signal);
+    CGUICurveViewer graph(waveform);
+    graph.GetViewer().GetXConfig().SetPositionsCount(CTestWaveform::sampleRate + 1);
+    graph.GetGraphics().SetColor(traceColor);
+    Paint(state, graph);
+}
+
 /// The whole second, at so many positions: 192000 is a position for each sample at the highest rate that hosts use.
 /// The test waveform holds 44100 samples, so past that the positions fall between them.
 void WaveformWithPositions(benchmark::State& state, const std::function<double(double)>& signal)
@@ -107,6 +118,7 @@ void ColorMap(benchmark::State& state)
 BENCHMARK_CAPTURE(WaveformAtSampleRate, Tone, Tone(1000))->Arg(1)->Arg(56)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WaveformAtZoom, Silence, Tone(0))->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WaveformAtZoom, Noise, FullScaleNoise())->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WaveformInWholePixels, Noise, FullScaleNoise())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WaveformWithPositions, Noise, FullScaleNoise())->Arg(192000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bargraph)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid)->Unit(benchmark::kMillisecond);
