@@ -233,7 +233,7 @@ void SnapEach(std::span<double> numbers, bool continuous, int steps, Before befo
         if constexpr (std::is_same_v<decltype(rounded), const double>)
             return after(std::trunc(rounded) / count);
         else
-            return after(Math::CDoublePair{std::trunc(rounded[0]), std::trunc(rounded[1])} / count);
+            return after(Math::TruncatePair(rounded) / count);
     });
 }
 } // namespace

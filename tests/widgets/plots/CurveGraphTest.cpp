@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace Nuvrel::DataModel::GUIWidgets
@@ -210,41 +211,129 @@ TEST_F(CurveGraph, ManySamplesToAPixelEachLeaveTheirPixelWithoutSmoothing)
 
 TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
 {
-    // Noise beyond full scale, with NaN, infinities, huge numbers and negative zeros among it, ten to a column.
-    curve.SetBody([](double x) {
+    // Noise beyond full scale, with NaN, infinities, huge numbers and negative zeros among it, which come once in so
+    // many positions, if at all.
+    int specialsEvery = 0;
+    const auto noise = [&specialsEvery](double x) {
         const auto hash = static_cast<unsigned>(std::lround((x + 1) * 1e6)) * 2654435761u;
-        const unsigned kind = hash % 211;
+        constexpr unsigned ordinary = 5;
+        const unsigned kind = specialsEvery > 0 ? hash % specialsEvery : ordinary;
         return kind == 0   ? notANumber
                : kind == 1 ? infinity
                : kind == 2 ? -infinity
                : kind == 3 ? 1e300
                : kind == 4 ? -0.0
                            : (hash >> 8) / 8388608.0 - 1.2;
-    });
+    };
+    curve.SetBody([&noise](double x) { return noise(x); });
     graphics.SetAntiAlias(false);
-    const C2DSize size = graphics.GetSize();
-    const double lastPixel = size.width - 1;
-    const auto expectEachPoint = [&](int count, double step, const char* sampling) {
-        SCOPED_TRACE(sampling);
-        TPlotPath<C2DPoint> path(size, count);
-        for (int index = 0; index < count; ++index)
+    Controls::IParamViewerConfig& yAxis = graph.GetViewer().GetYConfig();
+
+    // The line through every point that the graph evaluated, one by one. Where a point lies along the x axis comes
+    // from its index in a plan without zoom, and else from where the x axis puts its abscissa; then no point may lie
+    // so near the middle between two pixels that the two ways could round it apart.
+    const auto expectEachPoint = [&](double stepWithoutZoom) {
+        const C2DSize size = graphics.GetSize();
+        const double lastPixel = size.width - 1;
+        const CPicture picture = Render(graphics);
+        const std::vector<double> arguments = curve.TakeArguments();
+        TPlotPath<C2DPoint> path(size, static_cast<int>(arguments.size()));
+        for (std::size_t index = 0; index < arguments.size(); ++index)
         {
-            const double value = graph.GetViewer().GetNormalizedValue(index * step / lastPixel, false);
-            path.Add({RoundToPixel(index * step), path.GetRow(value)});
+            double distance = index * stepWithoutZoom;
+            if (stepWithoutZoom == 0)
+            {
+                distance = xAxis.ValueToPosition(arguments[index], false) * lastPixel;
+                ASSERT_GT(std::abs(distance - std::floor(distance) - 0.5), 1e-6) << distance;
+            }
+            const double value = yAxis.ValueToPosition(noise(arguments[index]), false);
+            path.Add({RoundToPixel(distance), path.GetRow(value)});
         }
         CCanvas expected(size);
         expected->SetColor(ToColor(red));
         path.DrawLines(*expected);
-        const CPicture picture = Render(graphics);
         EXPECT_EQ(picture, expected.GetPicture());
-        EXPECT_GT(picture.Crop({0, 0, 401, 101}).FindOtherThan(black).width, 300);
+        EXPECT_GT(picture.FindOtherThan(black).width, size.width / 2);
     };
-    graphics.SetSampleRate(10);
-    expectEachPoint(4010, 0.1, "continuous");
-    xAxis.SetPositionsCount(4001);
-    expectEachPoint(4001, 0.1, "stepped");
-    xAxis.SetPositionsCount(2801);
-    expectEachPoint(2801, 400.0 / 2800, "stepped, seven to a column");
+    const auto resetAxes = [&] {
+        curve.GetInfo().GetYInfo() = RealInfo(-1, 1);
+        graph.SetSize({401, 101});
+        graphics.SetSampleRate(1);
+        xAxis.ResetPositionsCount();
+        for (Controls::IParamViewerConfig* axis : {&xAxis, &yAxis})
+        {
+            axis->SetZoom(1);
+            axis->SetOffset(0);
+            axis->SetReverse(false);
+            axis->SetLogScale(false);
+            axis->SetResponseCurve(Objects::EParamValueCurve::Linear);
+        }
+    };
+
+    struct CCase
+    {
+        const char* name;
+        int specialsEvery;
+        double stepWithoutZoom; ///< Or 0, where the positions are zoomed.
+        std::function<void()> configure;
+    };
+    const CCase cases[] = {
+        {"continuous", 211, 0.1, [&] { graphics.SetSampleRate(10); }},
+        {"stepped", 211, 0.1, [&] { xAxis.SetPositionsCount(4001); }},
+        {"stepped, seven to a column", 211, 400.0 / 2800, [&] { xAxis.SetPositionsCount(2801); }},
+        // Columns that lie across the batches in which the positions are evaluated, many of them with NaN.
+        {"seven to a column, often NaN", 37, 1.0 / 7, [&] { graphics.SetSampleRate(7); }},
+        {"zoomed steps, some outside the view", 37, 0,
+         [&] {
+             xAxis.SetPositionsCount(2801);
+             xAxis.SetZoom(2);
+             xAxis.SetOffset(0.3001);
+         }},
+        {"reversed, zoomed values", 37, 400.0 / 2800,
+         [&] {
+             xAxis.SetPositionsCount(2801);
+             yAxis.SetReverse(true);
+             yAxis.SetZoom(3);
+             yAxis.SetOffset(0.2);
+         }},
+        {"logarithmic values, NaN where they are negative", 211, 1.0 / 7,
+         [&] {
+             graphics.SetSampleRate(7);
+             curve.GetInfo().GetYInfo() = RealInfo(0.001, 2);
+             yAxis.SetLogScale(true);
+         }},
+        {"bent values", 211, 1.0 / 7,
+         [&] {
+             graphics.SetSampleRate(7);
+             yAxis.SetResponseCurve(Objects::EParamValueCurve::Square);
+         }},
+        {"reversed, zoomed time", 211, 0,
+         [&] {
+             graphics.SetSampleRate(7);
+             xAxis.SetReverse(true);
+             xAxis.SetZoom(1.5);
+             xAxis.SetOffset(0.6);
+         }},
+        // Each column takes many batches, with and without NaN.
+        {"two thousand to a column", 0, 2.0 / 4002,
+         [&] {
+             graph.SetSize({3, 101});
+             xAxis.SetPositionsCount(4003);
+         }},
+        {"two thousand to a column, with NaN", 211, 2.0 / 4002,
+         [&] {
+             graph.SetSize({3, 101});
+             xAxis.SetPositionsCount(4003);
+         }},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        resetAxes();
+        specialsEvery = test.specialsEvery;
+        test.configure();
+        expectEachPoint(test.stepWithoutZoom);
+    }
 }
 
 TEST_F(CurveGraph, DrawsNothingWithoutTwoPositions)

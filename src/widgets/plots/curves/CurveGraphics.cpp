@@ -5,6 +5,7 @@
 #include "widgets/plots/curves/PlotPath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -141,6 +142,10 @@ public:
     }
 
 private:
+    /// How many positions go through the axes and the curve together. The numbers of a chunk stay in the nearest
+    /// cache of the processor from the first stage to the last, and a call for each stage costs little among them.
+    static constexpr int chunkSize = 256;
+
     double GetValue(double abscissa) const { return viewer.GetNormalizedValue(abscissa, false); }
 
     /// The values at the abscissae that `values` holds, in place.
@@ -155,56 +160,68 @@ private:
 
     void AddPolyline()
     {
-        // The abscissa of each index, as GetDistance gives it over the last pixel, two at a time.
-        values.resize(sampling.count);
-        for (int index = 0; index < sampling.count; ++index)
-            values[index] = index;
-        Math::TransformPairwise(values, [start = sampling.start, step = sampling.step, end = lastPixel](auto index) {
-            return (start + index * step) / end;
-        });
-        GetValues();
         // On a plot of a single row an infinite value makes a NaN row, which only the points themselves tell.
-        if constexpr (!Path::antiAliased)
+        const bool byColumns = !vertical && path.GetSize().height > 1;
+        std::array<double, chunkSize> chunk;
+        for (int first = 0; first < sampling.count; first += chunkSize)
         {
-            if (!vertical && path.GetSize().height > 1)
+            const auto chunkValues = std::span(chunk).first(std::min(chunkSize, sampling.count - first));
+            PlaceAbscissae(first, chunkValues);
+            viewer.GetNormalizedValues(chunkValues, false);
+            if constexpr (!Path::antiAliased)
             {
-                AddColumns();
-                AddEdge();
-                return;
+                if (byColumns)
+                {
+                    AddColumns(first, chunkValues);
+                    continue;
+                }
             }
+            AddPoints(first, chunkValues);
         }
-        AddPoints(0, sampling.count);
         AddEdge();
     }
 
-    void AddPoints(int first, int end)
+    /// The abscissa of each position from `first` on, as GetDistance gives it over the last pixel, two at a time.
+    void PlaceAbscissae(int first, std::span<double> abscissae) const
     {
-        path.AddAll(end - first, [this, first](int index) {
-            return Place(sampling.GetDistance(first + index), values[first + index]);
+        Math::GeneratePairwise(abscissae, first,
+                               [start = sampling.start, step = sampling.step, end = lastPixel](auto index) {
+                                   return (start + index * step) / end;
+                               });
+    }
+
+    /// The points of the positions from `first` on, whose values are given.
+    void AddPoints(int first, std::span<const double> pointValues)
+    {
+        path.AddAll(static_cast<int>(pointValues.size()), [this, first, pointValues](int index) {
+            return Place(sampling.GetDistance(first + index), pointValues[index]);
         });
     }
 
     /// A horizontal line of whole pixels takes the positions of each column together. The row of a value moves one
     /// way as the value grows, whatever the value, so the least and the greatest values of a column give the rows of
     /// its ends. A column with a NaN, which breaks the line, goes point by point.
-    void AddColumns()
+    ///
+    /// The positions from `first` on, whose values are given, may begin or end in the middle of a column; the path
+    /// joins the parts of a column as it joins its points.
+    void AddColumns(int first, std::span<const double> columnValues)
     {
-        for (int index = 0; index < sampling.count;)
+        const int end = first + static_cast<int>(columnValues.size());
+        for (int index = first; index < end;)
         {
-            const double along = Path::Snap(sampling.GetDistance(index));
-            const int end = FindColumnEnd(index, along);
-            const auto column = std::span(values).subspan(index, end - index);
-            if (std::ranges::any_of(column, [](double value) { return std::isnan(value); }))
+            if (index >= columnEnd)
             {
-                AddPoints(index, end);
+                columnAlong = Path::Snap(sampling.GetDistance(index));
+                columnEnd = FindColumnEnd(index, columnAlong);
             }
+            const int partEnd = std::min(columnEnd, end);
+            const auto part = columnValues.subspan(index - first, partEnd - index);
+            if (const Math::CExtremes extremes = Math::FindExtremes(part); extremes.unordered)
+                AddPoints(index, part);
             else
-            {
-                const auto [least, greatest] = std::ranges::minmax(column);
-                path.AddColumn(along, path.GetRow(column.front()), path.GetRow(greatest), path.GetRow(least),
-                               path.GetRow(column.back()), end - index);
-            }
-            index = end;
+                path.AddColumn(columnAlong, path.GetRow(part.front()), path.GetRow(extremes.greatest),
+                               path.GetRow(extremes.least), path.GetRow(part.back()), partEnd - index);
+            index = partEnd;
         }
     }
 
@@ -259,6 +276,10 @@ private:
     double lastPixel;
     Path& path;
     std::vector<double>& values;
+
+    // The column that the last positions folded lie on, and the position after it.
+    double columnAlong = 0;
+    int columnEnd = 0;
 };
 
 } // namespace

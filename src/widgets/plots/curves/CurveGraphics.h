@@ -41,7 +41,8 @@ public:
     bool HitTest(const Core::C2DPoint& point) override;
 
 private:
-    /// What a draw keeps for the next one: a second of a waveform is too much memory to take afresh at every frame.
+    /// What a draw keeps for the next one: the points of a second of a waveform are too much memory to take afresh at
+    /// every frame.
     struct CScratch;
 
     const Controls::ICurveViewer& viewer;
