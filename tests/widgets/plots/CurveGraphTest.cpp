@@ -212,18 +212,21 @@ TEST_F(CurveGraph, ManySamplesToAPixelEachLeaveTheirPixelWithoutSmoothing)
 TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
 {
     // Noise beyond full scale, with NaN, infinities, huge numbers and negative zeros among it, which come once in so
-    // many positions, if at all.
+    // many positions, if at all. Peaked noise fades towards the edges of the columns of a plot three pixels wide.
     int specialsEvery = 0;
-    const auto noise = [&specialsEvery](double x) {
+    bool peaked = false;
+    const auto noise = [&specialsEvery, &peaked](double x) {
         const auto hash = static_cast<unsigned>(std::lround((x + 1) * 1e6)) * 2654435761u;
         constexpr unsigned ordinary = 5;
         const unsigned kind = specialsEvery > 0 ? hash % specialsEvery : ordinary;
+        const double pixel = (x + 1) * 2;
+        const double envelope = peaked ? 1 - 2 * std::abs(pixel - std::round(pixel)) : 1;
         return kind == 0   ? notANumber
                : kind == 1 ? infinity
                : kind == 2 ? -infinity
                : kind == 3 ? 1e300
                : kind == 4 ? -0.0
-                           : (hash >> 8) / 8388608.0 - 1.2;
+                           : ((hash >> 8) / 8388608.0 - 1.2) * envelope;
     };
     curve.SetBody([&noise](double x) { return noise(x); });
     graphics.SetAntiAlias(false);
@@ -315,10 +318,11 @@ TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
              xAxis.SetOffset(0.6);
          }},
         // Each column takes many batches, with and without NaN.
-        {"two thousand to a column", 0, 2.0 / 4002,
+        {"two thousand to a column, highest and lowest in the middle", 0, 2.0 / 4002,
          [&] {
              graph.SetSize({3, 101});
              xAxis.SetPositionsCount(4003);
+             peaked = true;
          }},
         {"two thousand to a column, with NaN", 211, 2.0 / 4002,
          [&] {
@@ -331,6 +335,7 @@ TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
         SCOPED_TRACE(test.name);
         resetAxes();
         specialsEvery = test.specialsEvery;
+        peaked = false;
         test.configure();
         expectEachPoint(test.stepWithoutZoom);
     }

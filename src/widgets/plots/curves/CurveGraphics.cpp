@@ -144,7 +144,7 @@ public:
 private:
     /// How many positions go through the axes and the curve together. The numbers of a chunk stay in the nearest
     /// cache of the processor from the first stage to the last, and a call for each stage costs little among them.
-    static constexpr int chunkSize = 256;
+    static constexpr int chunkSize = 512;
 
     double GetValue(double abscissa) const { return viewer.GetNormalizedValue(abscissa, false); }
 
