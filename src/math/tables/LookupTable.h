@@ -4,7 +4,9 @@
 #include "math/tables/Interpolators.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Nuvrel::Core
@@ -69,14 +71,21 @@ public:
     void UpdateTrailingGuards();
 
     /// Where `x` lies, in sample steps. It is limited to the range first, and NaN counts as the minimum.
-    T GetPosition(T x) const
+    /// `Number` is `T`, or a vector of them that gives each lane what `T` would.
+    template <class Number = T>
+    Number GetPosition(Number x) const
     {
-        const T raised = std::max(min, x); // In this order, NaN gives the first argument.
-        const T limited = x > max ? max : raised;
-        const T position = (limited - min) * scale;
+        const Number low = Broadcast<Number>(min);
+        const Number high = Broadcast<Number>(max);
+        const Number raised = low < x ? x : low; // In this order, NaN gives the minimum.
+        const Number limited = x > high ? high : raised;
+        const Number position = (limited - low) * scale;
 
         // A range that overflows or is not a number yields any position at all.
-        return std::min(std::max(T{0}, position), static_cast<T>(count));
+        const Number zero{};
+        const Number end = Broadcast<Number>(static_cast<T>(count));
+        const Number atLeastZero = zero < position ? position : zero;
+        return end < atLeastZero ? end : atLeastZero;
     }
 
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
@@ -86,6 +95,23 @@ public:
     double GetValue(double x) const { return GetValueAtPosition(GetPosition(static_cast<T>(x))); }
 
 private:
+    /// `value` in every lane of a `Number`, or `value` itself.
+    template <class Number>
+    static Number Broadcast(T value)
+    {
+        if constexpr (std::is_same_v<Number, T>)
+        {
+            return value;
+        }
+        else
+        {
+            Number lanes;
+            for (std::size_t lane = 0; lane < sizeof(Number) / sizeof(T); ++lane)
+                lanes[lane] = value;
+            return lanes;
+        }
+    }
+
     void UpdateScale();
     void SetLeadingGuards(T value);
     void SetTrailingGuards(T value);
