@@ -75,17 +75,12 @@ public:
     template <class Number = T>
     Number GetPosition(Number x) const
     {
-        const Number low = Broadcast<Number>(min);
-        const Number high = Broadcast<Number>(max);
-        const Number raised = low < x ? x : low; // In this order, NaN gives the minimum.
-        const Number limited = x > high ? high : raised;
-        const Number position = (limited - low) * scale;
+        const Number raised = Larger(Broadcast<Number>(min), x); // In this order, NaN gives the first argument.
+        const Number limited = x > max ? Broadcast<Number>(max) : raised;
+        const Number position = (limited - min) * scale;
 
         // A range that overflows or is not a number yields any position at all.
-        const Number zero{};
-        const Number end = Broadcast<Number>(static_cast<T>(count));
-        const Number atLeastZero = zero < position ? position : zero;
-        return end < atLeastZero ? end : atLeastZero;
+        return Smaller(Larger(Number{}, position), Broadcast<Number>(static_cast<T>(count)));
     }
 
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
@@ -110,6 +105,25 @@ private:
                 lanes[lane] = value;
             return lanes;
         }
+    }
+
+    // std::max and std::min, and the same lane by lane for a vector: the first argument unless the second is greater
+    // or smaller. The scalar form is theirs, references and all, as the compiler then keeps fewer copies.
+    template <class Number>
+    static decltype(auto) Larger(const Number& first, const Number& second)
+    {
+        if constexpr (std::is_same_v<Number, T>)
+            return std::max(first, second);
+        else
+            return Number(first < second ? second : first);
+    }
+    template <class Number>
+    static decltype(auto) Smaller(const Number& first, const Number& second)
+    {
+        if constexpr (std::is_same_v<Number, T>)
+            return std::min(first, second);
+        else
+            return Number(second < first ? second : first);
     }
 
     void UpdateScale();
