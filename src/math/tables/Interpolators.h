@@ -228,10 +228,10 @@ private:
         const int curveCount = static_cast<int>(results.size());
         const Value* const samples = entries.data() + first;
 
-        // A vector of slopes reads the sample after its last one, and the last slopes, whose vector would read beyond
-        // the entries, are worked out one at a time.
+        // The slope at the end of the last curve reads the entry after it, which is at most the last guard. Those
+        // that do not fill a vector are worked out one at a time.
         const int knotCount = curveCount + 1;
-        const int vectorKnots = std::min(knotCount, static_cast<int>(entries.size()) - first - 1) / lanes * lanes;
+        const int vectorKnots = knotCount / lanes * lanes;
         std::array<Value, blockSize + 1> tangents;
         for (int knot = 0; knot < vectorKnots; knot += lanes)
         {
