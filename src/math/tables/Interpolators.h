@@ -103,7 +103,7 @@ private:
     static constexpr Value twoThirds = Value{2} / 3;
 
     /// Positions are read in blocks that stay in the fastest cache with all that is worked out for them.
-    static constexpr std::size_t blockSize = 128;
+    static constexpr std::size_t blockSize = 256;
 
     /// What the curve from `start` to the next sample is made of, worked out in the precision of the samples.
     template <class Number>
