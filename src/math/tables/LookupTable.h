@@ -71,16 +71,14 @@ public:
     void UpdateTrailingGuards();
 
     /// Where `x` lies, in sample steps. It is limited to the range first, and NaN counts as the minimum.
-    /// `Number` is `T`, or a vector of them that gives each lane what `T` would.
-    template <class Number = T>
-    Number GetPosition(Number x) const
-    {
-        const Number raised = Larger(Broadcast<Number>(min), x); // In this order, NaN gives the first argument.
-        const Number limited = x > max ? Broadcast<Number>(max) : raised;
-        const Number position = (limited - min) * scale;
+    T GetPosition(T x) const { return FindPosition(x); }
 
-        // A range that overflows or is not a number yields any position at all.
-        return Smaller(Larger(Number{}, position), Broadcast<Number>(static_cast<T>(count)));
+    /// The same for each lane of a vector of `T`, with the same results.
+    template <class Vector>
+        requires(!std::is_arithmetic_v<Vector>)
+    Vector GetPosition(Vector x) const
+    {
+        return FindPosition(x);
     }
 
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
@@ -90,6 +88,18 @@ public:
     double GetValue(double x) const { return GetValueAtPosition(GetPosition(static_cast<T>(x))); }
 
 private:
+    /// `Number` is `T` or a vector of them.
+    template <class Number>
+    Number FindPosition(Number x) const
+    {
+        const Number raised = Larger(Broadcast<Number>(min), x); // In this order, NaN gives the first argument.
+        const Number limited = x > max ? Broadcast<Number>(max) : raised;
+        const Number position = (limited - min) * scale;
+
+        // A range that overflows or is not a number yields any position at all.
+        return Smaller(Larger(Number{}, position), Broadcast<Number>(static_cast<T>(count)));
+    }
+
     /// `value` in every lane of a `Number`, or `value` itself.
     template <class Number>
     static Number Broadcast(T value)
