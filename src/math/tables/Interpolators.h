@@ -177,9 +177,8 @@ private:
         {
             // Converted as a whole vector of four, which the compiler does without taking the lanes apart.
             using FourDoubles [[gnu::vector_size(32)]] = double;
-            const Vector pair = __builtin_shufflevector(numbers, numbers, Pair, Pair + 1, Pair, Pair + 1);
-            const FourDoubles wide = __builtin_convertvector(pair, FourDoubles);
-            return __builtin_shufflevector(wide, wide, 0, 1);
+            const FourDoubles wide = __builtin_convertvector(numbers, FourDoubles);
+            return __builtin_shufflevector(wide, wide, Pair, Pair + 1);
         }
     }
 
