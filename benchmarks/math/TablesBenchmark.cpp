@@ -4,8 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 namespace Nuvrel::Math
 {
@@ -67,6 +71,37 @@ BENCHMARK(PlotTable<TLUTFunction<Core::TNearestTable<float>>>);
 BENCHMARK(PlotTable<TLUTFunction<Core::TLinearTable<float>>>);
 BENCHMARK(PlotTable<TLUTFunction<Core::TSplineTable<float>>>);
 BENCHMARK(PlotTable<CCapture>);
+
+/// Reads a second of noise at every sample, as a plot of one position for each captured sample does: in the flow
+/// view, which hides nothing, or in a triggered view that hides the quarter of the ring after the crossing.
+void ReadEverySample(benchmark::State& state)
+{
+    constexpr int count = 48000;
+    CCapture capture(count, nullptr, -1, 0);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> noise(-1, 1);
+    for (int sample = 0; sample < count + count / 20; ++sample)
+    {
+        capture.Write(noise(random));
+    }
+    const bool triggered = state.range(0) != 0;
+    capture.offset = capture.limit = triggered ? (capture.currentIndex + 3 * count / 4) % count : capture.currentIndex;
+
+    std::vector<double> arguments(count + 1);
+    for (int index = 0; index <= count; ++index)
+    {
+        arguments[index] = -1 + static_cast<double>(index) / count;
+    }
+    std::vector<double> values(arguments.size());
+    for (auto _ : state)
+    {
+        std::ranges::copy(arguments, values.begin());
+        capture.GetValues(values);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(ReadEverySample)->Arg(0)->Arg(1)->ArgName("triggered");
 
 void PlotSweptValues(benchmark::State& state)
 {

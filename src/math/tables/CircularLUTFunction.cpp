@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bitset>
+#include <bit>
+#include <cstring>
 
 namespace Nuvrel::Math
 {
@@ -151,26 +152,25 @@ void TCircularLUTFunction<Table>::FindTrigger(Value level, ETriggerDirection dir
     offset = limit = walk.IsExhausted() ? currentIndex : walk.GetNextPosition();
 }
 
+// The compiler inlines these into both evaluations, so that many cost no call apiece.
 template <class Table>
-inline bool TCircularLUTFunction<Table>::IsHidden(Value position) const
+template <class Number>
+inline auto TCircularLUTFunction<Table>::IsHidden(Number position) const
 {
-    const bool fromLimit = position >= static_cast<Value>(limit);
-    const bool beforeOldest = position < static_cast<Value>(currentIndex);
-    return limit > currentIndex ? fromLimit || beforeOldest : fromLimit && beforeOldest;
+    const auto fromLimit = position >= static_cast<Value>(limit);
+    const auto beforeOldest = position < static_cast<Value>(currentIndex);
+    return limit > currentIndex ? fromLimit | beforeOldest : fromLimit & beforeOldest;
 }
 
-// Both evaluations share this, which the compiler inlines into each, so that many cost no call apiece.
+/// The position in the ring of `x`, which has the precision of the samples.
 template <class Table>
-inline auto TCircularLUTFunction<Table>::GetRingPosition(double x) const -> Value
+template <class Number>
+inline Number TCircularLUTFunction<Table>::GetRingPosition(Number x) const
 {
     const Table& table = function.table;
     const auto length = static_cast<Value>(table.GetCount());
-    Value position = table.GetPosition(static_cast<Value>(x)) + static_cast<Value>(offset);
-    if (position >= length)
-    {
-        position -= length;
-    }
-    return position;
+    const Number position = table.GetPosition(x) + static_cast<Value>(offset);
+    return position >= length ? position - length : position;
 }
 
 template <class Table>
@@ -181,7 +181,7 @@ double TCircularLUTFunction<Table>::GetValue(double x) const
     {
         return 0;
     }
-    const Value position = GetRingPosition(x);
+    const Value position = GetRingPosition(static_cast<Value>(x));
     return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
 }
 
@@ -194,38 +194,66 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
         std::ranges::fill(arguments, 0.0);
         return;
     }
-    // A block at a time, as the spline reads many positions at once faster; a hidden one reads a valid position and
-    // then gives way to the oldest sample.
-    constexpr std::size_t blockSize = 64;
+
+    // The positions of a block are found a vector at a time, and the spline reads them all at once. A hidden
+    // position is read as any other and then gives way to the oldest sample; a block of them only is not read.
+    using Vector [[gnu::vector_size(16)]] = Value;
+    using MaskLane = std::conditional_t<sizeof(Value) == sizeof(std::int32_t), std::int32_t, std::int64_t>;
+    using Mask [[gnu::vector_size(16)]] = MaskLane;
+    using Arguments [[gnu::vector_size(sizeof(Vector) / sizeof(Value) * sizeof(double))]] = double;
+    constexpr std::size_t lanes = sizeof(Vector) / sizeof(Value);
+    constexpr std::size_t blockSize = 256;
+    const bool hides = limit != currentIndex;
     const double oldest = table[currentIndex];
-    if (limit == currentIndex)
-    {
-        // Nothing is hidden, as in the flow view.
-        for (std::size_t first = 0; first < arguments.size(); first += blockSize)
-        {
-            const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));
-            std::array<Value, blockSize> positions;
-            for (std::size_t index = 0; index < block.size(); ++index)
-                positions[index] = GetRingPosition(block[index]);
-            Table::Interpolation::InterpolateEach(table.GetEntries(), std::span(positions).first(block.size()), block);
-        }
-        return;
-    }
     for (std::size_t first = 0; first < arguments.size(); first += blockSize)
     {
         const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));
+        const std::size_t whole = block.size() - block.size() % lanes;
         std::array<Value, blockSize> positions;
-        std::bitset<blockSize> hidden;
-        for (std::size_t index = 0; index < block.size(); ++index)
+        std::array<MaskLane, blockSize> hidden;
+        Mask someHidden{};
+        Mask allHidden = ~Mask{};
+        for (std::size_t index = 0; index < whole; index += lanes)
         {
-            const Value position = GetRingPosition(block[index]);
-            hidden[index] = IsHidden(position);
-            positions[index] = hidden[index] ? 0 : position;
+            Arguments x;
+            std::memcpy(&x, block.data() + index, sizeof(x));
+            const Vector position = GetRingPosition(__builtin_convertvector(x, Vector));
+            std::memcpy(positions.data() + index, &position, sizeof(position));
+            if (hides)
+            {
+                const auto hiddenLanes = std::bit_cast<Mask>(IsHidden(position));
+                std::memcpy(hidden.data() + index, &hiddenLanes, sizeof(hiddenLanes));
+                someHidden |= hiddenLanes;
+                allHidden &= hiddenLanes;
+            }
+        }
+        for (std::size_t index = whole; index < block.size(); ++index)
+        {
+            positions[index] = GetRingPosition(static_cast<Value>(block[index]));
+            hidden[index] = hides && IsHidden(positions[index]) ? -1 : 0;
+            someHidden[0] |= hidden[index];
+            allHidden[0] &= hidden[index];
+        }
+
+        bool anyHidden = false;
+        bool everyHidden = hides;
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+        {
+            anyHidden = anyHidden || someHidden[lane] != 0;
+            everyHidden = everyHidden && allHidden[lane] != 0;
+        }
+        if (everyHidden)
+        {
+            std::ranges::fill(block, oldest);
+            continue;
         }
         Table::Interpolation::InterpolateEach(table.GetEntries(), std::span(positions).first(block.size()), block);
-        for (std::size_t index = 0; index < block.size(); ++index)
+        if (anyHidden)
         {
-            block[index] = hidden[index] ? oldest : block[index];
+            for (std::size_t index = 0; index < block.size(); ++index)
+            {
+                block[index] = hidden[index] != 0 ? oldest : block[index];
+            }
         }
     }
 }

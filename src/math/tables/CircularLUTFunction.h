@@ -101,8 +101,12 @@ private:
 
     void StartNextTurn();
     bool IsValidPosition(int position) const { return position >= 0 && position <= GetCount(); }
-    bool IsHidden(Value position) const;
-    Value GetRingPosition(double x) const;
+
+    // Both evaluations share these, whose `Number` is `Value` or a vector of them.
+    template <class Number>
+    Number GetRingPosition(Number x) const;
+    template <class Number>
+    auto IsHidden(Number position) const;
 
     /// Names one unbroken run of writes. No other ring has the same number, except a copy.
     std::uint64_t recording = NewRecording();

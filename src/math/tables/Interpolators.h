@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -65,40 +68,29 @@ struct TConstrainedSplineInterpolator
         return Finish<double>({terms.start, terms.rise, terms.quadratic, terms.cubic}, fraction);
     }
 
-    /// Interpolate at each position, into `results`, with the same results: several positions at a time go through
-    /// the same instructions, as the arithmetic of one is a long chain that leaves the processor waiting.
+    /// Interpolate at each position, into `results`, with the same results.
+    ///
+    /// A plot reads about one position for each sample, so that a block of positions mostly lies on as many
+    /// consecutive curves: their samples are then read as vectors, and the slope at each sample is worked out once
+    /// for the two curves that meet there. Other positions go through the same instructions several at a time, as
+    /// the arithmetic of one is a long chain that leaves the processor waiting.
     static void InterpolateEach(std::span<const Value> entries, std::span<const Position> positions,
                                 std::span<double> results)
         requires std::is_same_v<Value, Position>
     {
-        std::size_t first = 0;
-        for (; first + lanes <= positions.size(); first += lanes)
+        const std::size_t whole = positions.size() - positions.size() % lanes;
+        for (std::size_t first = 0; first < whole; first += blockSize)
         {
-            Vector entryPosition;
-            for (int lane = 0; lane < lanes; ++lane)
-                entryPosition[lane] = positions[first + lane] + LeadingGuards;
-
-            const auto lastSample = static_cast<Lane>(entries.size()) - 1 - TrailingGuards;
-            IndexVector index = __builtin_convertvector(entryPosition, IndexVector);
-            index = index < lastSample ? index : lastSample;
-            const Vector fraction = entryPosition - __builtin_convertvector(index, Vector);
-
-            // Built in registers, as vectors that were stored a lane at a time would wait to be read back.
-            constexpr auto each = std::make_index_sequence<lanes>();
-            const auto terms = Bend(Gather(entries, index, -1, each), Gather(entries, index, 0, each),
-                                    Gather(entries, index, 1, each), Gather(entries, index, 2, each));
-            for (int pair = 0; pair < lanes; pair += 2)
-            {
-                const auto widen = [pair](Vector numbers) { return DoubleVector{numbers[pair], numbers[pair + 1]}; };
-                const DoubleVector result = Finish<DoubleVector>(
-                    {widen(terms.start), widen(terms.rise), widen(terms.quadratic), widen(terms.cubic)},
-                    widen(fraction));
-                results[first + pair] = result[0];
-                results[first + pair + 1] = result[1];
-            }
+            const std::size_t size = std::min(blockSize, whole - first);
+            CPlaces places;
+            const auto run = Locate(entries, positions.subspan(first, size), places);
+            if (run)
+                InterpolateAlong(entries, *run, places, results.subspan(first, size));
+            else
+                InterpolateApart(entries, places, results.subspan(first, size));
         }
-        for (; first < positions.size(); ++first)
-            results[first] = Interpolate(entries, positions[first]);
+        for (std::size_t rest = whole; rest < positions.size(); ++rest)
+            results[rest] = Interpolate(entries, positions[rest]);
     }
 
 private:
@@ -110,6 +102,9 @@ private:
 
     static constexpr Value twoThirds = Value{2} / 3;
 
+    /// Positions are read in blocks that stay in the fastest cache with all that is worked out for them.
+    static constexpr std::size_t blockSize = 256;
+
     /// What the curve from `start` to the next sample is made of, worked out in the precision of the samples.
     template <class Number>
     struct TTerms
@@ -120,13 +115,25 @@ private:
         Number cubic;
     };
 
+    /// Where each position of a block lies: the entry that starts its curve, and how far along that curve it is.
+    struct CPlaces
+    {
+        std::array<Lane, blockSize> index;
+        std::array<Value, blockSize> fraction;
+    };
+
     /// The curve from the second sample, at t = 0, to the third, at t = 1. `Number` is `Value` or `Vector`.
     template <class Number>
     static TTerms<Number> Bend(Number before, Number start, Number end, Number after)
     {
+        return BendBetween(start, end, ThirdOfSlope(before, start, end), ThirdOfSlope(start, end, after));
+    }
+
+    /// The same from the two samples and the thirds of the slopes at them.
+    template <class Number>
+    static TTerms<Number> BendBetween(Number start, Number end, Number startTangent, Number endTangent)
+    {
         const Number rise = end - start;
-        const Number startTangent = ThirdOfSlope(before, start, end);
-        const Number endTangent = ThirdOfSlope(start, end, after);
         const Number bend = rise - (2 * startTangent + endTangent);
         const Number quadratic = 3 * bend;
         const Number cubic = (2 * endTangent + startTangent) - rise - bend;
@@ -141,10 +148,125 @@ private:
         return (linear * t + (terms.quadratic + terms.cubic * t) * (t * t)) + terms.start;
     }
 
-    template <std::size_t... Lanes>
-    static Vector Gather(std::span<const Value> entries, IndexVector index, int offset, std::index_sequence<Lanes...>)
+    /// Finishes a vector of positions into `results`, a pair of lanes at a time. The terms are `TTerms<Vector>`,
+    /// which only deduction can name: a vector type loses its size as an argument of a template.
+    template <class VectorTerms>
+    static void FinishEach(const VectorTerms& terms, Vector fraction, double* results)
     {
-        return Vector{entries[index[Lanes] + offset]...};
+        FinishPair<0>(terms, fraction, results);
+        if constexpr (lanes == 4)
+            FinishPair<2>(terms, fraction, results);
+    }
+
+    template <int Pair, class VectorTerms>
+    static void FinishPair(const VectorTerms& terms, Vector fraction, double* results)
+    {
+        const DoubleVector result = Finish<DoubleVector>(
+            {Widen<Pair>(terms.start), Widen<Pair>(terms.rise), Widen<Pair>(terms.quadratic), Widen<Pair>(terms.cubic)},
+            Widen<Pair>(fraction));
+        std::memcpy(results + Pair, &result, sizeof(result));
+    }
+
+    /// Lanes `Pair` and `Pair + 1` in double precision, without a trip through memory.
+    template <int Pair>
+    static DoubleVector Widen(Vector numbers)
+    {
+        if constexpr (lanes == 2)
+            return numbers;
+        else
+        {
+            // Converted as a whole vector of four, which the compiler does without taking the lanes apart.
+            using FourDoubles [[gnu::vector_size(32)]] = double;
+            const FourDoubles wide = __builtin_convertvector(numbers, FourDoubles);
+            return __builtin_shufflevector(wide, wide, Pair, Pair + 1);
+        }
+    }
+
+    static Vector Load(const Value* first)
+    {
+        Vector numbers;
+        std::memcpy(&numbers, first, sizeof(numbers));
+        return numbers;
+    }
+
+    /// Places a whole number of vectors of positions, with the same arithmetic as `Interpolate`. When the positions
+    /// lie on consecutive curves, one apiece, it gives the entry of the first.
+    static std::optional<int> Locate(std::span<const Value> entries, std::span<const Position> positions,
+                                     CPlaces& places)
+    {
+        const auto lastSample = static_cast<Lane>(entries.size()) - 1 - TrailingGuards;
+        const Lane firstIndex = std::min(static_cast<Lane>(positions[0] + LeadingGuards), lastSample);
+        IndexVector expected;
+        for (int lane = 0; lane < lanes; ++lane)
+            expected[lane] = firstIndex + lane;
+        IndexVector strays{};
+        for (std::size_t first = 0; first < positions.size(); first += lanes)
+        {
+            const Vector entryPosition = Load(positions.data() + first) + LeadingGuards;
+            IndexVector index = __builtin_convertvector(entryPosition, IndexVector);
+            index = index < lastSample ? index : lastSample;
+            const Vector fraction = entryPosition - __builtin_convertvector(index, Vector);
+            std::memcpy(places.index.data() + first, &index, sizeof(index));
+            std::memcpy(places.fraction.data() + first, &fraction, sizeof(fraction));
+            strays |= index != expected;
+            expected += lanes;
+        }
+        for (int lane = 0; lane < lanes; ++lane)
+        {
+            if (strays[lane] != 0)
+                return std::nullopt;
+        }
+        return static_cast<int>(firstIndex);
+    }
+
+    /// Positions on the consecutive curves from entry `first` on. The slopes at their ends are worked out first,
+    /// then the curves, both in vectors.
+    static void InterpolateAlong(std::span<const Value> entries, int first, const CPlaces& places,
+                                 std::span<double> results)
+    {
+        const int curveCount = static_cast<int>(results.size());
+        const Value* const samples = entries.data() + first;
+
+        // The slope at the end of the last curve reads the entry after it, which is at most the last guard. Those
+        // that do not fill a vector are worked out one at a time.
+        const int knotCount = curveCount + 1;
+        const int vectorKnots = knotCount / lanes * lanes;
+        std::array<Value, blockSize + 1> tangents;
+        for (int knot = 0; knot < vectorKnots; knot += lanes)
+        {
+            const Vector tangent =
+                ThirdOfSlope(Load(samples + knot - 1), Load(samples + knot), Load(samples + knot + 1));
+            std::memcpy(tangents.data() + knot, &tangent, sizeof(tangent));
+        }
+        for (int knot = vectorKnots; knot < knotCount; ++knot)
+            tangents[knot] = ThirdOfSlope(samples[knot - 1], samples[knot], samples[knot + 1]);
+
+        for (int curve = 0; curve < curveCount; curve += lanes)
+        {
+            const auto terms = BendBetween(Load(samples + curve), Load(samples + curve + 1),
+                                           Load(tangents.data() + curve), Load(tangents.data() + curve + 1));
+            FinishEach(terms, Load(places.fraction.data() + curve), results.data() + curve);
+        }
+    }
+
+    /// Reads the samples around each position, a vector of positions at a time.
+    static void InterpolateApart(std::span<const Value> entries, const CPlaces& places, std::span<double> results)
+    {
+        constexpr auto each = std::make_index_sequence<lanes>();
+        for (std::size_t first = 0; first < results.size(); first += lanes)
+        {
+            // Built in registers, as vectors that were stored a lane at a time would wait to be read back.
+            const auto terms = Bend(Gather(entries, places, first, -1, each), Gather(entries, places, first, 0, each),
+                                    Gather(entries, places, first, 1, each), Gather(entries, places, first, 2, each));
+            FinishEach(terms, Load(places.fraction.data() + first), results.data() + first);
+        }
+    }
+
+    template <std::size_t... Lanes>
+    static Vector Gather(std::span<const Value> entries, const CPlaces& places, std::size_t first, int offset,
+                         std::index_sequence<Lanes...>)
+    {
+        return Vector{entries[places.index[first + Lanes] + offset]...};
     }
 
     /// The slope at a sample is the harmonic mean of the steps on either side, or 0 unless both go the same way.

@@ -4,7 +4,9 @@
 #include "math/tables/Interpolators.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Nuvrel::Core
@@ -69,14 +71,14 @@ public:
     void UpdateTrailingGuards();
 
     /// Where `x` lies, in sample steps. It is limited to the range first, and NaN counts as the minimum.
-    T GetPosition(T x) const
-    {
-        const T raised = std::max(min, x); // In this order, NaN gives the first argument.
-        const T limited = x > max ? max : raised;
-        const T position = (limited - min) * scale;
+    T GetPosition(T x) const { return FindPosition(x); }
 
-        // A range that overflows or is not a number yields any position at all.
-        return std::min(std::max(T{0}, position), static_cast<T>(count));
+    /// The same for each lane of a vector of `T`, with the same results.
+    template <class Vector>
+        requires(!std::is_arithmetic_v<Vector>)
+    Vector GetPosition(Vector x) const
+    {
+        return FindPosition(x);
     }
 
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
@@ -86,6 +88,54 @@ public:
     double GetValue(double x) const { return GetValueAtPosition(GetPosition(static_cast<T>(x))); }
 
 private:
+    /// `Number` is `T` or a vector of them.
+    template <class Number>
+    Number FindPosition(Number x) const
+    {
+        const Number raised = Larger(Broadcast<Number>(min), x); // In this order, NaN gives the first argument.
+        const Number limited = x > max ? Broadcast<Number>(max) : raised;
+        const Number position = (limited - min) * scale;
+
+        // A range that overflows or is not a number yields any position at all.
+        return Smaller(Larger(Number{}, position), Broadcast<Number>(static_cast<T>(count)));
+    }
+
+    /// `value` in every lane of a `Number`, or `value` itself.
+    template <class Number>
+    static Number Broadcast(T value)
+    {
+        if constexpr (std::is_same_v<Number, T>)
+        {
+            return value;
+        }
+        else
+        {
+            Number lanes;
+            for (std::size_t lane = 0; lane < sizeof(Number) / sizeof(T); ++lane)
+                lanes[lane] = value;
+            return lanes;
+        }
+    }
+
+    // std::max and std::min, and the same lane by lane for a vector: the first argument unless the second is greater
+    // or smaller. The scalar form is theirs, references and all, as the compiler then keeps fewer copies.
+    template <class Number>
+    static decltype(auto) Larger(const Number& first, const Number& second)
+    {
+        if constexpr (std::is_same_v<Number, T>)
+            return std::max(first, second);
+        else
+            return Number(first < second ? second : first);
+    }
+    template <class Number>
+    static decltype(auto) Smaller(const Number& first, const Number& second)
+    {
+        if constexpr (std::is_same_v<Number, T>)
+            return std::min(first, second);
+        else
+            return Number(second < first ? second : first);
+    }
+
     void UpdateScale();
     void SetLeadingGuards(T value);
     void SetTrailingGuards(T value);

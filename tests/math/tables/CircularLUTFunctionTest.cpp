@@ -14,6 +14,7 @@
 #include <limits>
 #include <numeric>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace Nuvrel::Math
@@ -88,10 +89,18 @@ void ExpectManyEvaluatedAsOne(const std::vector<typename Table::Value>& samples)
     }
 
     // Beyond both ends and not numbers at all; on every sample and between them, forwards, backwards and at random.
+    // A plot reads one position for each sample, which rounds onto the samples or just beside them.
     std::vector<double> arguments = {-2, -1, 0, 1, std::numeric_limits<double>::infinity(), NotANumber, 1e300};
     for (int step = 0; step <= 3 * (count - 1); ++step)
     {
         arguments.push_back(-1 + step / (3.0 * (count - 1)));
+    }
+    for (const int steps : {count - 1, count, count + 1})
+    {
+        for (int step = 0; step <= steps; ++step)
+        {
+            arguments.push_back(-1 + static_cast<double>(step) / steps);
+        }
     }
     arguments.insert(arguments.end(), arguments.rbegin(), arguments.rend());
     std::mt19937 random(11);
@@ -101,17 +110,27 @@ void ExpectManyEvaluatedAsOne(const std::vector<typename Table::Value>& samples)
         arguments.push_back(anywhere(random));
     }
 
-    const std::pair<int, int> views[] = {{ring.currentIndex, ring.currentIndex}, {0, 0}, {700, 300}, {200, 900}};
+    const std::pair<int, int> views[] = {
+        {ring.currentIndex, ring.currentIndex}, {0, 0}, {count, ring.currentIndex}, {700, 300}, {200, 900}};
     for (const auto& [offset, limit] : views)
     {
         ring.offset = offset;
         ring.limit = limit;
         std::vector<double> many = arguments;
         ring.GetValues(many);
+
+        // And a few at a time, as the last arguments of a call take other ways than the rest.
+        std::vector<double> few = arguments;
+        for (std::size_t first = 0, length = 1; first < few.size(); first += length, length = length % 7 + 1)
+        {
+            ring.GetValues(std::span(few).subspan(first, std::min(length, few.size() - first)));
+        }
         for (std::size_t index = 0; index < arguments.size(); ++index)
         {
             SCOPED_TRACE(testing::Message() << offset << ' ' << limit << " at " << arguments[index]);
-            ExpectSameNumber(many[index], ring.GetValue(arguments[index]));
+            const double expected = ring.GetValue(arguments[index]);
+            ExpectSameNumber(many[index], expected);
+            ExpectSameNumber(few[index], expected);
         }
     }
 
