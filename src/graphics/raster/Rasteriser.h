@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/RGBColor.h"
+#include "graphics/raster/ColumnRuns.h"
 #include "graphics/raster/DashPattern.h"
 #include "graphics/raster/LineClipping.h"
 
@@ -58,20 +59,14 @@ public:
     template <class Point>
     void DrawPolyline(std::span<const Point> points) const
     {
-        for (std::size_t index = 1; index < points.size(); ++index)
-        {
-            DrawLine(points[index - 1], points[index]);
-        }
+        DrawEach(points, 1);
     }
 
     /// Lines of their own, from the first point of each pair to the second. An odd last point is left out.
     template <class Point>
     void DrawLines(std::span<const Point> ends) const
     {
-        for (std::size_t index = 1; index < ends.size(); index += 2)
-        {
-            DrawLine(ends[index - 1], ends[index]);
-        }
+        DrawEach(ends, 2);
     }
 
     template <class Point>
@@ -114,8 +109,72 @@ private:
         return {static_cast<double>(point.x) + origin.x, static_cast<double>(point.y) + origin.y};
     }
 
+    /// The line from each point to the next, from every `stride`th point on.
+    ///
+    /// Whole-pixel lines in one colour set the same pixels in any order. Where the target hands out places in memory,
+    /// their runs are gathered by column and set a row at a time, each pixel once.
     template <class Point>
-    void DrawLine(const Point& from, const Point& to) const
+    void DrawEach(std::span<const Point> points, std::size_t stride) const
+    {
+        if constexpr (std::is_integral_v<decltype(Point::x)> && DirectPixelTarget<Target>)
+        {
+            if (dashes.IsSolid())
+            {
+                TColumnRuns<Target> gathered(target);
+                const CGatheredRuns runs{gathered};
+                for (std::size_t index = 1; index < points.size(); index += stride)
+                {
+                    DrawLine(points[index - 1], points[index], runs);
+                }
+                return;
+            }
+        }
+        for (std::size_t index = 1; index < points.size(); index += stride)
+        {
+            DrawLine(points[index - 1], points[index], CPlainRuns{*this});
+        }
+    }
+
+    /// Sets the runs of a line pixel by pixel, but for the gaps of the dashes and what lies outside the clip.
+    struct CPlainRuns
+    {
+        const TRasteriser& rasteriser;
+
+        template <EMajorAxis axis>
+        void Add(int minor, int begin, int count) const
+        {
+            for (int major = begin; major < begin + count; ++major)
+            {
+                if (rasteriser.dashes.Draws(major))
+                {
+                    rasteriser.Set<axis>(major, minor);
+                }
+            }
+        }
+    };
+
+    /// Hands the runs of a solid line, which lie within the clip, to be set with those of the lines around it.
+    struct CGatheredRuns
+    {
+        TColumnRuns<Target>& columns;
+
+        template <EMajorAxis axis>
+        void Add(int minor, int begin, int count) const
+        {
+            if constexpr (axis == EMajorAxis::Vertical)
+            {
+                columns.AddColumn(minor, begin, begin + count - 1);
+            }
+            else
+            {
+                columns.AddRow(minor, begin, count);
+            }
+        }
+    };
+
+    /// Whole-pixel lines go to `runs`; anti-aliased ones are blended into the target at once.
+    template <class Point, class Runs>
+    void DrawLine(const Point& from, const Point& to, const Runs& runs) const
     {
         using Number = decltype(Point::x);
         constexpr auto precision = std::is_integral_v<Number> ? EClipPrecision::WholePixels : EClipPrecision::Exact;
@@ -133,80 +192,67 @@ private:
         const Point end(static_cast<Number>(last.x), static_cast<Number>(last.y));
         if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
         {
-            DrawForwards<EMajorAxis::Vertical, Number>({start.y, start.x}, {end.y, end.x});
+            DrawForwards<EMajorAxis::Vertical, Number>({start.y, start.x}, {end.y, end.x}, runs);
         }
         else
         {
-            DrawForwards<EMajorAxis::Horizontal, Number>({start.x, start.y}, {end.x, end.y});
+            DrawForwards<EMajorAxis::Horizontal, Number>({start.x, start.y}, {end.x, end.y}, runs);
         }
     }
 
-    template <EMajorAxis axis, class Number>
-    void DrawForwards(TAxisPoint<Number> start, TAxisPoint<Number> end) const
+    template <EMajorAxis axis, class Number, class Runs>
+    void DrawForwards(TAxisPoint<Number> start, TAxisPoint<Number> end, const Runs& runs) const
     {
         if (start.major > end.major)
         {
             std::swap(start, end);
         }
-        Trace<axis>(start, end);
+        if constexpr (!std::is_integral_v<Number>)
+        {
+            Trace<axis>(start, end);
+        }
+        else if (std::is_same_v<Runs, CPlainRuns> || (Contains<axis>(start) && Contains<axis>(end)))
+        {
+            ForEachRun(start, end,
+                       [&](int minor, int begin, int count) { runs.template Add<axis>(minor, begin, count); });
+        }
+        else
+        {
+            // The clip leaves whole ends within it: this only keeps unchecked places from ever being written.
+            DrawForwards<axis>(start, end, CPlainRuns{*this});
+        }
     }
 
-    template <EMajorAxis axis>
-    void Trace(TAxisPoint<int> start, TAxisPoint<int> end) const
+    /// Bresenham's line from `start` to `end`, whose major coordinate is not the smaller, as the runs of pixels that it
+    /// sets along its major axis: `run(minor, first major, count)`, one for each minor coordinate, in order. Both ends
+    /// are set. The error starts at half the major extent and loses the minor extent at each pixel; the pixel after
+    /// which it goes below 0 ends a run, and the error gains the major extent.
+    template <class Run>
+    static void ForEachRun(TAxisPoint<int> start, TAxisPoint<int> end, Run run)
     {
-        if constexpr (DirectPixelTarget<Target>)
-        {
-            if (dashes.IsSolid() && Contains<axis>(start) && Contains<axis>(end))
-            {
-                TraceInMemory<axis>(start, end);
-                return;
-            }
-        }
-
-        const int run = end.major - start.major;
+        const int length = end.major - start.major;
         const int rise = std::abs(end.minor - start.minor);
         const int step = end.minor < start.minor ? -1 : 1;
-        int error = run / 2;
-        for (int major = start.major, minor = start.minor; major <= end.major; ++major)
+        int error = length / 2;
+        // A division finds where each run ends. The lines of a dense trace mostly rise by a pixel at most, whose runs
+        // end at the middle of the line, or at its end.
+        if (rise <= 1)
         {
-            if (dashes.Draws(major))
+            const int first = rise == 0 ? length + 1 : error + 1;
+            run(start.minor, start.major, first);
+            if (first <= length)
             {
-                Set<axis>(major, minor);
+                run(start.minor + step, start.major + first, length + 1 - first);
             }
-            error -= rise;
-            if (error < 0)
-            {
-                minor += step;
-                error += run;
-            }
-        }
-    }
-
-    /// The same pixels as the plain steps, for a solid line whose ends, and so all of whose pixels, lie in the clip.
-    template <EMajorAxis axis>
-    void TraceInMemory(TAxisPoint<int> start, TAxisPoint<int> end) const
-    {
-        const Target memory = target;
-        const int run = end.major - start.major;
-        const int rise = std::abs(end.minor - start.minor);
-        auto place = Locate<axis>(memory, start.major, start.minor);
-        if (rise == 0)
-        {
-            SetRunInMemory<axis>(memory, place, run + 1);
             return;
         }
-
-        const int step = end.minor < start.minor ? -1 : 1;
-        int error = run / 2;
-        for (int major = start.major; major <= end.major; ++major, place = Advance<axis>(memory, place, 1, 0))
+        for (int major = start.major, minor = start.minor; major <= end.major; minor += step)
         {
-            memory.SetAt(place);
-            error -= rise;
-            if (error < 0)
-            {
-                place = Advance<axis>(memory, place, 0, step);
-                error += run;
-            }
+            const int remaining = end.major - major + 1;
+            const int count = rise == 0 ? remaining : std::min(error / rise + 1, remaining);
+            run(minor, major, count);
+            major += count;
+            error += length - count * rise;
         }
     }
 
