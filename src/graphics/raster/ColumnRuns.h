@@ -30,8 +30,9 @@ public:
     TColumnRuns& operator=(const TColumnRuns&) = delete;
     ~TColumnRuns() { Flush(); }
 
-    /// The pixels of a column from `top` down to `bottom`, both included.
-    void AddColumn(int column, int top, int bottom)
+    /// The pixels of a column from `top` down to `bottom`, both included. Inlined, as lines hand over their runs one
+    /// by one.
+    [[gnu::always_inline]] void AddColumn(int column, int top, int bottom)
     {
         if (gathered == 0)
         {

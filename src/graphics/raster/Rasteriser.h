@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -59,14 +60,34 @@ public:
     template <class Point>
     void DrawPolyline(std::span<const Point> points) const
     {
-        DrawEach(points, 1);
+        if constexpr (std::is_integral_v<decltype(Point::x)>)
+        {
+            DrawEach(points, 1);
+        }
+        else
+        {
+            for (std::size_t index = 1; index < points.size(); ++index)
+            {
+                DrawLine(points[index - 1], points[index]);
+            }
+        }
     }
 
     /// Lines of their own, from the first point of each pair to the second. An odd last point is left out.
     template <class Point>
     void DrawLines(std::span<const Point> ends) const
     {
-        DrawEach(ends, 2);
+        if constexpr (std::is_integral_v<decltype(Point::x)>)
+        {
+            DrawEach(ends, 2);
+        }
+        else
+        {
+            for (std::size_t index = 1; index < ends.size(); index += 2)
+            {
+                DrawLine(ends[index - 1], ends[index]);
+            }
+        }
     }
 
     template <class Point>
@@ -113,10 +134,9 @@ private:
     ///
     /// Whole-pixel lines in one colour set the same pixels in any order. Where the target hands out places in memory,
     /// their runs are gathered by column and set a row at a time, each pixel once.
-    template <class Point>
-    void DrawEach(std::span<const Point> points, std::size_t stride) const
+    void DrawEach(std::span<const C2DPoint> points, std::size_t stride) const
     {
-        if constexpr (std::is_integral_v<decltype(Point::x)> && DirectPixelTarget<Target>)
+        if constexpr (DirectPixelTarget<Target>)
         {
             if (dashes.IsSolid())
             {
@@ -172,46 +192,91 @@ private:
         }
     };
 
-    /// Whole-pixel lines go to `runs`; anti-aliased ones are blended into the target at once.
-    template <class Point, class Runs>
-    void DrawLine(const Point& from, const Point& to, const Runs& runs) const
+    /// Inlined into the loops over the points, which would otherwise pay a call for each line.
+    [[gnu::always_inline]] void DrawLine(const C2DFloatPoint& from, const C2DFloatPoint& to) const
     {
-        using Number = decltype(Point::x);
-        constexpr auto precision = std::is_integral_v<Number> ? EClipPrecision::WholePixels : EClipPrecision::Exact;
-
         CLineEnd first = ToTarget(from);
         CLineEnd last = ToTarget(to);
         // Most lines lie within the clip, and need not pay for a call.
         const bool within = LiesWithin(first, limits) && LiesWithin(last, limits);
-        if (!within && !ClipLine(first, last, limits, precision))
+        if (!within && !ClipLine(first, last, limits, EClipPrecision::Exact))
         {
             return;
         }
 
-        const Point start(static_cast<Number>(first.x), static_cast<Number>(first.y));
-        const Point end(static_cast<Number>(last.x), static_cast<Number>(last.y));
+        const C2DFloatPoint start(static_cast<float>(first.x), static_cast<float>(first.y));
+        const C2DFloatPoint end(static_cast<float>(last.x), static_cast<float>(last.y));
         if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
         {
-            DrawForwards<EMajorAxis::Vertical, Number>({start.y, start.x}, {end.y, end.x}, runs);
+            DrawForwards<EMajorAxis::Vertical>({start.y, start.x}, {end.y, end.x});
         }
         else
         {
-            DrawForwards<EMajorAxis::Horizontal, Number>({start.x, start.y}, {end.x, end.y}, runs);
+            DrawForwards<EMajorAxis::Horizontal>({start.x, start.y}, {end.x, end.y});
         }
     }
 
-    template <EMajorAxis axis, class Number, class Runs>
-    void DrawForwards(TAxisPoint<Number> start, TAxisPoint<Number> end, const Runs& runs) const
+    template <EMajorAxis axis>
+    void DrawForwards(TAxisPoint<float> start, TAxisPoint<float> end) const
     {
         if (start.major > end.major)
         {
             std::swap(start, end);
         }
-        if constexpr (!std::is_integral_v<Number>)
+        Trace<axis>(start, end);
+    }
+
+    /// A whole-pixel line, whose runs go to `runs`. It and the steps below it are inlined into the loops over the
+    /// points, which would otherwise pay several calls for each line.
+    template <class Runs>
+    [[gnu::always_inline]] void DrawLine(const C2DPoint& from, const C2DPoint& to, const Runs& runs) const
+    {
+        C2DPoint start;
+        C2DPoint end;
+        // Whole numbers tell at less cost that a line lies within the clip, as most do.
+        if (!MoveWithin(from, start) || !MoveWithin(to, end))
         {
-            Trace<axis>(start, end);
+            CLineEnd first = ToTarget(from);
+            CLineEnd last = ToTarget(to);
+            if (!ClipLine(first, last, limits, EClipPrecision::WholePixels))
+            {
+                return;
+            }
+            start = C2DPoint(static_cast<int>(first.x), static_cast<int>(first.y));
+            end = C2DPoint(static_cast<int>(last.x), static_cast<int>(last.y));
         }
-        else if (std::is_same_v<Runs, CPlainRuns> || (Contains<axis>(start) && Contains<axis>(end)))
+
+        if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
+        {
+            TraceForwards<EMajorAxis::Vertical>({start.y, start.x}, {end.y, end.x}, runs);
+        }
+        else
+        {
+            TraceForwards<EMajorAxis::Horizontal>({start.x, start.y}, {end.x, end.y}, runs);
+        }
+    }
+
+    /// Whether a point moved by the origin lies within the clip, and where it then lies.
+    bool MoveWithin(const C2DPoint& point, C2DPoint& moved) const
+    {
+        const std::int64_t x = std::int64_t{point.x} + origin.x;
+        const std::int64_t y = std::int64_t{point.y} + origin.y;
+        if (x < limits.left || x > limits.right || y < limits.top || y > limits.bottom)
+        {
+            return false;
+        }
+        moved = C2DPoint(static_cast<int>(x), static_cast<int>(y));
+        return true;
+    }
+
+    template <EMajorAxis axis, class Runs>
+    [[gnu::always_inline]] void TraceForwards(TAxisPoint<int> start, TAxisPoint<int> end, const Runs& runs) const
+    {
+        if (start.major > end.major)
+        {
+            std::swap(start, end);
+        }
+        if (std::is_same_v<Runs, CPlainRuns> || (Contains<axis>(start) && Contains<axis>(end)))
         {
             ForEachRun(start, end,
                        [&](int minor, int begin, int count) { runs.template Add<axis>(minor, begin, count); });
@@ -219,7 +284,7 @@ private:
         else
         {
             // The clip leaves whole ends within it: this only keeps unchecked places from ever being written.
-            DrawForwards<axis>(start, end, CPlainRuns{*this});
+            TraceForwards<axis>(start, end, CPlainRuns{*this});
         }
     }
 
@@ -228,7 +293,7 @@ private:
     /// are set. The error starts at half the major extent and loses the minor extent at each pixel; the pixel after
     /// which it goes below 0 ends a run, and the error gains the major extent.
     template <class Run>
-    static void ForEachRun(TAxisPoint<int> start, TAxisPoint<int> end, Run run)
+    [[gnu::always_inline]] static void ForEachRun(TAxisPoint<int> start, TAxisPoint<int> end, Run run)
     {
         const int length = end.major - start.major;
         const int rise = std::abs(end.minor - start.minor);

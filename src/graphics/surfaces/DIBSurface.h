@@ -164,4 +164,8 @@ private:
     TDIBView<Format> pixels;
 };
 
+/// The surface of the format that nearly every picture has is compiled in a unit of its own, which leaves the compiler
+/// room to inline the steps of its lines.
+extern template class TDIBSurface<CDIB32BGRIterator>;
+
 } // namespace Nuvrel::Graphics
