@@ -90,7 +90,7 @@ public:
             int shareBottom = bottoms[begin];
             int tallest = shareBottom - shareTop;
             int end = begin + 1;
-            for (; end < width && end - begin < stretchWidth && (left >> end) & 1; ++end)
+            for (; end < width && (left >> end) & 1; ++end)
             {
                 const int top = std::max(shareTop, tops[end]);
                 const int bottom = std::min(shareBottom, bottoms[end]);
@@ -114,12 +114,10 @@ private:
 
     /// Columns that are gathered together: the bits of the mask.
     static constexpr int width = 64;
-    /// The most columns whose shared rows are set together: a cache line of 32-bit pixels.
-    static constexpr int stretchWidth = 16;
     /// Runs along a row of at least this many pixels are set at once.
     static constexpr int longRow = 4;
     /// Fewer columns than this are set one column at a time.
-    static constexpr int narrowestBand = 4;
+    static constexpr int narrowestBand = 8;
 
     /// The pixels of the gathered runs of the columns from `begin` to before `end` that lie in the rows from `top` to
     /// `bottom`: those rows that all the columns cover a row at a time across them, and the others for each half of the

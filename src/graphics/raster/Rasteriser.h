@@ -179,7 +179,7 @@ private:
         TColumnRuns<Target>& columns;
 
         template <EMajorAxis axis>
-        void Add(int minor, int begin, int count) const
+        [[gnu::always_inline]] void Add(int minor, int begin, int count) const
         {
             if constexpr (axis == EMajorAxis::Vertical)
             {
@@ -234,25 +234,28 @@ private:
         C2DPoint start;
         C2DPoint end;
         // Whole numbers tell at less cost that a line lies within the clip, as most do.
-        if (!MoveWithin(from, start) || !MoveWithin(to, end))
+        if (MoveWithin(from, start) && MoveWithin(to, end))
         {
-            CLineEnd first = ToTarget(from);
-            CLineEnd last = ToTarget(to);
-            if (!ClipLine(first, last, limits, EClipPrecision::WholePixels))
-            {
-                return;
-            }
-            start = C2DPoint(static_cast<int>(first.x), static_cast<int>(first.y));
-            end = C2DPoint(static_cast<int>(last.x), static_cast<int>(last.y));
+            TraceWithin(start, end, runs);
+            return;
         }
 
-        if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
+        CLineEnd first = ToTarget(from);
+        CLineEnd last = ToTarget(to);
+        if (!ClipLine(first, last, limits, EClipPrecision::WholePixels))
         {
-            TraceForwards<EMajorAxis::Vertical>({start.y, start.x}, {end.y, end.x}, runs);
+            return;
+        }
+        start = C2DPoint(static_cast<int>(first.x), static_cast<int>(first.y));
+        end = C2DPoint(static_cast<int>(last.x), static_cast<int>(last.y));
+        // The clip leaves whole ends within it: this only keeps unchecked places from ever being written.
+        if (limits.Contains(start.x, start.y) && limits.Contains(end.x, end.y))
+        {
+            TraceWithin(start, end, runs);
         }
         else
         {
-            TraceForwards<EMajorAxis::Horizontal>({start.x, start.y}, {end.x, end.y}, runs);
+            TraceWithin(start, end, CPlainRuns{*this});
         }
     }
 
@@ -269,6 +272,20 @@ private:
         return true;
     }
 
+    /// A line between two pixels of the clip.
+    template <class Runs>
+    [[gnu::always_inline]] void TraceWithin(const C2DPoint& start, const C2DPoint& end, const Runs& runs) const
+    {
+        if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
+        {
+            TraceForwards<EMajorAxis::Vertical>({start.y, start.x}, {end.y, end.x}, runs);
+        }
+        else
+        {
+            TraceForwards<EMajorAxis::Horizontal>({start.x, start.y}, {end.x, end.y}, runs);
+        }
+    }
+
     template <EMajorAxis axis, class Runs>
     [[gnu::always_inline]] void TraceForwards(TAxisPoint<int> start, TAxisPoint<int> end, const Runs& runs) const
     {
@@ -276,16 +293,7 @@ private:
         {
             std::swap(start, end);
         }
-        if (std::is_same_v<Runs, CPlainRuns> || (Contains<axis>(start) && Contains<axis>(end)))
-        {
-            ForEachRun(start, end,
-                       [&](int minor, int begin, int count) { runs.template Add<axis>(minor, begin, count); });
-        }
-        else
-        {
-            // The clip leaves whole ends within it: this only keeps unchecked places from ever being written.
-            TraceForwards<axis>(start, end, CPlainRuns{*this});
-        }
+        ForEachRun(start, end, [&](int minor, int begin, int count) { runs.template Add<axis>(minor, begin, count); });
     }
 
     /// Bresenham's line from `start` to `end`, whose major coordinate is not the smaller, as the runs of pixels that it
@@ -359,13 +367,6 @@ private:
                 Set<axis>(major, minor);
             }
         }
-    }
-
-    template <EMajorAxis axis>
-    bool Contains(TAxisPoint<int> point) const
-    {
-        const C2DPoint pixel = ToPixel<axis>(point.major, point.minor);
-        return limits.Contains(pixel.x, pixel.y);
     }
 
     template <EMajorAxis axis>
