@@ -25,6 +25,9 @@ using namespace Testing;
 constexpr C2DSize viewSize(800, 400);
 constexpr int waveformPoints = 20000;
 constexpr ARGB translucent = 0x80402010;
+/// The editor's window buffer, and the plot of its waveforms in it.
+constexpr C2DSize editorWindow(916, 517);
+constexpr C2DRectangle editorPlot(64, 54, 700, 331);
 
 /// A tone that fills the view, at a few pixels for each segment.
 template <class Point>
@@ -72,20 +75,18 @@ void WaveformThroughGdi(benchmark::State& state)
 /// and steep lines that cross most of the plot.
 void NoiseTraceInMemory(benchmark::State& state)
 {
-    constexpr C2DSize windowSize(916, 517);
-    constexpr C2DRectangle plot(64, 54, 700, 331);
     constexpr int samples = 441;
     std::mt19937 random(3);
-    std::uniform_real_distribution<float> level(0, plot.height - 1);
+    std::uniform_real_distribution<float> level(0, editorPlot.height - 1);
     std::vector<C2DFloatPoint> points;
     for (int index = 0; index < samples; ++index)
     {
-        points.emplace_back(static_cast<float>(index) * (plot.width - 1) / (samples - 1), level(random));
+        points.emplace_back(static_cast<float>(index) * (editorPlot.width - 1) / (samples - 1), level(random));
     }
 
-    CCanvas canvas(windowSize, 0xFF101418);
-    canvas->IntersectClip(plot);
-    canvas->OffsetOrigin({plot.x, plot.y});
+    CCanvas canvas(editorWindow, 0xFF101418);
+    canvas->IntersectClip(editorPlot);
+    canvas->OffsetOrigin({editorPlot.x, editorPlot.y});
     canvas->SetColor(ToColor(translucent));
     for (auto _ : state)
     {
@@ -151,16 +152,14 @@ void DenseColumnsInMemory(benchmark::State& state)
 /// each column's line covers nearly all of the plot, and the joins cover again what the lines beside them set.
 void FoldedNoiseInMemory(benchmark::State& state)
 {
-    constexpr C2DSize windowSize(916, 517);
-    constexpr C2DRectangle plot(64, 54, 700, 331);
     constexpr int samplesPerColumn = 69;
     std::mt19937 random(4);
-    std::uniform_int_distribution<int> row(0, plot.height - 1);
+    std::uniform_int_distribution<int> row(0, editorPlot.height - 1);
     std::vector<C2DPoint> channels[2];
     for (std::vector<C2DPoint>& ends : channels)
     {
         C2DPoint previous;
-        for (int column = 0; column < plot.width; ++column)
+        for (int column = 0; column < editorPlot.width; ++column)
         {
             const int first = row(random);
             int low = first;
@@ -179,9 +178,9 @@ void FoldedNoiseInMemory(benchmark::State& state)
         }
     }
 
-    CCanvas canvas(windowSize, 0xFF101418);
-    canvas->IntersectClip(plot);
-    canvas->OffsetOrigin({plot.x, plot.y});
+    CCanvas canvas(editorWindow, 0xFF101418);
+    canvas->IntersectClip(editorPlot);
+    canvas->OffsetOrigin({editorPlot.x, editorPlot.y});
     for (auto _ : state)
     {
         for (const std::vector<C2DPoint>& ends : channels)
@@ -190,7 +189,7 @@ void FoldedNoiseInMemory(benchmark::State& state)
             canvas->DrawLines(std::span<const C2DPoint>(ends));
         }
     }
-    state.SetItemsProcessed(state.iterations() * 2 * plot.width);
+    state.SetItemsProcessed(state.iterations() * 2 * editorPlot.width);
 }
 
 void StretchedPicture(benchmark::State& state, bool resizeEachTime)
