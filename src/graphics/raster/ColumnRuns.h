@@ -9,8 +9,8 @@
 namespace Nuvrel::Graphics
 {
 
-/// Gathers the pixels of solid lines into one run for each of a few neighbouring columns, and sets them in the order
-/// of memory, a row at a time, once it has them.
+/// Gathers the pixels of solid lines into one run for each of 64 neighbouring columns, and sets them in the order of
+/// memory, a row at a time, once it has them.
 ///
 /// A dense trace draws several lines into each column, which cover much the same pixels: a line from the least to the
 /// greatest row of the column and the joins to the columns beside it. Set one line at a time, those pixels would be
@@ -78,7 +78,8 @@ public:
         }
     }
 
-    /// Sets every gathered run, in stretches of neighbouring columns of much the same height.
+    /// Sets every gathered run, in stretches of neighbouring columns. A stretch ends before a column that would leave
+    /// fewer than three quarters of the rows of its tallest run shared by all of them.
     void Flush()
     {
         // A copy that the compiler can keep in registers: the pixels are bytes, which may alias anything else.
