@@ -25,6 +25,9 @@ using namespace Testing;
 constexpr C2DSize viewSize(800, 400);
 constexpr int waveformPoints = 20000;
 constexpr ARGB translucent = 0x80402010;
+/// The editor's window buffer, and the plot of its waveforms in it.
+constexpr C2DSize editorWindow(916, 517);
+constexpr C2DRectangle editorPlot(64, 54, 700, 331);
 
 /// A tone that fills the view, at a few pixels for each segment.
 template <class Point>
@@ -72,20 +75,18 @@ void WaveformThroughGdi(benchmark::State& state)
 /// and steep lines that cross most of the plot.
 void NoiseTraceInMemory(benchmark::State& state)
 {
-    constexpr C2DSize windowSize(916, 517);
-    constexpr C2DRectangle plot(64, 54, 700, 331);
     constexpr int samples = 441;
     std::mt19937 random(3);
-    std::uniform_real_distribution<float> level(0, plot.height - 1);
+    std::uniform_real_distribution<float> level(0, editorPlot.height - 1);
     std::vector<C2DFloatPoint> points;
     for (int index = 0; index < samples; ++index)
     {
-        points.emplace_back(static_cast<float>(index) * (plot.width - 1) / (samples - 1), level(random));
+        points.emplace_back(static_cast<float>(index) * (editorPlot.width - 1) / (samples - 1), level(random));
     }
 
-    CCanvas canvas(windowSize, 0xFF101418);
-    canvas->IntersectClip(plot);
-    canvas->OffsetOrigin({plot.x, plot.y});
+    CCanvas canvas(editorWindow, 0xFF101418);
+    canvas->IntersectClip(editorPlot);
+    canvas->OffsetOrigin({editorPlot.x, editorPlot.y});
     canvas->SetColor(ToColor(translucent));
     for (auto _ : state)
     {
@@ -147,6 +148,50 @@ void DenseColumnsInMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * plot.width);
 }
 
+/// Both channels of full-scale noise over the whole second, as a curve folds them: 69 samples to a column, so that
+/// each column's line covers nearly all of the plot, and the joins cover again what the lines beside them set.
+void FoldedNoiseInMemory(benchmark::State& state)
+{
+    constexpr int samplesPerColumn = 69;
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> row(0, editorPlot.height - 1);
+    std::vector<C2DPoint> channels[2];
+    for (std::vector<C2DPoint>& ends : channels)
+    {
+        C2DPoint previous;
+        for (int column = 0; column < editorPlot.width; ++column)
+        {
+            const int first = row(random);
+            int low = first;
+            int high = first;
+            int last = first;
+            for (int sample = 1; sample < samplesPerColumn; ++sample)
+            {
+                last = row(random);
+                low = std::min(low, last);
+                high = std::max(high, last);
+            }
+            if (column > 0)
+                ends.insert(ends.end(), {previous, C2DPoint(column, first)});
+            ends.insert(ends.end(), {C2DPoint(column, low), C2DPoint(column, high)});
+            previous = C2DPoint(column, last);
+        }
+    }
+
+    CCanvas canvas(editorWindow, 0xFF101418);
+    canvas->IntersectClip(editorPlot);
+    canvas->OffsetOrigin({editorPlot.x, editorPlot.y});
+    for (auto _ : state)
+    {
+        for (const std::vector<C2DPoint>& ends : channels)
+        {
+            canvas->SetColor(ToColor(&ends == &channels[0] ? translucent : 0xFF20A0F0));
+            canvas->DrawLines(std::span<const C2DPoint>(ends));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * editorPlot.width);
+}
+
 void StretchedPicture(benchmark::State& state, bool resizeEachTime)
 {
     const System::CComApartment com;
@@ -204,6 +249,7 @@ BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HistogramBarsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DenseColumnsInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FoldedNoiseInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, steady, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, resized, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadPicture, cached, true);

@@ -9,7 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -270,11 +272,14 @@ struct CWeightTarget
 
 template <class Point>
 CPicture DrawPlainly(const C2DSize& size, const C2DRectangle& clip, const C2DVector& origin,
-                     std::span<const Point> ends)
+                     std::span<const Point> ends, EPenStyle style = EPenStyle::Solid, bool polyline = false)
 {
     std::vector<ARGB> weights(size.width * size.height);
-    const TRasteriser<CWeightTarget> rasteriser({&weights, size.width}, clip, origin);
-    rasteriser.DrawLines(ends);
+    const TRasteriser<CWeightTarget> rasteriser({&weights, size.width}, clip, origin, CDashPattern(style));
+    if (polyline)
+        rasteriser.DrawPolyline(ends);
+    else
+        rasteriser.DrawLines(ends);
     return CPicture(size, [&](int x, int y) { return weights[y * size.width + x]; });
 }
 
@@ -351,6 +356,149 @@ TEST(Rasteriser, RunsInMemoryGiveThePixelsOfThePlainSteps)
     };
     for (const auto& test : smooth)
         ExpectTheMemoryToDrawPlainly(test.name, test.from, test.to);
+}
+
+/// The lines through a trace's points as a curve hands them over: for each column of more than one point a line from
+/// its least to its greatest row, and a join from the last point of each column to the first of the next.
+std::vector<C2DPoint> FoldTrace(std::span<const C2DPoint> points)
+{
+    std::vector<C2DPoint> ends;
+    for (std::size_t begin = 0, end = 0; begin < points.size(); begin = end)
+    {
+        while (end < points.size() && points[end].x == points[begin].x)
+            ++end;
+        const auto [least, greatest] =
+            std::minmax_element(points.begin() + begin, points.begin() + end,
+                                [](const C2DPoint& a, const C2DPoint& b) { return a.y < b.y; });
+        if (end - begin > 1)
+            ends.insert(ends.end(), {{points[begin].x, least->y}, {points[begin].x, greatest->y}});
+        if (end < points.size())
+            ends.insert(ends.end(), {points[end - 1], points[end]});
+    }
+    return ends;
+}
+
+/// Traces of whole pixels, each point of which lies at most `reach` pixels off a plot of 190 x 50.
+std::vector<C2DPoint> CreateTrace(const std::string& kind)
+{
+    std::mt19937 random(11);
+    const auto row = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    std::vector<C2DPoint> points;
+    if (kind == "dense noise" || kind == "dense noise, backwards")
+    {
+        for (int column = -3; column < 195; ++column)
+            for (int sample = 0; sample < 40; ++sample)
+                points.emplace_back(column, row(-8, 58));
+        if (kind == "dense noise, backwards")
+            std::reverse(points.begin(), points.end());
+    }
+    else if (kind == "dense noise within the plot")
+    {
+        for (int column = 0; column < 190; ++column)
+            for (int sample = 0; sample < 12; ++sample)
+                points.emplace_back(column, row(0, 49));
+    }
+    else if (kind == "pieces of columns")
+    {
+        // Pairs of lines in one column that overlap, touch, or stand a row or more apart.
+        for (int column = -1; column < 191; ++column)
+        {
+            const int top = row(-3, 30);
+            const int bottom = top + row(0, 12);
+            const int next = bottom + row(-4, 3);
+            points.insert(points.end(), {{column, top}, {column, bottom}, {column, next}, {column, next + row(0, 9)}});
+        }
+    }
+    else if (kind == "quiet noise")
+    {
+        for (int column = 0; column < 190; ++column)
+            for (int sample = 0; sample < 6; ++sample)
+                points.emplace_back(column, row(20, 20 + column % 9));
+    }
+    else if (kind == "smooth")
+    {
+        for (int index = -10; index < 600; ++index)
+            points.emplace_back(index / 3, 25 + static_cast<int>(std::lround(22 * std::sin(index / 27.0))));
+    }
+    else if (kind == "stepped")
+    {
+        for (int index = -4; index < 400; ++index)
+            points.emplace_back(index / 2, (index / 14) % 2 == 0 ? 5 : 45);
+    }
+    else if (kind == "flat and nearly flat")
+    {
+        for (int column = -5; column < 200; ++column)
+            points.emplace_back(column, column < 100 ? 20 : 30 + column / 20);
+    }
+    else if (kind == "a point to a column or fewer")
+    {
+        for (int column = -2; column < 195; column += 1 + row(0, 2))
+            points.emplace_back(column, row(-5, 55));
+    }
+    else if (kind == "scattered")
+    {
+        for (int index = 0; index < 300; ++index)
+            points.emplace_back(row(-20, 210), row(-20, 70));
+    }
+    return points;
+}
+
+TEST(Rasteriser, GatheredRunsGiveThePixelsOfThePlainSteps)
+{
+    // A plot at an offset in its buffer, with traces that run past every edge of it.
+    const C2DSize size(220, 64);
+    const C2DRectangle clip(9, 5, 190, 50);
+    const C2DVector origin(9, 5);
+    const char* kinds[] = {
+        "dense noise", "dense noise, backwards", "dense noise within the plot",  "quiet noise", "smooth",
+        "stepped",     "flat and nearly flat",   "a point to a column or fewer", "scattered",   "pieces of columns"};
+    for (const char* kind : kinds)
+    {
+        const std::vector<C2DPoint> points = CreateTrace(kind);
+        // The pieces are lines of their own.
+        const std::vector<C2DPoint> folded = std::string(kind) == "pieces of columns" ? points : FoldTrace(points);
+        for (const EPenStyle style : {EPenStyle::Solid, EPenStyle::DashDot})
+        {
+            for (const bool polyline : {false, true})
+            {
+                const std::span<const C2DPoint> drawn = polyline ? std::span(points) : std::span(folded);
+                CCanvas canvas(size);
+                canvas->IntersectClip(clip);
+                canvas->OffsetOrigin(origin);
+                canvas->SetColor(ToColor(red));
+                canvas->SetPenStyle(style);
+                if (polyline)
+                    canvas->DrawPolyline(drawn);
+                else
+                    canvas->DrawLines(drawn);
+                const CPicture expected = DrawPlainly(size, clip, origin, drawn, style, polyline);
+                EXPECT_EQ(GetWeights(canvas), expected)
+                    << kind << (polyline ? ", as a polyline" : ", folded") << ", style " << static_cast<int>(style);
+                EXPECT_NE(expected.FindOtherThan(0), C2DRectangle()) << kind;
+            }
+        }
+    }
+
+    // The other depths set the same pixels.
+    const std::vector<C2DPoint> noise = FoldTrace(CreateTrace("dense noise within the plot"));
+    const CPicture expected = DrawPlainly(size, clip, origin, std::span<const C2DPoint>(noise));
+    for (const int bitDepth : {24, 16, 8})
+    {
+        CDIBBitmap bitmap(size, bitDepth);
+        const auto surface = bitmap.CreateDrawSurface();
+        surface->IntersectClip(clip);
+        surface->OffsetOrigin(origin);
+        surface->SetColor(ToColor(white));
+        surface->DrawLines(std::span<const C2DPoint>(noise));
+        const auto isSet = [&](int x, int y) {
+            const int bytes = bitDepth / 8;
+            const auto* row = static_cast<const std::byte*>(bitmap.GetBits()) +
+                              (size.height - 1 - y) * GetDIBRowLength(size.width, bitDepth);
+            return std::any_of(row + x * bytes, row + (x + 1) * bytes,
+                               [](std::byte part) { return part != std::byte{}; });
+        };
+        EXPECT_EQ(CPicture(size, [&](int x, int y) { return isSet(x, y) ? maxLevel : 0u; }), expected) << bitDepth;
+    }
 }
 
 /// Dense noise, as a waveform with many samples for each column draws it: steep lines that pile up in few columns.

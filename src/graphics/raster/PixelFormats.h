@@ -2,6 +2,7 @@
 
 #include "graphics/RGBColor.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -45,6 +46,23 @@ inline constexpr std::array<CSplitLanes, maxLevel + 1> splitLanes = [] {
 }();
 #endif
 
+/// Sets `count` pixels from `first` on to one value; four at a time where a pixel is four bytes.
+template <class Pixel>
+[[gnu::always_inline]] inline void FillPixels(Pixel* first, int count, const Pixel& value)
+{
+#if defined(__SSE2__)
+    if constexpr (sizeof(Pixel) == 4)
+    {
+        const __m128i four = _mm_set1_epi32(std::bit_cast<int>(value));
+        for (; count >= 4; count -= 4, first += 4)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(first), four);
+        }
+    }
+#endif
+    std::fill_n(first, std::max(count, 0), value);
+}
+
 /// Blue, green, red and alpha.
 struct CDIB32BGRIterator
 {
@@ -73,8 +91,9 @@ struct CDIB32BGRIterator
     /// The weight replaces the alpha, so that a line drawn on a cleared bitmap comes out premultiplied.
     ///
     /// Each channel is BlendChannel's, written as (target * (256 - weight) + source * weight) / 256, which is never
-    /// negative and stays below 65536: blue and red then share one multiplication without reaching each other.
-    static constexpr Pixel Blend(const Pixel& target, const Pixel& source, int weight)
+    /// negative and stays below 65536: blue and red then share one multiplication without reaching each other. It is
+    /// the inner step of every anti-aliased line, and always inlined.
+    [[gnu::always_inline]] static constexpr Pixel Blend(const Pixel& target, const Pixel& source, int weight)
     {
         constexpr std::uint32_t blueAndRed = 0x00FF00FF;
         constexpr std::uint32_t green = 0x0000FF00;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "graphics/RGBColor.h"
+#include "graphics/raster/ColumnRuns.h"
 #include "graphics/raster/DashPattern.h"
 #include "graphics/raster/LineClipping.h"
 
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -58,9 +60,16 @@ public:
     template <class Point>
     void DrawPolyline(std::span<const Point> points) const
     {
-        for (std::size_t index = 1; index < points.size(); ++index)
+        if constexpr (std::is_integral_v<decltype(Point::x)>)
         {
-            DrawLine(points[index - 1], points[index]);
+            DrawEach(points, 1);
+        }
+        else
+        {
+            for (std::size_t index = 1; index < points.size(); ++index)
+            {
+                DrawLine(points[index - 1], points[index]);
+            }
         }
     }
 
@@ -68,9 +77,16 @@ public:
     template <class Point>
     void DrawLines(std::span<const Point> ends) const
     {
-        for (std::size_t index = 1; index < ends.size(); index += 2)
+        if constexpr (std::is_integral_v<decltype(Point::x)>)
         {
-            DrawLine(ends[index - 1], ends[index]);
+            DrawEach(ends, 2);
+        }
+        else
+        {
+            for (std::size_t index = 1; index < ends.size(); index += 2)
+            {
+                DrawLine(ends[index - 1], ends[index]);
+            }
         }
     }
 
@@ -114,35 +130,94 @@ private:
         return {static_cast<double>(point.x) + origin.x, static_cast<double>(point.y) + origin.y};
     }
 
-    template <class Point>
-    void DrawLine(const Point& from, const Point& to) const
+    /// The line from each point to the next, from every `stride`th point on.
+    ///
+    /// Whole-pixel lines in one colour set the same pixels in any order. Where the target hands out places in memory,
+    /// their runs are gathered by column and set a row at a time, each pixel once.
+    void DrawEach(std::span<const C2DPoint> points, std::size_t stride) const
     {
-        using Number = decltype(Point::x);
-        constexpr auto precision = std::is_integral_v<Number> ? EClipPrecision::WholePixels : EClipPrecision::Exact;
+        if constexpr (DirectPixelTarget<Target>)
+        {
+            if (dashes.IsSolid())
+            {
+                TColumnRuns<Target> gathered(target);
+                const CGatheredRuns runs{gathered};
+                for (std::size_t index = 1; index < points.size(); index += stride)
+                {
+                    DrawLine(points[index - 1], points[index], runs);
+                }
+                return;
+            }
+        }
+        for (std::size_t index = 1; index < points.size(); index += stride)
+        {
+            DrawLine(points[index - 1], points[index], CPlainRuns{*this});
+        }
+    }
 
+    /// Sets the runs of a line pixel by pixel, but for the gaps of the dashes and what lies outside the clip.
+    struct CPlainRuns
+    {
+        const TRasteriser& rasteriser;
+
+        template <EMajorAxis axis>
+        void Add(int minor, int begin, int count) const
+        {
+            for (int major = begin; major < begin + count; ++major)
+            {
+                if (rasteriser.dashes.Draws(major))
+                {
+                    rasteriser.Set<axis>(major, minor);
+                }
+            }
+        }
+    };
+
+    /// Hands the runs of a solid line, which lie within the clip, to be set with those of the lines around it.
+    struct CGatheredRuns
+    {
+        TColumnRuns<Target>& columns;
+
+        template <EMajorAxis axis>
+        [[gnu::always_inline]] void Add(int minor, int begin, int count) const
+        {
+            if constexpr (axis == EMajorAxis::Vertical)
+            {
+                columns.AddColumn(minor, begin, begin + count - 1);
+            }
+            else
+            {
+                columns.AddRow(minor, begin, count);
+            }
+        }
+    };
+
+    /// Inlined into the loops over the points, which would otherwise pay a call for each line.
+    [[gnu::always_inline]] void DrawLine(const C2DFloatPoint& from, const C2DFloatPoint& to) const
+    {
         CLineEnd first = ToTarget(from);
         CLineEnd last = ToTarget(to);
         // Most lines lie within the clip, and need not pay for a call.
         const bool within = LiesWithin(first, limits) && LiesWithin(last, limits);
-        if (!within && !ClipLine(first, last, limits, precision))
+        if (!within && !ClipLine(first, last, limits, EClipPrecision::Exact))
         {
             return;
         }
 
-        const Point start(static_cast<Number>(first.x), static_cast<Number>(first.y));
-        const Point end(static_cast<Number>(last.x), static_cast<Number>(last.y));
+        const C2DFloatPoint start(static_cast<float>(first.x), static_cast<float>(first.y));
+        const C2DFloatPoint end(static_cast<float>(last.x), static_cast<float>(last.y));
         if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
         {
-            DrawForwards<EMajorAxis::Vertical, Number>({start.y, start.x}, {end.y, end.x});
+            DrawForwards<EMajorAxis::Vertical>({start.y, start.x}, {end.y, end.x});
         }
         else
         {
-            DrawForwards<EMajorAxis::Horizontal, Number>({start.x, start.y}, {end.x, end.y});
+            DrawForwards<EMajorAxis::Horizontal>({start.x, start.y}, {end.x, end.y});
         }
     }
 
-    template <EMajorAxis axis, class Number>
-    void DrawForwards(TAxisPoint<Number> start, TAxisPoint<Number> end) const
+    template <EMajorAxis axis>
+    void DrawForwards(TAxisPoint<float> start, TAxisPoint<float> end) const
     {
         if (start.major > end.major)
         {
@@ -151,62 +226,106 @@ private:
         Trace<axis>(start, end);
     }
 
-    template <EMajorAxis axis>
-    void Trace(TAxisPoint<int> start, TAxisPoint<int> end) const
+    /// A whole-pixel line, whose runs go to `runs`. It and the steps below it are inlined into the loops over the
+    /// points, which would otherwise pay several calls for each line.
+    template <class Runs>
+    [[gnu::always_inline]] void DrawLine(const C2DPoint& from, const C2DPoint& to, const Runs& runs) const
     {
-        if constexpr (DirectPixelTarget<Target>)
+        C2DPoint start;
+        C2DPoint end;
+        // Whole numbers tell at less cost that a line lies within the clip, as most do.
+        if (MoveWithin(from, start) && MoveWithin(to, end))
         {
-            if (dashes.IsSolid() && Contains<axis>(start) && Contains<axis>(end))
-            {
-                TraceInMemory<axis>(start, end);
-                return;
-            }
-        }
-
-        const int run = end.major - start.major;
-        const int rise = std::abs(end.minor - start.minor);
-        const int step = end.minor < start.minor ? -1 : 1;
-        int error = run / 2;
-        for (int major = start.major, minor = start.minor; major <= end.major; ++major)
-        {
-            if (dashes.Draws(major))
-            {
-                Set<axis>(major, minor);
-            }
-            error -= rise;
-            if (error < 0)
-            {
-                minor += step;
-                error += run;
-            }
-        }
-    }
-
-    /// The same pixels as the plain steps, for a solid line whose ends, and so all of whose pixels, lie in the clip.
-    template <EMajorAxis axis>
-    void TraceInMemory(TAxisPoint<int> start, TAxisPoint<int> end) const
-    {
-        const Target memory = target;
-        const int run = end.major - start.major;
-        const int rise = std::abs(end.minor - start.minor);
-        auto place = Locate<axis>(memory, start.major, start.minor);
-        if (rise == 0)
-        {
-            SetRunInMemory<axis>(memory, place, run + 1);
+            TraceWithin(start, end, runs);
             return;
         }
 
-        const int step = end.minor < start.minor ? -1 : 1;
-        int error = run / 2;
-        for (int major = start.major; major <= end.major; ++major, place = Advance<axis>(memory, place, 1, 0))
+        CLineEnd first = ToTarget(from);
+        CLineEnd last = ToTarget(to);
+        if (!ClipLine(first, last, limits, EClipPrecision::WholePixels))
         {
-            memory.SetAt(place);
-            error -= rise;
-            if (error < 0)
+            return;
+        }
+        start = C2DPoint(static_cast<int>(first.x), static_cast<int>(first.y));
+        end = C2DPoint(static_cast<int>(last.x), static_cast<int>(last.y));
+        // The clip leaves whole ends within it: this only keeps unchecked places from ever being written.
+        if (limits.Contains(start.x, start.y) && limits.Contains(end.x, end.y))
+        {
+            TraceWithin(start, end, runs);
+        }
+        else
+        {
+            TraceWithin(start, end, CPlainRuns{*this});
+        }
+    }
+
+    /// Whether a point moved by the origin lies within the clip, and where it then lies.
+    bool MoveWithin(const C2DPoint& point, C2DPoint& moved) const
+    {
+        const std::int64_t x = std::int64_t{point.x} + origin.x;
+        const std::int64_t y = std::int64_t{point.y} + origin.y;
+        if (x < limits.left || x > limits.right || y < limits.top || y > limits.bottom)
+        {
+            return false;
+        }
+        moved = C2DPoint(static_cast<int>(x), static_cast<int>(y));
+        return true;
+    }
+
+    /// A line between two pixels of the clip.
+    template <class Runs>
+    [[gnu::always_inline]] void TraceWithin(const C2DPoint& start, const C2DPoint& end, const Runs& runs) const
+    {
+        if (std::abs(end.y - start.y) > std::abs(end.x - start.x))
+        {
+            TraceForwards<EMajorAxis::Vertical>({start.y, start.x}, {end.y, end.x}, runs);
+        }
+        else
+        {
+            TraceForwards<EMajorAxis::Horizontal>({start.x, start.y}, {end.x, end.y}, runs);
+        }
+    }
+
+    template <EMajorAxis axis, class Runs>
+    [[gnu::always_inline]] void TraceForwards(TAxisPoint<int> start, TAxisPoint<int> end, const Runs& runs) const
+    {
+        if (start.major > end.major)
+        {
+            std::swap(start, end);
+        }
+        ForEachRun(start, end, [&](int minor, int begin, int count) { runs.template Add<axis>(minor, begin, count); });
+    }
+
+    /// Bresenham's line from `start` to `end`, whose major coordinate is not the smaller, as the runs of pixels that it
+    /// sets along its major axis: `run(minor, first major, count)`, one for each minor coordinate, in order. Both ends
+    /// are set. The error starts at half the major extent and loses the minor extent at each pixel; the pixel after
+    /// which it goes below 0 ends a run, and the error gains the major extent.
+    template <class Run>
+    [[gnu::always_inline]] static void ForEachRun(TAxisPoint<int> start, TAxisPoint<int> end, Run run)
+    {
+        const int length = end.major - start.major;
+        const int rise = std::abs(end.minor - start.minor);
+        const int step = end.minor < start.minor ? -1 : 1;
+        int error = length / 2;
+        // A division finds where each run ends. The lines of a dense trace mostly rise by a pixel at most, whose runs
+        // end at the middle of the line, or at its end.
+        if (rise <= 1)
+        {
+            const int first = rise == 0 ? length + 1 : error + 1;
+            run(start.minor, start.major, first);
+            if (first <= length)
             {
-                place = Advance<axis>(memory, place, 0, step);
-                error += run;
+                run(start.minor + step, start.major + first, length + 1 - first);
             }
+            return;
+        }
+        for (int major = start.major, minor = start.minor; major <= end.major; minor += step)
+        {
+            const int remaining = end.major - major + 1;
+            const int count = rise == 0 ? remaining : std::min(error / rise + 1, remaining);
+            run(minor, major, count);
+            major += count;
+            error += length - count * rise;
         }
     }
 
@@ -248,13 +367,6 @@ private:
                 Set<axis>(major, minor);
             }
         }
-    }
-
-    template <EMajorAxis axis>
-    bool Contains(TAxisPoint<int> point) const
-    {
-        const C2DPoint pixel = ToPixel<axis>(point.major, point.minor);
-        return limits.Contains(pixel.x, pixel.y);
     }
 
     template <EMajorAxis axis>

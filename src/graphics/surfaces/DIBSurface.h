@@ -60,6 +60,7 @@ public:
     }
 
 private:
+    /// Its writes are the inner steps of every line, and always inlined.
     struct CMemoryTarget
     {
         using Pixel = typename Format::Pixel;
@@ -77,16 +78,16 @@ private:
             return place + x * static_cast<std::ptrdiff_t>(sizeof(Pixel)) + y * pixels.GetRowStep();
         }
 
-        void SetAt(Place place) const { *reinterpret_cast<Pixel*>(place) = color; }
+        [[gnu::always_inline]] void SetAt(Place place) const { *reinterpret_cast<Pixel*>(place) = color; }
         /// The colour is copied first: the pixels are bytes, and writing them would otherwise make the compiler read
         /// the colour again for each one.
-        void SetRowAt(Place place, int count) const
+        [[gnu::always_inline]] void SetRowAt(Place place, int count) const
         {
             const Pixel value = color;
-            std::fill_n(reinterpret_cast<Pixel*>(place), count, value);
+            FillPixels(reinterpret_cast<Pixel*>(place), count, value);
         }
 
-        void BlendAt(Place place, int weight) const
+        [[gnu::always_inline]] void BlendAt(Place place, int weight) const
         {
             auto& pixel = *reinterpret_cast<Pixel*>(place);
             pixel = Format::Blend(pixel, color, weight);
@@ -162,5 +163,9 @@ private:
 
     TDIBView<Format> pixels;
 };
+
+/// The surface of the format that nearly every picture has is compiled in a unit of its own, which leaves the compiler
+/// room to inline the steps of its lines.
+extern template class TDIBSurface<CDIB32BGRIterator>;
 
 } // namespace Nuvrel::Graphics
