@@ -291,6 +291,11 @@ HWND CAudioPluginSkinGUI::GetDialogOwner() const
     return isolationWidget.GetHandle();
 }
 
+System::ITimerProvider* CAudioPluginSkinGUI::GetWindowTimers()
+{
+    return IsOpen() ? &GetSkinTimers() : nullptr;
+}
+
 double CAudioPluginSkinGUI::GetOpacity() const
 {
     return skinWindow.GetWindowOpacity();

@@ -122,8 +122,9 @@ public:
     const char* GetTitle() const override { return ""; }
     NativeWindowHandle GetWindowHandle() const override;
     double GetOpacity() const override;
-    /// The skin's own timer, on which the preset name is refreshed too.
-    System::ITimerProvider* GetWindowTimers() override { return &GetSkinTimers(); }
+    /// The skin's own timer, on which the preset name is refreshed too; null while no skin window is open, as after a
+    /// skin that could not be built.
+    System::ITimerProvider* GetWindowTimers() override;
     Core::IEventProvider& GetSizeEvents() const override { return sizeChangedEvents; }
     Core::IEventProvider& GetChangeEvents() const override { return changeEvents; }
     Core::IEventProvider& GetOpacityEvents() const override;

@@ -102,6 +102,7 @@ TEST_F(SkinObjectsTest, TheEditorsWindowsWakeOnceAPeriod)
 {
     // The preset's name is refreshed on a timer too, as is the host's page, which asks the editor for its timer.
     WriteSkin("Skins/default.xml", Using("dsp.output0;current_preset.name"));
+    EXPECT_EQ(GetEditor().GetWindowTimers(), nullptr) << "a page keeps a timer of its own while there is no window";
     ASSERT_TRUE(Open());
     ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
     ASSERT_NE(GetEditor().GetWindowTimers(), nullptr);
