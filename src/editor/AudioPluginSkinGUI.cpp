@@ -64,7 +64,7 @@ CAudioPluginSkinGUI::CAudioPluginSkinGUI()
       productPageAction(*this, &CAudioPluginSkinGUI::OpenProductWebPage),
       resetPresetMIDISettingsAction(*this, &CAudioPluginSkinGUI::ResetPresetMIDISettings),
       legalAction(*this, &CAudioPluginSkinGUI::OpenLegalInformation),
-      presetNameRefresher(isolationWidget.GetTimerProvider(), [this] { RefreshPresetName(); }),
+      presetNameRefresher(GetSkinTimers(), [this] { RefreshPresetName(); }),
       skinChangedSubscription(skinWindow.GetModelChangedEvents().Subscribe(onSkinChanged)),
       skinStateChangedSubscription(skinWindow.GetStateChangedEvents().Subscribe(onSkinStateChanged))
 {
@@ -125,8 +125,7 @@ void CAudioPluginSkinGUI::Connect(const IPluginGUIConnections* newConnections)
         ConnectHistory(*history);
     // Only the skin's controls read the last message, so it ticks with the skin's own model, on the same timer.
     if (IMIDIController* const midi = connections.GetMIDIController())
-        lastMessageProxy = std::make_unique<CConstMIDICCMessageTimerProxy>(
-            midi->GetLastMessage(), skinWindow.GetSkinUI().GetSkinModel().GetTimerProvider());
+        lastMessageProxy = std::make_unique<CConstMIDICCMessageTimerProxy>(midi->GetLastMessage(), GetSkinTimers());
     if (IPresetsManager* const presets = connections.GetPresetsManager())
     {
         presetChangedSubscription = presets->GetPresetChangedEventProvider().Subscribe(presetNameRefresher);
@@ -290,6 +289,11 @@ NativeWindowHandle CAudioPluginSkinGUI::GetWindowHandle() const
 HWND CAudioPluginSkinGUI::GetDialogOwner() const
 {
     return isolationWidget.GetHandle();
+}
+
+System::ITimerProvider* CAudioPluginSkinGUI::GetWindowTimers()
+{
+    return IsOpen() ? &GetSkinTimers() : nullptr;
 }
 
 double CAudioPluginSkinGUI::GetOpacity() const

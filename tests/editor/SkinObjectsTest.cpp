@@ -16,17 +16,18 @@ namespace
 
 using namespace Testing;
 
-/// The timers whose messages reach a window while the thread pumps for a while.
-std::set<UINT_PTR> SeeTimers(HWND window, std::chrono::milliseconds duration)
+/// The timers whose messages reach a window, or any window within it, while the thread pumps for a while.
+std::set<std::pair<HWND, UINT_PTR>> SeeTimers(HWND window, std::chrono::milliseconds duration)
 {
     static HWND watched;
-    static std::set<UINT_PTR> seen;
+    static std::set<std::pair<HWND, UINT_PTR>> seen;
     watched = window;
     seen.clear();
     const auto hook = [](int code, WPARAM removal, LPARAM message) -> LRESULT {
         const MSG& sent = *reinterpret_cast<const MSG*>(message);
-        if (code == HC_ACTION && removal == PM_REMOVE && sent.message == WM_TIMER && sent.hwnd == watched)
-            seen.insert(sent.wParam);
+        if (code == HC_ACTION && removal == PM_REMOVE && sent.message == WM_TIMER &&
+            (sent.hwnd == watched || IsChild(watched, sent.hwnd)))
+            seen.insert({sent.hwnd, sent.wParam});
         return CallNextHookEx(nullptr, code, removal, message);
     };
     const HHOOK installed = SetWindowsHookExA(WH_GETMESSAGE, hook, nullptr, GetCurrentThreadId());
@@ -95,6 +96,22 @@ TEST_F(SkinObjectsTest, TheSkinWindowWakesForAllItsTimersAtOnce)
     ASSERT_TRUE(Open());
     ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
     EXPECT_EQ(SeeTimers(GetEditor().GetSkinWindow().GetHandle(), std::chrono::milliseconds(400)).size(), 1u);
+}
+
+TEST_F(SkinObjectsTest, TheEditorsWindowsWakeOnceAPeriod)
+{
+    // The preset's name is refreshed on a timer too, as is the host's page, which asks the editor for its timer.
+    WriteSkin("Skins/default.xml", Using("dsp.output0;current_preset.name"));
+    EXPECT_EQ(GetEditor().GetWindowTimers(), nullptr) << "a page keeps a timer of its own while there is no window";
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
+    ASSERT_NE(GetEditor().GetWindowTimers(), nullptr);
+    int pageTicks = 0;
+    const System::CScopedTimer page(*GetEditor().GetWindowTimers(), 50, [&] { ++pageTicks; });
+
+    const auto seen = SeeTimers(static_cast<HWND>(GetEditor().GetWindowHandle()), std::chrono::milliseconds(400));
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_GE(pageTicks, 2);
 }
 
 TEST_F(SkinObjectsTest, ThePresetsNameAndModifiedFlagFollowTheEditor)

@@ -1,5 +1,7 @@
 #include "gui/light/RecursiveGraphics.h"
 
+#include "gui/light/LightWidgetGeometry.h"
+
 #include "gui/objects/ChildDrawing.h"
 #include "gui/objects/Opacity.h"
 
@@ -54,7 +56,10 @@ void CLightWidget::CRecursiveGraphics::SetCacheEnabled(bool enable)
 
 void CLightWidget::CRecursiveGraphics::DrawContents(IDrawSurface& surface, const ISimple2DRegion& region)
 {
-    widget.GetGraphics().Draw(surface, &region);
+    if (!IsPaintedOver(region))
+    {
+        widget.GetGraphics().Draw(surface, &region);
+    }
     for (const auto& child : widget.childWidgets)
     {
         if (child->GetVisible())
@@ -63,6 +68,22 @@ void CLightWidget::CRecursiveGraphics::DrawContents(IDrawSurface& surface, const
                       [&](const ISimple2DRegion& part) { child->GetDrawer().Draw(surface, &part); });
         }
     }
+}
+
+/// Only a background that fills the widget is worth looking for children above; a transparent one is drawn anyway.
+bool CLightWidget::CRecursiveGraphics::IsPaintedOver(const ISimple2DRegion& region) const
+{
+    if (widget.childWidgets.empty() || widget.GetConstGraphics().IsTransparent())
+    {
+        return false;
+    }
+    std::vector<C2DRectangle> parts = GetRectangles(region);
+    if (parts.empty())
+    {
+        return false;
+    }
+    SubtractChildCovers(widget, parts);
+    return parts.empty();
 }
 
 void CLightWidget::CRecursiveGraphics::UpdateBitmap(const IDrawSurface& target, const ISimple2DRegion& region)

@@ -1,6 +1,7 @@
 #include "dxplugin/page/PropertyPage.h"
 #include "dxplugin/filter/PlugFixture.h"
 #include "support/dxplugin/ComTest.h"
+#include "support/foundation/ManualTimerProvider.h"
 #include "support/plugin/StubEditor.h"
 
 #include <gmock/gmock.h>
@@ -393,6 +394,27 @@ TEST_F(PropertyPage, TicksWhileActiveOnly)
     const int ticks = ticking->ticks;
     PumpMessages(120);
     EXPECT_EQ(ticking->ticks, ticks);
+}
+
+TEST_F(PropertyPage, TicksOnTheEditorsTimerWhereItHasOne)
+{
+    Nuvrel::Testing::CManualTimerProvider editorTimers;
+    editor.windowTimers = &editorTimers;
+    CTickingPage* ticking = nullptr;
+    auto page = MakePage(&ticking);
+    Attach(*page);
+    Activate(*page);
+    EXPECT_EQ(CountTimerWindows(host), 1);
+    EXPECT_THAT(editorTimers.GetPeriods(), ElementsAre(50));
+
+    // The timer window has no timer of its own to wake the thread.
+    PumpMessages(150);
+    EXPECT_EQ(ticking->ticks, 0);
+    editorTimers.Advance(100);
+    EXPECT_EQ(ticking->ticks, 2);
+
+    page->Deactivate();
+    EXPECT_EQ(editorTimers.GetTimerCount(), 0);
 }
 
 using PropertyPageOfTheFilter = PlugFixture;

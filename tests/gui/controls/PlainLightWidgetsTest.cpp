@@ -62,5 +62,32 @@ TEST(BitmapLightWidget, AppearsOnceItsGraphicsHaveAPictureAndASize)
     EXPECT_EQ(host.Capture().FindColor(0xFF0000), C2DRectangle(5, 5, 8, 4));
 }
 
+TEST(BitmapLightWidget, APictureDrawnOnceLetsWhatItDoesNotReachShowThrough)
+{
+    CLightHost host({200, 150}, blue);
+    Graphics::CColorDrawer behind(ToColor(0xFF0000));
+    behind.SetSize({8, 8});
+    CGraphicsLightWidget back(behind);
+    CBitmapLightWidget widget;
+    host.Add(back, {5, 5});
+    host.Add(widget, {5, 5});
+    widget.graphics.SetImage(*CPicture({4, 4}, 0xFF000000).CreateImage());
+    widget.graphics.SetSize({8, 8});
+
+    EXPECT_TRUE(widget.IsTransparent());
+    for (const Graphics::EFillMode filling : {Graphics::EFillMode::Repeat, Graphics::EFillMode::Stretch})
+    {
+        widget.graphics.SetFillMode(filling);
+        EXPECT_FALSE(widget.IsTransparent()) << static_cast<int>(filling);
+    }
+    widget.graphics.SetFillMode(Graphics::EFillMode::Single);
+    host.Capture();
+
+    behind.SetColor(ToColor(0x00FF00));
+    const CPicture picture = host.Capture();
+    EXPECT_EQ(picture.CountColor(0x00FF00), 8 * 8 - 4 * 4);
+    EXPECT_EQ(picture.FindColor(0), C2DRectangle(5, 5, 4, 4));
+}
+
 } // namespace
 } // namespace Nuvrel::GUI::LightWidgets

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Nuvrel::GUI
 {
 
@@ -162,6 +164,47 @@ TEST_F(LightPainting, OnlyWhatReallyHidesAWidgetShrinksItsRequests)
     cover.SetVisible(true);
     widget.BringToFront();
     EXPECT_EQ(GetRequestedArea(), whole);
+}
+
+TEST_F(LightPainting, WhatChildrenPaintOverIsNotDrawnBeneathThem)
+{
+    // The widget's parts: two children side by side, the right one inside a group that draws nothing itself.
+    CLightProbe left({0, 0, 20, 40}, green);
+    CLightProbe group({20, 0, 20, 40}, std::nullopt);
+    CLightProbe right({0, 0, 20, 40}, blue);
+    widget.AddChild(left);
+    widget.AddChild(group);
+    group.AddChild(right);
+    const auto redrawn = [&] {
+        Settle();
+        widget.Invalidate();
+        PumpMessages();
+        return !widget.graphics.TakeDraws().empty();
+    };
+    EXPECT_FALSE(redrawn());
+    EXPECT_EQ(host.Capture().CountColor(green) + host.Capture().CountColor(blue), 40 * 40);
+
+    const std::function<void(bool)> uncoveringChanges[] = {
+        [&](bool on) { right.SetSize(on ? C2DSize(19, 40) : C2DSize(20, 40)); },
+        [&](bool on) { left.SetVisible(!on); },
+        [&](bool on) { group.SetOpacity(on ? 0.5f : 1.0f); },
+        [&](bool on) { group.SetCacheEnabled(on); },
+        [&](bool on) { left.graphics.color = on ? std::nullopt : std::optional(green); },
+        [&](bool on) { group.MoveBy(on ? C2DVector(1, 0) : C2DVector(-1, 0)); },
+    };
+    for (std::size_t change = 0; change < std::size(uncoveringChanges); ++change)
+    {
+        uncoveringChanges[change](true);
+        EXPECT_TRUE(redrawn()) << change;
+        uncoveringChanges[change](false);
+        EXPECT_FALSE(redrawn()) << change;
+    }
+
+    // A part of it that is painted over may be left out by itself.
+    Settle();
+    left.Invalidate();
+    PumpMessages();
+    EXPECT_THAT(widget.graphics.TakeDraws(), IsEmpty());
 }
 
 TEST_F(LightPainting, OpacityIsRoundedToAConstantAlpha)
