@@ -84,6 +84,15 @@ void CImageGraphics::DrawTiled(IDrawSurface& surface, const C2DRectangle& area) 
     });
 }
 
+bool CImageGraphics::IsTransparent() const
+{
+    const C2DSize picture = GetImageSize();
+    const C2DSize area = GetSize();
+    const bool reachesAll =
+        fillMode != EFillMode::Single || (picture.width >= area.width && picture.height >= area.height);
+    return !reachesAll || catalog.HasAlpha(onlyFrame);
+}
+
 void CImageGraphics::DrawStretched(IDrawSurface& surface, const C2DRectangle& area)
 {
     UpdateCache();

@@ -34,7 +34,8 @@ public:
 
     void Draw(IDrawSurface& surface, const ISimple2DRegion* region) override;
     bool HitTest(const C2DPoint& point) override;
-    bool IsTransparent() const override { return catalog.HasAlpha(onlyFrame); }
+    /// A picture with alpha, or one drawn once that does not reach every edge, leaves something of what lies behind.
+    bool IsTransparent() const override;
 
 private:
     static constexpr int onlyFrame = 0;

@@ -17,16 +17,6 @@ public:
 
     Graphics::I2DGraphics& GetGraphics() override { return graphics; }
 
-    /// A picture drawn once leaves what it does not reach of the widget to what lies behind, whatever its pixels.
-    bool IsTransparent() const override
-    {
-        const C2DSize picture = graphics.GetImageSize();
-        const C2DSize area = graphics.GetSize();
-        const bool reachesAll = graphics.GetFillMode() != Graphics::EFillMode::Single ||
-                                (picture.width >= area.width && picture.height >= area.height);
-        return !reachesAll || CLightWidget::IsTransparent();
-    }
-
     Graphics::CImageGraphics graphics;
 };
 
