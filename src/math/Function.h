@@ -28,6 +28,11 @@ public:
 
     /// A deep copy, which shares nothing with this object.
     virtual std::unique_ptr<IFunction> Clone() const = 0;
+
+    /// Becomes what `source.Clone()` would be, in the storage that this function already has, so that whoever keeps
+    /// a copy up to date need not allocate: a ring copies only the samples that it has missed. False, with nothing
+    /// changed, where a function cannot, as for a source of another class; the caller then takes a clone.
+    virtual bool AssignFrom(const IFunction& /*source*/) { return false; }
 };
 } // namespace Nuvrel::Math
 

@@ -27,13 +27,10 @@ void TConstCaptureObjectTimerProxy<T>::Update()
 template <class T>
 void TConstCaptureObjectTimerProxy<T>::CopySource()
 {
-    if (Core::TValueCopy<T> latest = source.CreateValue())
+    source.UpdateCopy(copy);
+    if (!copy)
     {
-        copy.SetPointer(std::move(latest));
-    }
-    else
-    {
-        copy.Set(TObjectKind<T>::GetDefault(source.GetInfo()));
+        copy = Core::TValueHolder<T>::CopyOf(TObjectKind<T>::GetDefault(source.GetInfo()));
     }
 }
 
@@ -52,7 +49,7 @@ void TCaptureObjectTimerProxy<T>::SetValue(T value)
     }
 
     // The argument may be the very copy that is replaced here, so that one lives until the source has been served.
-    const auto previous = std::exchange(this->copy, Core::TValueHolder<T>(value));
+    const auto previous = std::exchange(this->copy, Core::TValueHolder<T>::CopyOf(value));
     this->TakePendingChange();
     this->WriteWithoutEcho([&] { writableSource.SetValue(value); });
     this->NotifyValueChanged();

@@ -9,9 +9,10 @@ namespace Nuvrel::DataModel
 /// A read-only string, curve, surface or custom property, brought over to the thread of a timer. This is how the
 /// waveform gets from the audio thread to the screen.
 ///
-/// The proxy holds a copy of its own, which it replaces at most once in a tick. The source is a factory because only
-/// the source can make that copy safely, under its own lock. While the source has no value, the proxy shows the
-/// default of the descriptor. A text is never null.
+/// The proxy holds a copy of its own, which it brings up to date at most once in a tick. The source is a factory
+/// because only the source can do that safely, under its own lock, and it may do so in place: a waveform then takes
+/// only its new samples and keeps its storage. While the source has no value, the proxy shows the default of the
+/// descriptor. A text is never null.
 template <class T>
 class TConstCaptureObjectTimerProxy : public CBaseTimerProxy,
                                       public virtual TIConstCaptureObjectTimerProxy<TIConstCaptureObject<T>>
@@ -20,17 +21,17 @@ public:
     /// Both arguments must outlive the proxy.
     TConstCaptureObjectTimerProxy(const TIConstCaptureObjectFactory<T>& source, System::ITimerProvider& timers);
 
-    /// Valid until the next tick, update or write.
-    T GetValue() const override { return copy.Get(); }
+    /// Valid until the next tick, update or write, which may also change a curve in place.
+    T GetValue() const override { return Core::TValueHolder<T>::View(copy); }
 
     /// The source's own descriptor.
     const TIConstInfo<T>& GetInfo() const override { return source.GetInfo(); }
 
-    /// If the source has changed, takes a new copy and notifies, even if that copy equals the previous one.
+    /// If the source has changed, brings the copy up to date and notifies, even if nothing in it differs.
     void Update() override;
 
 protected:
-    Core::TValueHolder<T> copy;
+    Core::TValueCopy<T> copy; ///< Never null.
 
 private:
     void CopySource();

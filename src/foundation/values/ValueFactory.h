@@ -12,6 +12,11 @@ class TIConstValueFactory : public virtual IValueChangedEventProvider
 public:
     /// A copy of the present value, or null if there is none. TValueHolder<T>::View reads it as a T.
     virtual TValueCopy<T> CreateValue() const = 0;
+
+    /// Brings a copy that the caller keeps, null or not, to what CreateValue would give now. A factory may do that in
+    /// place, as TValueHolder<T>::UpdateCopy does, so that a reader who refreshes its copy often need not allocate;
+    /// whatever the caller has read of the copy then changes with it.
+    virtual void UpdateCopy(TValueCopy<T>& copy) const { copy = CreateValue(); }
 };
 
 /// A value factory that can also be written.

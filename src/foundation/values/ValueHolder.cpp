@@ -12,7 +12,9 @@ bool AreSame(const char* first, const char* second)
     return first && second ? std::strcmp(first, second) == 0 : first == second;
 }
 
-std::unique_ptr<char[]> Duplicate(const char* text)
+} // namespace
+
+std::unique_ptr<char[]> TValueHolder<const char*>::CopyOf(const char* text)
 {
     if (!text)
     {
@@ -24,20 +26,13 @@ std::unique_ptr<char[]> Duplicate(const char* text)
     return copy;
 }
 
-} // namespace
-
-std::unique_ptr<char[]> TValueHolder<const char*>::CreateCopy() const
-{
-    return Duplicate(Get());
-}
-
 bool TValueHolder<const char*>::Set(const char* text)
 {
     const bool changed = !AreSame(text, Get());
     // An equal text that is only borrowed is copied too, so that its owner is free of us after any Set.
     if (changed || !stored.IsOwned())
     {
-        stored = Duplicate(text);
+        stored = CopyOf(text);
     }
     return changed;
 }

@@ -124,6 +124,18 @@ void TCircularLUTFunction<Table>::CatchUpWith(const TCircularLUTFunction& source
 }
 
 template <class Table>
+bool TCircularLUTFunction<Table>::AssignFrom(const IFunction& source)
+{
+    const auto* ring = dynamic_cast<const TCircularLUTFunction*>(&source);
+    if (!ring)
+    {
+        return false;
+    }
+    CatchUpWith(*ring);
+    return true;
+}
+
+template <class Table>
 void TCircularLUTFunction<Table>::FindTrigger(Value level, ETriggerDirection direction)
 {
     TBackwardWalk<Value> walk(function.table.GetSamples(), currentIndex);

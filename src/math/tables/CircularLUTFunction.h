@@ -66,6 +66,9 @@ public:
     /// cleared, resized or read since. Samples that were changed through `function` may go unnoticed.
     void CatchUpWith(const TCircularLUTFunction& source);
 
+    /// Catches up with a ring of this same class, and declines any other function.
+    bool AssignFrom(const IFunction& source) override;
+
     /// Ends the view at the most recent crossing of `level`: the end of the range reads the last sample before it.
     /// Without a crossing in the ring, the view ends at the newest sample.
     ///

@@ -19,6 +19,13 @@ Core::TValueCopy<T> TMTCaptureObjectFactory<T>::CreateValue() const
 }
 
 template <class T>
+void TMTCaptureObjectFactory<T>::UpdateCopy(Core::TValueCopy<T>& copy) const
+{
+    const Core::CAutoLock guard(this->sharedLock);
+    holder.UpdateCopy(copy);
+}
+
+template <class T>
 void TMTCaptureObjectFactory<T>::SetValue(T value)
 {
     {

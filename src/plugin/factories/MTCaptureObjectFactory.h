@@ -12,8 +12,9 @@ namespace Nuvrel::Audio::Plugin
 
 /// A string, curve, surface or custom property on its way from the audio thread.
 ///
-/// It points at the filter's own object, which changes only under the shared lock, and each reader makes its copy
-/// under that lock. Publishing thus costs the audio thread a pointer, however large the value.
+/// It points at the filter's own object, which changes only under the shared lock, and each reader makes or updates
+/// its copy under that lock. Publishing thus costs the audio thread a pointer, however large the value, and a reader
+/// that keeps its copy of a waveform pays for the new samples only.
 template <class T>
 class TMTCaptureObjectFactory final : public TBaseMTCaptureObjectFactory<T>
 {
@@ -22,6 +23,7 @@ public:
     TMTCaptureObjectFactory(const DataModel::TIConstInfo<T>& descriptor, T value, Core::ILock& lock);
 
     Core::TValueCopy<T> CreateValue() const override;
+    void UpdateCopy(Core::TValueCopy<T>& copy) const override;
 
     /// Holds a copy in place of the object that it pointed at, and notifies at once.
     void SetValue(T value) override;

@@ -26,17 +26,6 @@ bool IsSame(const Function& function, const Function& held)
     return &function == &held;
 }
 
-Core::TValueCopy<StringValue> CopyOf(StringValue text)
-{
-    return Core::TValueHolder<StringValue>(text).CreateCopy();
-}
-
-template <class Object>
-std::unique_ptr<Object> CopyOf(const Object& object)
-{
-    return object.Clone();
-}
-
 } // namespace
 
 template <class T>
@@ -49,7 +38,7 @@ TMTRefCountCaptureObjectFactory<T>::TMTRefCountCaptureObjectFactory(const TICons
 template <class T>
 Core::TValueCopy<T> TMTRefCountCaptureObjectFactory<T>::CreateValue() const
 {
-    return CopyOf(GetCurrentItem()->GetValue());
+    return Core::TValueHolder<T>::CopyOf(GetCurrentItem()->GetValue());
 }
 
 template <class T>
@@ -69,7 +58,7 @@ void TMTRefCountCaptureObjectFactory<T>::Modify(const std::function<bool(Core::T
     for (;;)
     {
         const ItemPtr base = GetCurrentItem();
-        Core::TValueCopy<T> copy = CopyOf(base->GetValue());
+        Core::TValueCopy<T> copy = Core::TValueHolder<T>::CopyOf(base->GetValue());
         if (!edit(copy) || Publish(Core::TValueHolder<T>::View(copy), base.Get()))
         {
             return;
