@@ -155,9 +155,12 @@ void TickWithNoise(benchmark::State& state)
         editor.Tick();
 }
 
-// Frozen, the display has nothing to draw, whatever the span.
+// The opening span; the longest span whose traces are smoothed, which then cross the screen several times for each
+// column, and one halfway to it; the whole second. Frozen, the display has nothing to draw, whatever the span.
 BENCHMARK(TickWithNoise)
     ->Args({10, 0})
+    ->Args({50, 0})
+    ->Args({99, 0})
     ->Args({1000, 0})
     ->Args({1000, 1})
     ->ArgNames({"time_span_ms", "frozen"})
