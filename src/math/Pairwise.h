@@ -53,11 +53,21 @@ void TransformPairwise(std::span<double> numbers, Operation operation)
 template <class Operation>
 void GeneratePairwise(std::span<double> numbers, double first, Operation operation)
 {
+    // Two pairs of indices, which count on apart, as each addition waits for the one before it.
     std::size_t index = 0;
-    for (CDoublePair pair = {first, first + 1}; index + 2 <= numbers.size(); index += 2, pair += 2)
+    const auto put = [&numbers](std::size_t at, CDoublePair result) {
+        std::memcpy(&numbers[at], &result, sizeof result);
+    };
+    for (CDoublePair even = {first, first + 1}, odd = even + 2; index + 4 <= numbers.size();
+         index += 4, even += 4, odd += 4)
     {
-        const CDoublePair result = operation(pair);
-        std::memcpy(&numbers[index], &result, sizeof result);
+        put(index, operation(even));
+        put(index + 2, operation(odd));
+    }
+    if (index + 2 <= numbers.size())
+    {
+        put(index, operation(CDoublePair{first, first + 1} + static_cast<double>(index)));
+        index += 2;
     }
     for (; index < numbers.size(); ++index)
         numbers[index] = operation(first + static_cast<double>(index));

@@ -43,7 +43,7 @@ TEST(Pairwise, TruncatesPairsAsEachNumberAlone)
 TEST(Pairwise, GeneratesFromEachIndexAsOneAtATime)
 {
     const auto operation = [](auto index) { return (0.25 + index * 0.1) / 7; };
-    for (const std::size_t size : {0, 1, 2, 5, 6})
+    for (const std::size_t size : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9})
     {
         std::vector<double> numbers(size);
         GeneratePairwise(numbers, 40, operation);

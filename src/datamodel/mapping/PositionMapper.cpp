@@ -1,25 +1,12 @@
 #include "datamodel/mapping/PositionMapper.h"
 
 #include "datamodel/mapping/Rounding.h"
-#include "math/Pairwise.h"
 #include "math/library/FunctionsLibrary.h"
 
 #include <cmath>
 
 namespace Nuvrel::DataModel::Objects
 {
-namespace
-{
-/// The reciprocal of a span by which a product gives exactly the quotient by the span, or 0 if there is none. Only a
-/// power of two whose reciprocal is a normal number has one; a product is then as exact as the quotient.
-double ExactReciprocal(double span)
-{
-    int exponent = 0;
-    const double reciprocal = 1 / span;
-    return std::abs(std::frexp(span, &exponent)) == 0.5 && std::isnormal(reciprocal) ? reciprocal : 0;
-}
-} // namespace
-
 double CBaseRangeMapper::Round(double value) const
 {
     return RoundParamValue(value, minimum, maximum, type);
@@ -40,29 +27,27 @@ double CLinearPositionMapper::PositionToValue(double position) const
     return Round(Math::FunctionsLibrary::DenormalizeFromRange(position, GetMin(), GetMax()));
 }
 
-// The batches do what NormalizeToRange and DenormalizeFromRange do, in the same order, with what does not depend on
-// the number worked out once.
+namespace
+{
+constexpr auto unchanged = [](auto number) { return number; };
+} // namespace
+
+// Only a power of two whose reciprocal is a normal number has one; a product is then as exact as the quotient.
+double CLinearPositionMapper::ExactReciprocal(double span)
+{
+    int exponent = 0;
+    const double reciprocal = 1 / span;
+    return std::abs(std::frexp(span, &exponent)) == 0.5 && std::isnormal(reciprocal) ? reciprocal : 0;
+}
 
 void CLinearPositionMapper::ValuesToPositions(std::span<double> values) const
 {
-    Round(values);
-    const double min = GetMin();
-    const double max = GetMax();
-    const double span = max - min;
-    if (max == min)
-        Math::TransformPairwise(values, [min](auto value) { return value - min; });
-    else if (const double reciprocal = ExactReciprocal(span); reciprocal != 0)
-        Math::TransformPairwise(values, [min, reciprocal](auto value) { return (value - min) * reciprocal; });
-    else
-        Math::TransformPairwise(values, [min, span](auto value) { return (value - min) / span; });
+    ValuesToPositions(values, unchanged);
 }
 
 void CLinearPositionMapper::PositionsToValues(std::span<double> positions) const
 {
-    const double min = GetMin();
-    const double span = GetMax() - min;
-    Math::TransformPairwise(positions, [min, span](auto position) { return min + span * position; });
-    Round(positions);
+    PositionsToValues(positions, unchanged);
 }
 
 std::unique_ptr<IParamPositionMapper> CLinearPositionMapper::Clone() const

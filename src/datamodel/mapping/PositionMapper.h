@@ -1,12 +1,15 @@
 #pragma once
 
 #include "datamodel/descriptors/ParamType.h"
+#include "math/Pairwise.h"
 
 #include <memory>
 #include <span>
 
 namespace Nuvrel::DataModel::Objects
 {
+class CLinearPositionMapper;
+
 /// Maps the value of a parameter onto the travel of a control, from 0 at the minimum to 1 at the maximum, and back.
 ///
 /// Both directions round the value by the type of the parameter, and neither clamps. Any number of threads may use a
@@ -31,6 +34,9 @@ public:
         for (double& position : positions)
             position = PositionToValue(position);
     }
+
+    /// This mapper, if it is linear, so that a caller can fold the mapping into a pass of its own over many numbers.
+    virtual const CLinearPositionMapper* GetLinear() const { return nullptr; }
 };
 
 /// The base of the mappers that are defined by a type and a range alone.
@@ -71,7 +77,49 @@ public:
     std::unique_ptr<IParamPositionMapper> Clone() const override;
     void ValuesToPositions(std::span<double> values) const override;
     void PositionsToValues(std::span<double> positions) const override;
+    const CLinearPositionMapper* GetLinear() const override { return this; }
+
+    /// ValuesToPositions with `then` of each position, in the same pass. `then` is as an operation of
+    /// Math::TransformPairwise.
+    template <class Then>
+    void ValuesToPositions(std::span<double> values, Then then) const;
+
+    /// PositionsToValues of what `before` makes of each position, in the same pass; `before` is as `then` above.
+    template <class Before>
+    void PositionsToValues(std::span<double> positions, Before before) const;
+
+private:
+    /// 1 / span, if a product by it gives exactly the quotient by the span, and else 0.
+    static double ExactReciprocal(double span);
 };
+
+// The batches do what NormalizeToRange and DenormalizeFromRange do, in the same order, with what does not depend on
+// the number worked out once.
+
+template <class Then>
+void CLinearPositionMapper::ValuesToPositions(std::span<double> values, Then then) const
+{
+    Round(values);
+    const double min = GetMin();
+    const double max = GetMax();
+    const double span = max - min;
+    if (max == min)
+        Math::TransformPairwise(values, [min, then](auto value) { return then(value - min); });
+    else if (const double reciprocal = ExactReciprocal(span); reciprocal != 0)
+        Math::TransformPairwise(values,
+                                [min, reciprocal, then](auto value) { return then((value - min) * reciprocal); });
+    else
+        Math::TransformPairwise(values, [min, span, then](auto value) { return then((value - min) / span); });
+}
+
+template <class Before>
+void CLinearPositionMapper::PositionsToValues(std::span<double> positions, Before before) const
+{
+    const double min = GetMin();
+    const double span = GetMax() - min;
+    Math::TransformPairwise(positions, [min, span, before](auto position) { return min + span * before(position); });
+    Round(positions);
+}
 
 /// Equal travel covers equal ratios, as frequencies need.
 ///

@@ -47,6 +47,11 @@ CResponseCurveFunctions GetResponseCurveFunctions(EParamValueCurve curve)
     return {&curves[index].getDirect(), &curves[responseCurveCount - 1 - index].getDirect()};
 }
 
+bool IsIdentity(const Math::IFunction& function)
+{
+    return &function == &TFunction<Identity>::GetInstance();
+}
+
 const char* GetResponseCurveName(EParamValueCurve curve)
 {
     return curves[IndexOf(curve)].name;

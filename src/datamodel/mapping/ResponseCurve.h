@@ -41,6 +41,10 @@ struct CResponseCurveFunctions
 
 [[nodiscard]] CResponseCurveFunctions GetResponseCurveFunctions(EParamValueCurve curve);
 
+/// Whether a function is the one that leaves every number as it is, as both directions of `Linear` do, so that a
+/// caller may pass it over.
+[[nodiscard]] bool IsIdentity(const Math::IFunction& function);
+
 /// The name under which settings files store the curve.
 [[nodiscard]] const char* GetResponseCurveName(EParamValueCurve curve);
 

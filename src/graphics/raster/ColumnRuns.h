@@ -174,12 +174,14 @@ private:
         }
     }
 
-    static void SetColumn(const Target& memory, int column, int top, int bottom)
+    static void SetColumn(const Target& target, int column, int top, int bottom)
     {
         if (top > bottom)
         {
             return;
         }
+        // A copy whose colour and row step stay in registers, as no pixel that is written can alias it.
+        const Target memory = target;
         Place place = memory.Locate(column, top);
         for (int row = top; row <= bottom; ++row, place = memory.Move(place, 0, 1))
         {

@@ -1,5 +1,6 @@
 #include "widgets/controls/ParamViewerConfig.h"
 
+#include "datamodel/mapping/PositionMapper.h"
 #include "datamodel/mapping/Rounding.h"
 #include "foundation/numeric/Saturate.h"
 #include "math/Function.h"
@@ -213,33 +214,58 @@ double CParamViewerConfig::PositionToValue(double position) const
 
 namespace
 {
-/// Each number becomes `after` of `before` of it snapped to the steps, as SnapToSteps snaps, two numbers at a time.
-template <class Before, class After>
-void SnapEach(std::span<double> numbers, bool continuous, int steps, Before before, After after)
+// The stages of the batches below, each an operation of Math::TransformPairwise. A stage is handed to `use`, which
+// composes it with the others, so that one pass over the numbers does all that it can.
+
+/// Snaps what `before` makes of each number to the steps, as SnapToSteps snaps.
+template <class Before, class Use>
+void WithSnap(bool continuous, int steps, Before before, Use use)
 {
     if (continuous)
     {
-        Math::TransformPairwise(numbers, [before, after](auto number) { return after(before(number)); });
+        use(before);
         return;
     }
     if (steps <= 0)
     {
-        Math::TransformPairwise(numbers, [after](auto number) { return after(decltype(number){}); });
+        use([](auto number) { return decltype(number){}; });
         return;
     }
     const double count = steps;
-    Math::TransformPairwise(numbers, [before, after, count](auto number) {
+    use([before, count](auto number) {
         const auto rounded = count * before(number) + 0.5;
         if constexpr (std::is_same_v<decltype(rounded), const double>)
-            return after(std::trunc(rounded) / count);
+            return std::trunc(rounded) / count;
         else
-            return after(Math::TruncatePair(rounded) / count);
+            return Math::TruncatePair(rounded) / count;
     });
+}
+
+/// Takes each number from 1, or leaves it.
+template <class Use>
+void WithReverse(bool reverse, Use use)
+{
+    if (reverse)
+        use([](auto number) { return 1.0 - number; });
+    else
+        use([](auto number) { return number; });
+}
+
+/// `scale` x number - `term`, or nothing where that leaves every number as it is, NaN and zeros of either sign
+/// included: a scale of 1 and a term of positive zero.
+template <class Use>
+void WithZoom(double scale, double term, Use use)
+{
+    if (scale == 1 && term == 0 && !std::signbit(term))
+        use([](auto number) { return number; });
+    else
+        use([scale, term](auto number) { return scale * number - term; });
 }
 } // namespace
 
 // The batches take each stage for all the numbers at once, in the order of the single mappings, so that what does
-// not depend on the number is decided once: the descriptor's mapper and the response curve see one call each.
+// not depend on the number is decided once: the descriptor's mapper and the response curve see one call each. A
+// linear mapper with a response curve that changes nothing takes the stages that follow or precede it in its own pass.
 
 void CParamViewerConfig::NormalizeValues(std::span<double> values, const CMapping& mapping) const
 {
@@ -266,36 +292,54 @@ void CParamViewerConfig::DenormalizeValues(std::span<double> normalized, const C
 void CParamViewerConfig::ValuesToPositions(std::span<double> values, bool clamp) const
 {
     const CMapping mapping = GetMapping();
-    NormalizeValues(values, mapping);
-    response.inverse->GetValues(values);
+    const Objects::CLinearPositionMapper* const linear =
+        mapping.curve && !clamp && Objects::IsIdentity(*response.inverse) ? mapping.curve->GetLinear() : nullptr;
+    if (!linear)
+    {
+        NormalizeValues(values, mapping);
+        response.inverse->GetValues(values);
+    }
     if (clamp)
     {
         for (double& bent : values)
             bent = ClampPosition(zoom * SnapToSteps(reverse ? 1 - bent : bent, mapping) - zoomTerm);
         return;
     }
-    if (reverse)
-        Math::TransformPairwise(values, [](auto bent) { return 1.0 - bent; });
-    // Locals, which the compiler need not read again after each number it stores.
-    const double scale = zoom;
-    const double term = zoomTerm;
-    SnapEach(
-        values, mapping.continuous, mapping.steps, [](auto bent) { return bent; },
-        [scale, term](auto snapped) { return scale * snapped - term; });
+    WithReverse(reverse, [&](auto reversed) {
+        WithSnap(mapping.continuous, mapping.steps, reversed, [&](auto snapped) {
+            WithZoom(zoom, zoomTerm, [&](auto zoomed) {
+                const auto stages = [snapped, zoomed](auto bent) { return zoomed(snapped(bent)); };
+                if (linear)
+                    linear->ValuesToPositions(values, stages);
+                else
+                    Math::TransformPairwise(values, stages);
+            });
+        });
+    });
 }
 
 void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
 {
     const CMapping mapping = GetMapping();
+    const Objects::CLinearPositionMapper* const linear =
+        mapping.curve && Objects::IsIdentity(*response.direct) ? mapping.curve->GetLinear() : nullptr;
+    // Locals, which the compiler need not read again after each number it stores.
     const double term = zoomTerm;
     const double scale = inverseZoom;
-    SnapEach(
-        positions, mapping.continuous, mapping.steps,
-        [term, scale](auto position) { return (position + term) * scale; }, [](auto snapped) { return snapped; });
-    if (reverse)
-        Math::TransformPairwise(positions, [](auto snapped) { return 1.0 - snapped; });
-    response.direct->GetValues(positions);
-    DenormalizeValues(positions, mapping);
+    const auto unzoomed = [term, scale](auto position) { return (position + term) * scale; };
+    WithSnap(mapping.continuous, mapping.steps, unzoomed, [&](auto snapped) {
+        WithReverse(reverse, [&](auto reversed) {
+            const auto stages = [snapped, reversed](auto position) { return reversed(snapped(position)); };
+            if (linear)
+            {
+                linear->PositionsToValues(positions, stages);
+                return;
+            }
+            Math::TransformPairwise(positions, stages);
+            response.direct->GetValues(positions);
+            DenormalizeValues(positions, mapping);
+        });
+    });
     RoundParamValues(positions, range.minimum, range.maximum, info->GetType());
 }
 

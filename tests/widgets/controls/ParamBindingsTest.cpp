@@ -78,6 +78,13 @@ TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
         {"reverse", [](auto& axis) { axis.SetReverse(true); }},
         {"curve", [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::SquareRoot); }},
         {"zoom", [](auto& axis) { axis.SetZoom(2), axis.SetOffset(0.5); }},
+        // Without zoom an offset leaves a term of zero, which is negative for a negative offset and NaN for an
+        // infinite one: only a positive zero leaves every number as it is.
+        {"no zoom, negative offset", [](auto& axis) { axis.SetOffset(-0.5); }},
+        {"no zoom, infinite offset", [](auto& axis) { axis.SetOffset(std::numeric_limits<double>::infinity()); }},
+        {"reversed steps", [](auto& axis) { axis.SetReverse(true), axis.SetPositionsCount(5); }},
+        {"curve and steps",
+         [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::Square), axis.SetPositionsCount(7); }},
         {"steps", [](auto& axis) { axis.SetPositionsCount(5); }},
         {"one position", [](auto& axis) { axis.SetPositionsCount(1); }},
         {"all together",

@@ -173,6 +173,68 @@ TEST(WaveformGraph, DrawsEachSampleWhereTheTimeAxisPutsItAtAnySpan)
     }
 }
 
+TEST(WaveformGraph, EvaluatesEachStepInViewAndTheNearestBeyondAtAnyZoomOffsetAndDirection)
+{
+    // Positions on the steps are placed for less than positions anywhere; the axis must snap each to its own step.
+    constexpr int steps = 44100;
+    constexpr int width = 700;
+    CTestCurve curve(Constant(0), RealInfo(-1, 0), RealInfo(-1, 1));
+    CGUICurveViewer graph(curve);
+    graph.SetSize({width, 51});
+    Controls::IParamViewerConfig& time = graph.GetViewer().GetXConfig();
+    time.SetPositionsCount(steps + 1);
+    const auto stepOf = [](double value) { return std::lround((value + 1) * steps); };
+
+    const struct
+    {
+        double span;
+        double offset;
+        bool reverse;
+    } cases[] = {{1000, 0, false}, {1000, 0, true}, {100, 1, false},    {100, 0.37, true},   {33.3, 0.37, false},
+                 {7, 0, true},     {1.02, 1, true}, {1.02, 0.5, false}, {250, 0.9999, false}};
+    for (const auto& [span, offset, reverse] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << span << " ms, offset " << offset << (reverse ? ", reversed" : ""));
+        time.SetZoom(1000 / span);
+        time.SetOffset(offset);
+        time.SetReverse(reverse);
+
+        // The steps that lie in view, as the axis places them, and the nearest beyond each end of them that does not
+        // lie on an edge.
+        constexpr double tolerance = 1e-6;
+        const auto pixelOf = [&](long step) {
+            return time.ValueToPosition(-1 + static_cast<double>(step) / steps, false) * (width - 1);
+        };
+        std::vector<long> expected;
+        for (int step = 0; step <= steps; ++step)
+        {
+            if (const double pixel = pixelOf(step); pixel > -tolerance && pixel < width - 1 + tolerance)
+                expected.push_back(step);
+        }
+        ASSERT_FALSE(expected.empty());
+        for (const auto& [end, beyond] :
+             {std::pair(expected.front(), expected.front() - 1), std::pair(expected.back(), expected.back() + 1)})
+        {
+            const double pixel = pixelOf(end);
+            if (beyond >= 0 && beyond <= steps && pixel > tolerance && pixel < width - 1 - tolerance)
+                expected.push_back(beyond);
+        }
+        std::ranges::sort(expected);
+
+        curve.TakeArguments();
+        Render(graph.GetGraphics());
+        std::vector<long> evaluated;
+        for (const double argument : curve.TakeArguments())
+        {
+            // Each is the value of a step as the axis gives it, to the last bit.
+            ASSERT_EQ(argument, time.PositionToValue(time.ValueToPosition(argument, false)));
+            evaluated.push_back(stepOf(argument));
+        }
+        std::ranges::sort(evaluated);
+        EXPECT_EQ(evaluated, expected);
+    }
+}
+
 TEST_F(CurveGraph, SparsePositionsAreJoinedToTheEdge)
 {
     graph.SetSize({400, 101});

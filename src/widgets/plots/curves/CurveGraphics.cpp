@@ -39,6 +39,7 @@ struct CSampling
     bool beforeView = false; ///< Whether the first position lies outside the view.
     bool afterView = false;  ///< The same for the last.
     bool stepped = false;    ///< Whether the positions are those of a stepped axis, beyond whose ends there are none.
+    bool onSteps = false;    ///< Whether each position lies on a step of the axis, which the axis then snaps it to.
 
     double GetDistance(int index) const { return start + index * step; }
 };
@@ -82,7 +83,8 @@ std::optional<CSampling> PlaceSteps(const Controls::IParamViewerConfig& axis, in
                        .count = last - first + 1,
                        .start = (first - firstInView) * step,
                        .step = step,
-                       .stepped = true};
+                       .stepped = true,
+                       .onSteps = true};
     if (first > 0 && sampling.start > positionTolerance)
     {
         sampling.start -= step;
@@ -182,12 +184,23 @@ private:
     }
 
     /// The abscissa of each position from `first` on, as GetDistance gives it over the last pixel, two at a time.
+    ///
+    /// A position that lies on a step of the axis is snapped to that step, half a step away from where it could be
+    /// snapped to the next, so that a product by the reciprocal of the last pixel does for it what the quotient does,
+    /// for much less: the axis then gives the same values to the last bit.
     void PlaceAbscissae(int first, std::span<double> abscissae) const
     {
+        const double start = sampling.start;
+        const double step = sampling.step;
+        if (sampling.onSteps)
+        {
+            Math::GeneratePairwise(abscissae, first, [start, step, reciprocal = 1 / lastPixel](auto index) {
+                return (start + index * step) * reciprocal;
+            });
+            return;
+        }
         Math::GeneratePairwise(abscissae, first,
-                               [start = sampling.start, step = sampling.step, end = lastPixel](auto index) {
-                                   return (start + index * step) / end;
-                               });
+                               [start, step, end = lastPixel](auto index) { return (start + index * step) / end; });
     }
 
     /// The points of the positions from `first` on, whose values are given.

@@ -185,7 +185,7 @@ private:
         if (previous.count > 0)
         {
             EndColumn(previous);
-            folded.insert(folded.end(), {previous.last, point});
+            AddFolded(previous.last, point);
         }
         return {.first = point, .last = point, .lowest = point.y, .highest = point.y, .count = 1};
     }
@@ -193,7 +193,14 @@ private:
     void EndColumn(const CColumn& ended)
     {
         if (ended.count > 1)
-            folded.insert(folded.end(), {{ended.first.x, ended.lowest}, {ended.first.x, ended.highest}});
+            AddFolded({ended.first.x, ended.lowest}, {ended.first.x, ended.highest});
+    }
+
+    /// One pair of ends, for less than an insertion of a list of two.
+    void AddFolded(Point start, Point end)
+    {
+        folded.push_back(start);
+        folded.push_back(end);
     }
 
     /// Ends the polyline that the last points belong to; each goes to the surface in a call of its own.
