@@ -15,10 +15,11 @@ namespace Nuvrel::Graphics
 /// as the serial additions give it.
 ///
 /// Between two powers of two the floats lie on a grid of one spacing, and a sum that stays between them is the first
-/// value plus the gradient rounded to that grid: the same amount each time, but where the gradient lies exactly halfway
-/// between two points of the grid, and rounding to even alternates. So the steps are even when they all stay strictly
-/// inside the power of two of the first value (which must be positive) and there is no such tie, or when the first
-/// step does not move the value at all. Anything else is left to the serial steps.
+/// value plus the gradient rounded to that grid: the same amount each time, unless the gradient lies exactly halfway
+/// between two points of the grid, where rounding to even may make the first step differ from the others. So the
+/// steps are even when they all stay strictly inside the power of two of the first value (which must be positive) and
+/// there is no such tie, or when the first step does not move the value at all. Anything else is left to the serial
+/// steps.
 inline std::optional<float> FindEvenStep(float first, float gradient, int count)
 {
     const float second = first + gradient;

@@ -105,7 +105,7 @@ private:
         class CSplitsOnRows
         {
         public:
-            CSplitsOnRows(const CMemoryTarget& target)
+            explicit CSplitsOnRows(const CMemoryTarget& target)
                 : splits(target.color), rowOffsets([&] {
                       const auto rowStep = static_cast<std::int32_t>(target.pixels.GetRowStep());
                       return _mm_set_epi32(3 * rowStep, 2 * rowStep, rowStep, 0);
