@@ -153,10 +153,12 @@ struct CDIB32BGRIterator
             };
 
             // The weights of both pixels of each pair, 255 - share and share, doubled and negated, in the halves of
-            // its 32-bit lane; then each pair's spread over the lanes of its pixels.
-            const __m128i doubled = _mm_slli_epi32(shares, 1);
-            const __m128i halves = _mm_sub_epi16(
-                zero, _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(2 * maxLevel), doubled), _mm_slli_epi32(doubled, 16)));
+            // its 32-bit lane: 2 * share - 510 and -2 * share, the second as the high half of the 32-bit difference
+            // 2 * share - 2 * share * 65536. Then each pair's spread over the lanes of its pixels.
+            constexpr int halfBits = 16;
+            const __m128i halves =
+                _mm_add_epi16(_mm_sub_epi32(_mm_slli_epi32(shares, 1), _mm_slli_epi32(shares, halfBits + 1)),
+                              _mm_set1_epi32(static_cast<std::uint16_t>(-2 * maxLevel)));
             const __m128i firstTwo = _mm_unpacklo_epi16(halves, halves);
             const __m128i lastTwo = _mm_unpackhi_epi16(halves, halves);
             constexpr int firstOfTwo = 0b01010000;

@@ -549,21 +549,33 @@ private:
                 const auto rows = line;
                 line = Advance<axis>(memory, line, group, 0);
                 const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
-                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == (1 << group) - 1)
+                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == (1 << group) - 1) [[likely]]
                 {
                     splits.BlendAt(rows, wholes, shares);
-                    continue;
                 }
-                alignas(16) float each[group];
-                _mm_store_ps(each, minors);
-                for (int index = 0; index < group; ++index)
+                else
                 {
-                    BlendStepInMemory<axis>(memory, major + index, each[index], Advance<axis>(memory, rows, index, 0));
+                    BlendFourSingly(major, minors, rows);
                 }
             }
             minor += static_cast<float>(major - begin) * step;
         }
         BlendStepsInMemory<axis>(memory, major, end, minor, gradient, line);
+    }
+
+    /// Four steps of a steep run, from `major` on, whose rows start at `rows`, one at a time. Not inlined, so that the
+    /// steps four at a time keep their registers.
+    template <class Place>
+    [[gnu::noinline]] void BlendFourSingly(int major, __m128 minors, Place rows) const
+    {
+        constexpr EMajorAxis axis = EMajorAxis::Vertical;
+        const Target memory = target;
+        alignas(16) float each[4];
+        _mm_store_ps(each, minors);
+        for (int index = 0; index < 4; ++index)
+        {
+            BlendStepInMemory<axis>(memory, major + index, each[index], Advance<axis>(memory, rows, index, 0));
+        }
     }
 #endif
 
