@@ -71,11 +71,9 @@ void WaveformThroughGdi(benchmark::State& state)
     DrawWaveform<Point>(state, *offscreen.CreateDrawSurface());
 }
 
-/// Full-scale noise on a plot inside a window's buffer, as a short time span shows it: a sample every pixel or two,
-/// and steep lines that cross most of the plot.
-void NoiseTraceInMemory(benchmark::State& state)
+/// Full-scale noise on a plot inside a window's buffer: steep lines that cross most of the plot, `samples` of them.
+void DrawNoiseTrace(benchmark::State& state, int samples)
 {
-    constexpr int samples = 441;
     std::mt19937 random(3);
     std::uniform_real_distribution<float> level(0, editorPlot.height - 1);
     std::vector<C2DFloatPoint> points;
@@ -93,6 +91,18 @@ void NoiseTraceInMemory(benchmark::State& state)
         canvas->DrawPolyline(points);
     }
     state.SetItemsProcessed(state.iterations() * (samples - 1));
+}
+
+/// As a short time span shows it: a sample every pixel or two.
+void NoiseTraceInMemory(benchmark::State& state)
+{
+    DrawNoiseTrace(state, 441);
+}
+
+/// As the longest span with smoothed traces shows it: seven samples to a pixel, whose lines cover each other.
+void DenseNoiseTraceInMemory(benchmark::State& state)
+{
+    DrawNoiseTrace(state, 4752);
 }
 
 /// A level histogram beside the plot: a bar of whole pixels for each row, from the left edge.
@@ -247,6 +257,7 @@ BENCHMARK(WaveformThroughGdi<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DenseNoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HistogramBarsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DenseColumnsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoldedNoiseInMemory)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -189,6 +190,22 @@ TEST(Rasteriser, ASplitBlendsBothPixelsAsTwoBlendsWould)
                 Format::BlendSplit(split, source, share);
                 EXPECT_EQ(split[0], Format::Blend(target[0], source, maxLevel - share)) << share;
                 EXPECT_EQ(split[1], Format::Blend(target[1], source, share)) << share;
+
+                // Four at once, each pair with a share of its own, the pairs scattered over a row.
+                const int shares[] = {share, maxLevel - share, share % 7 + 1, (share * 37) % (maxLevel - 1) + 1};
+                const int lefts[] = {6, 0, 9, 3};
+                Pixel row[12] = {};
+                for (int index = 0; index < 4; ++index)
+                    std::copy(std::begin(target), std::end(target), row + lefts[index]);
+                Format::CSplits(source).Blend({row + lefts[0], row + lefts[1], row + lefts[2], row + lefts[3]},
+                                              _mm_setr_epi32(shares[0], shares[1], shares[2], shares[3]));
+                for (int index = 0; index < 4; ++index)
+                {
+                    EXPECT_EQ(row[lefts[index]], Format::Blend(target[0], source, maxLevel - shares[index]))
+                        << shares[index];
+                    EXPECT_EQ(row[lefts[index] + 1], Format::Blend(target[1], source, shares[index])) << shares[index];
+                    EXPECT_EQ(row[lefts[index] + 2], Pixel{}) << "beyond pair " << index;
+                }
             }
         }
     }
@@ -356,6 +373,86 @@ TEST(Rasteriser, RunsInMemoryGiveThePixelsOfThePlainSteps)
     };
     for (const auto& test : smooth)
         ExpectTheMemoryToDrawPlainly(test.name, test.from, test.to);
+}
+
+/// A target of single pixels of the 32-bit format, so that the rasteriser takes its plain steps, which blends them as
+/// the format does.
+struct CPixelTarget
+{
+    using Pixel = CDIB32BGRIterator::Pixel;
+
+    std::vector<Pixel>* pixels;
+    int width;
+    Pixel color;
+
+    void Set(int x, int y) const { (*pixels)[y * width + x] = color; }
+    void Blend(int x, int y, int weight) const
+    {
+        Pixel& pixel = (*pixels)[y * width + x];
+        pixel = CDIB32BGRIterator::Blend(pixel, color, weight);
+    }
+};
+
+TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)
+{
+    // Steep lines, whose columns move by little at each row, over a plot whose columns cross 8, 16 and 32. The clip
+    // takes columns 2 to 41 and rows 3 to 92, and the origin moves every point by (1, -1).
+    const C2DSize size(48, 96);
+    const C2DRectangle clip(2, 3, 40, 90);
+    const C2DVector origin(1, -1);
+    const ARGB background = 0x20304050;
+    const CRGBColor color(80, 200, 255);
+
+    struct CLine
+    {
+        std::string name;
+        C2DFloatPoint from;
+        C2DFloatPoint to;
+    };
+    std::vector<CLine> lines;
+    // Runs of every length up to 40 rows, and so of every remainder of four, downwards and upwards.
+    for (int rows = 1; rows <= 40; ++rows)
+    {
+        const float length = static_cast<float>(rows);
+        lines.push_back({"down, " + std::to_string(rows), {10.3f, 5.2f}, {11.1f + length / 50, 5.2f + length}});
+        lines.push_back({"up, " + std::to_string(rows), {25.6f, 9.6f + length}, {24.9f, 9.6f}});
+    }
+    const float tie = 4001.0f / 16384; // Which makes each step half a spacing of the floats from 16 to 32 beyond one.
+    const CLine others[] = {
+        {"at the left edge", {1.2f, 10}, {1.9f, 70}},
+        {"across the left edge", {0.5f, 10}, {2.5f, 70}},
+        {"at the right edge", {39.2f, 10}, {39.9f, 70}},
+        {"across the right edge", {39.5f, 10}, {41.5f, 70}},
+        {"to the right edge", {39.7f, 10}, {40, 70}},
+        {"on whole columns every four rows", {11, 4}, {21, 44}},
+        {"on a whole column after 64 rows", {11, 4}, {12, 68}},
+        {"across 8", {6.5f, 4}, {7.5f, 80}},
+        {"across 16", {14.7f, 4}, {15.3f, 80}},
+        {"across 32", {30.2f, 4}, {31.9f, 85}},
+        {"up to 16", {13, 4}, {15, 68}},
+        {"down to 8", {9, 4}, {7, 36}},
+        {"with ties", {19 + 1.0f / 524288, 8.25f}, {19 + 1.0f / 524288 + tie, 72.25f}},
+        {"past the top and the bottom", {20.1f, -50}, {22.7f, 150}},
+    };
+    lines.insert(lines.end(), std::begin(others), std::end(others));
+
+    for (const CLine& line : lines)
+    {
+        const C2DFloatPoint ends[] = {line.from, line.to};
+        CCanvas canvas(size, background);
+        canvas->IntersectClip(clip);
+        canvas->OffsetOrigin(origin);
+        canvas->SetColor(color);
+        canvas->DrawLines(std::span<const C2DFloatPoint>(ends));
+
+        std::vector<CPixelTarget::Pixel> pixels(size.width * size.height,
+                                                std::bit_cast<CPixelTarget::Pixel>(background));
+        const TRasteriser<CPixelTarget> plain({&pixels, size.width, CDIB32BGRIterator::Encode(color)}, clip, origin);
+        plain.DrawLines(std::span<const C2DFloatPoint>(ends));
+        const CPicture expected(size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * size.width + x]); });
+        EXPECT_EQ(canvas.GetPicture(), expected) << line.name;
+        EXPECT_NE(expected.FindOtherThan(background), C2DRectangle()) << line.name;
+    }
 }
 
 /// The lines through a trace's points as a curve hands them over: for each column of more than one point a line from

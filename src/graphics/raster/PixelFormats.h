@@ -126,6 +126,67 @@ struct CDIB32BGRIterator
             _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(targets, keep), _mm_mullo_epi16(sources, give)), 8);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(left), _mm_packus_epi16(mixed, mixed));
     }
+
+    /// Four splits at once in one colour, as BlendSplit would make them one after another. Made for each run of a
+    /// line, so that what it keeps of the colour stays in registers.
+    class CSplits
+    {
+    public:
+        explicit CSplits(const Pixel& source)
+            : scaledSource(_mm_slli_epi16(
+                  _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(source)), _mm_setzero_si128()), scaleBits))
+        {
+        }
+
+        /// The pair from each of `lefts` with the share in the same 32-bit lane of `shares`, each from 1 to 254. The
+        /// pairs must not overlap.
+        [[gnu::always_inline]] void Blend(const std::array<Pixel*, 4>& lefts, __m128i shares) const
+        {
+            // Each pair's channels in 16-bit lanes, where d + ((s - d) * w >> 8) is d plus the high half of the
+            // product of (d - s) * 128 and -2 * w, both of which fit.
+            const __m128i zero = _mm_setzero_si128();
+            const auto mix = [&](const Pixel* pair, __m128i weights) {
+                const __m128i targets =
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)), zero);
+                const __m128i away = _mm_sub_epi16(_mm_slli_epi16(targets, scaleBits), scaledSource);
+                return _mm_add_epi16(targets, _mm_mulhi_epi16(away, weights));
+            };
+
+            // The weights of both pixels of each pair, 255 - share and share, doubled and negated, in the halves of
+            // its 32-bit lane: 2 * share - 510 and -2 * share, the second as the high half of the 32-bit difference
+            // 2 * share - 2 * share * 65536. Then each pair's spread over the lanes of its pixels.
+            constexpr int halfBits = 16;
+            const __m128i halves =
+                _mm_add_epi16(_mm_sub_epi32(_mm_slli_epi32(shares, 1), _mm_slli_epi32(shares, halfBits + 1)),
+                              _mm_set1_epi32(static_cast<std::uint16_t>(-2 * maxLevel)));
+            const __m128i firstTwo = _mm_unpacklo_epi16(halves, halves);
+            const __m128i lastTwo = _mm_unpackhi_epi16(halves, halves);
+            constexpr int firstOfTwo = 0b01010000;
+            constexpr int secondOfTwo = 0b11111010;
+            __m128i firstPairs = _mm_packus_epi16(mix(lefts[0], _mm_shuffle_epi32(firstTwo, firstOfTwo)),
+                                                  mix(lefts[1], _mm_shuffle_epi32(firstTwo, secondOfTwo)));
+            __m128i lastPairs = _mm_packus_epi16(mix(lefts[2], _mm_shuffle_epi32(lastTwo, firstOfTwo)),
+                                                 mix(lefts[3], _mm_shuffle_epi32(lastTwo, secondOfTwo)));
+
+            // The alphas become the weights.
+            const __m128i rightAlphas = _mm_slli_epi32(shares, 24);
+            const __m128i leftAlphas =
+                _mm_sub_epi32(_mm_set1_epi32(static_cast<int>(std::uint32_t{maxLevel} << 24)), rightAlphas);
+            const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+            firstPairs = _mm_or_si128(_mm_and_si128(firstPairs, colours), _mm_unpacklo_epi32(leftAlphas, rightAlphas));
+            lastPairs = _mm_or_si128(_mm_and_si128(lastPairs, colours), _mm_unpackhi_epi32(leftAlphas, rightAlphas));
+
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(lefts[0]), firstPairs);
+            _mm_storeh_pi(reinterpret_cast<__m64*>(lefts[1]), _mm_castsi128_ps(firstPairs));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(lefts[2]), lastPairs);
+            _mm_storeh_pi(reinterpret_cast<__m64*>(lefts[3]), _mm_castsi128_ps(lastPairs));
+        }
+
+    private:
+        static constexpr int scaleBits = 7;
+
+        __m128i scaledSource; // In the lanes of a pair.
+    };
 #endif
 };
 

@@ -3,14 +3,20 @@
 #include "graphics/RGBColor.h"
 #include "graphics/raster/ColumnRuns.h"
 #include "graphics/raster/DashPattern.h"
+#include "graphics/raster/EvenSteps.h"
 #include "graphics/raster/LineClipping.h"
 
 #include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Nuvrel::Graphics
 {
@@ -26,7 +32,9 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 /// A run of a line then costs an addition for each pixel instead of a search. Places are not checked: the rasteriser
 /// writes only to those of pixels within the clip. A target may also offer BlendSplitAt(place, share), which blends
 /// a pixel and the one to its right at once, as BlendAt(place, 255 - share) and BlendAt(right, share) would, for a
-/// share from 1 to 254, and SetRowAt(place, count), which sets a place and the pixels to its right.
+/// share from 1 to 254; GetSplitsOnRows(), whose BlendAt(place, columns, shares) makes four such splits at once, on the
+/// row of a place and the three below it, each at the column and with the share in its 32-bit lane of a vector; and
+/// SetRowAt(place, count), which sets a place and the pixels to its right.
 template <class T>
 concept DirectPixelTarget =
     PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
@@ -440,41 +448,136 @@ private:
     template <EMajorAxis axis>
     void BlendRunInMemory(int begin, int end, float minor, float gradient) const
     {
-        const Target memory = target;
-        const auto [low, high] = GetMinorLimits<axis>();
-        const auto reach = static_cast<unsigned>(std::max(high - low, 0)); // The last pair starts at `high - 1`.
-        auto line = Locate<axis>(memory, begin, 0);
-        for (int major = begin; major < end; ++major, minor += gradient, line = Advance<axis>(memory, line, 1, 0))
+#if defined(__SSE2__)
+        if constexpr (axis == EMajorAxis::Vertical && requires { target.GetSplitsOnRows(); })
         {
-            const int whole = static_cast<int>(minor);
-            if (static_cast<unsigned>(whole - low) >= reach)
+            if (end - begin >= shortestRunFourAtOnce)
             {
-                BlendStep<axis>(major, minor);
-                continue;
-            }
-
-            // A weight strictly between 0 and 255 is the common case, and needs neither a limit nor a test of its own.
-            const int level = ToLevel(minor - static_cast<float>(whole));
-            const auto pair = Advance<axis>(memory, line, 0, whole);
-            if constexpr (axis == EMajorAxis::Vertical && requires { memory.BlendSplitAt(pair, 1); })
-            {
-                if (static_cast<unsigned>(level - 1) < static_cast<unsigned>(maxLevel - 1))
-                {
-                    memory.BlendSplitAt(pair, level);
-                    continue;
-                }
-            }
-            const int beyond = std::clamp(level, 0, maxLevel);
-            if (beyond != maxLevel)
-            {
-                memory.BlendAt(pair, maxLevel - beyond);
-            }
-            if (beyond != 0)
-            {
-                memory.BlendAt(Advance<axis>(memory, pair, 0, 1), beyond);
+                BlendSteepRunFourAtOnce(begin, end, minor, gradient);
+                return;
             }
         }
+#endif
+        const Target memory = target;
+        BlendStepsInMemory<axis>(memory, begin, end, minor, gradient, Locate<axis>(memory, begin, 0));
     }
+
+    /// The steps of a run in memory from `major`, on the line of the minor axis at `line`, one at a time.
+    template <EMajorAxis axis, class Place>
+    [[gnu::always_inline]] void BlendStepsInMemory(const Target& memory, int major, int end, float minor,
+                                                   float gradient, Place line) const
+    {
+        for (; major < end; ++major, minor += gradient, line = Advance<axis>(memory, line, 1, 0))
+        {
+            BlendStepInMemory<axis>(memory, major, minor, line);
+        }
+    }
+
+    /// One step of a run in memory, from the place of its line of the minor axis.
+    template <EMajorAxis axis, class Place>
+    [[gnu::always_inline]] void BlendStepInMemory(const Target& memory, int major, float minor, Place line) const
+    {
+        const auto [low, high] = GetMinorLimits<axis>();
+        const auto reach = static_cast<unsigned>(std::max(high - low, 0)); // The last pair starts at `high - 1`.
+        const int whole = static_cast<int>(minor);
+        if (static_cast<unsigned>(whole - low) >= reach)
+        {
+            BlendStep<axis>(major, minor);
+            return;
+        }
+
+        // A weight strictly between 0 and 255 is the common case, and needs neither a limit nor a test of its own.
+        const int level = ToLevel(minor - static_cast<float>(whole));
+        const auto pair = Advance<axis>(memory, line, 0, whole);
+        if constexpr (axis == EMajorAxis::Vertical && requires { memory.BlendSplitAt(pair, 1); })
+        {
+            if (static_cast<unsigned>(level - 1) < static_cast<unsigned>(maxLevel - 1))
+            {
+                memory.BlendSplitAt(pair, level);
+                return;
+            }
+        }
+        const int beyond = std::clamp(level, 0, maxLevel);
+        if (beyond != maxLevel)
+        {
+            memory.BlendAt(pair, maxLevel - beyond);
+        }
+        if (beyond != 0)
+        {
+            memory.BlendAt(Advance<axis>(memory, pair, 0, 1), beyond);
+        }
+    }
+
+#if defined(__SSE2__)
+    /// Shorter runs would not earn back the tests of a run that is taken four steps at a time.
+    static constexpr int shortestRunFourAtOnce = 8;
+
+    /// A steep run four rows at a time, while four remain, where the run allows it: its column moves by the same exact
+    /// amount at every step, and all of its pairs lie within the clip. Four rows hold four distinct pairs, which may
+    /// then be blended together in any order; four whose weights are not all shared take the single steps, as do the
+    /// rows after the last four and any run that does not allow it.
+    ///
+    /// Not inlined: its registers would cost every short run their saving and restoring.
+    [[gnu::noinline]] void BlendSteepRunFourAtOnce(int begin, int end, float minor, float gradient) const
+    {
+        constexpr EMajorAxis axis = EMajorAxis::Vertical;
+        constexpr int group = 4;
+        const Target memory = target;
+        auto line = Locate<axis>(memory, begin, 0);
+        int major = begin;
+        const int count = end - begin;
+        const std::optional<float> even = FindEvenStep(minor, gradient, count);
+        // The columns move one way, so that the first and the last step hold the extremes. Both sums are exact.
+        const auto [low, high] = GetMinorLimits<axis>();
+        const auto pairWithin = [low, high](float at) {
+            const int whole = static_cast<int>(at);
+            return whole >= low && whole < high;
+        };
+        if (even && pairWithin(minor) && pairWithin(minor + static_cast<float>(count - 1) * *even))
+        {
+            const float step = *even;
+            const auto splits = memory.GetSplitsOnRows();
+            const __m128 levels = _mm_set1_ps(static_cast<float>(maxLevel));
+            const __m128 groupStep = _mm_set1_ps(group * step);
+            __m128 minors = _mm_add_ps(_mm_set1_ps(minor), _mm_set_ps(3 * step, 2 * step, step, 0.0f));
+            for (; end - major >= group; major += group, minors = _mm_add_ps(minors, groupStep))
+            {
+                // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
+                const __m128i wholes = _mm_cvttps_epi32(minors);
+                const __m128i shares =
+                    _mm_cvttps_epi32(_mm_mul_ps(levels, _mm_sub_ps(minors, _mm_cvtepi32_ps(wholes))));
+                const auto rows = line;
+                line = Advance<axis>(memory, line, group, 0);
+                const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
+                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == (1 << group) - 1) [[likely]]
+                {
+                    splits.BlendAt(rows, wholes, shares);
+                }
+                else
+                {
+                    BlendFourSingly(major, minors, rows);
+                }
+            }
+            minor += static_cast<float>(major - begin) * step;
+        }
+        BlendStepsInMemory<axis>(memory, major, end, minor, gradient, line);
+    }
+
+    /// Four steps of a steep run, from `major` on, whose rows start at `rows`, one at a time. Not inlined, so that the
+    /// steps four at a time keep their registers.
+    template <class Place>
+    [[gnu::noinline]] void BlendFourSingly(int major, __m128 minors, Place rows) const
+    {
+        constexpr EMajorAxis axis = EMajorAxis::Vertical;
+        const Target memory = target;
+        alignas(16) float each[4];
+        _mm_store_ps(each, minors);
+        for (int index = 0; index < 4; ++index)
+        {
+            BlendStepInMemory<axis>(memory, major + index, each[index], Advance<axis>(memory, rows, index, 0));
+        }
+    }
+#endif
 
     template <EMajorAxis axis>
     std::pair<int, int> GetMinorLimits() const

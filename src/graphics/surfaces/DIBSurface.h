@@ -7,6 +7,7 @@
 #include "graphics/surfaces/BitmapSurface.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Nuvrel::Graphics
 {
@@ -98,6 +99,47 @@ private:
         {
             Format::BlendSplit(reinterpret_cast<Pixel*>(left), color, share);
         }
+
+#if defined(__SSE2__)
+        /// Four splits at once, on a row and the three below it.
+        class CSplitsOnRows
+        {
+        public:
+            explicit CSplitsOnRows(const CMemoryTarget& target)
+                : splits(target.color), rowOffsets([&] {
+                      const auto rowStep = static_cast<std::int32_t>(target.pixels.GetRowStep());
+                      return _mm_set_epi32(3 * rowStep, 2 * rowStep, rowStep, 0);
+                  }())
+            {
+            }
+
+            /// From the place of a row's first pixel, at the column and with the share in each 32-bit lane.
+            [[gnu::always_inline]] void BlendAt(Place row, __m128i columns, __m128i shares) const
+            {
+                // Offsets from the first row. A DIB section is smaller than 2 GB, so that they fit in 32 bits.
+                static_assert(sizeof(Pixel) == 4);
+                constexpr int pixelShift = 2;
+                const __m128i offsets = _mm_add_epi32(_mm_slli_epi32(columns, pixelShift), rowOffsets);
+                const std::int64_t firstTwo = _mm_cvtsi128_si64(offsets);
+                const std::int64_t lastTwo = _mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets));
+                const auto pair = [row](std::int64_t offset) { return reinterpret_cast<Pixel*>(row + offset); };
+                constexpr int halfBits = 32;
+                splits.Blend({pair(static_cast<std::int32_t>(firstTwo)), pair(firstTwo >> halfBits),
+                              pair(static_cast<std::int32_t>(lastTwo)), pair(lastTwo >> halfBits)},
+                             shares);
+            }
+
+        private:
+            typename Format::CSplits splits;
+            __m128i rowOffsets;
+        };
+
+        CSplitsOnRows GetSplitsOnRows() const
+            requires requires { typename Format::CSplits; }
+        {
+            return CSplitsOnRows(*this);
+        }
+#endif
     };
 
     /// Copies from another DIB section of this format, which then costs GDI only the clip and the origin. False, with
