@@ -166,5 +166,26 @@ BENCHMARK(TickWithNoise)
     ->ArgNames({"time_span_ms", "frozen"})
     ->Unit(benchmark::kMillisecond);
 
+/// A tick as a host's window thread runs it, after idling until the next refresh. Such a tick costs more than one of a
+/// run back to back, which keeps what it touches close at hand: this is the measure of what a host pays a refresh.
+void TickAtRefreshPace(benchmark::State& state)
+{
+    constexpr DWORD idleMilliseconds = 45;
+    CNoisyEditor editor;
+    editor.SetTimeSpan(static_cast<double>(state.range(0)));
+    for (int tick = 0; tick < 4; ++tick)
+        editor.Tick();
+    editor.SavePicture("paced-" + std::to_string(state.range(0)));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Sleep(idleMilliseconds);
+        state.ResumeTiming();
+        editor.Tick();
+    }
+}
+
+BENCHMARK(TickAtRefreshPace)->Arg(10)->Arg(99)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace PluginsFilters
