@@ -80,6 +80,24 @@ TEST_P(OffscreenPainting, AChangeMadeWhileTheWindowWasHiddenAppearsWithIt)
     EXPECT_EQ(window.Capture().CountColor(blue), 200 * 100);
 }
 
+TEST_P(OffscreenPainting, WhatAChildHidesIsRenderedOnlyOnceItShows)
+{
+    CNativeProbe cover(panel, {100, 0, 100, 100}, green);
+    PumpMessages();
+    panel.graphics.TakeDraws();
+
+    panel.graphics.color = blue;
+    panel.Invalidate();
+    PumpMessages();
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 100, 100)));
+    EXPECT_EQ(window.Capture().FindColor(blue), C2DRectangle(0, 0, 100, 100));
+
+    cover.SetVisible(false);
+    PumpMessages();
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(100, 0, 100, 100)));
+    EXPECT_EQ(window.Capture().CountColor(blue), 200 * 100);
+}
+
 TEST_F(NativePainting, ATransparentChildShowsItsParentAndTheSiblingsBelowIt)
 {
     CNativeProbe below(panel, {100, 50, 20, 20}, green);
