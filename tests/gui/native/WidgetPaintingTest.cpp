@@ -1,3 +1,4 @@
+#include "gui/handles/NativeHandles.h"
 #include "support/graphics/Canvas.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/Probes.h"
@@ -96,6 +97,20 @@ TEST_P(OffscreenPainting, WhatAChildHidesIsRenderedOnlyOnceItShows)
     PumpMessages();
     EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(100, 0, 100, 100)));
     EXPECT_EQ(window.Capture().CountColor(blue), 200 * 100);
+}
+
+TEST_P(OffscreenPainting, AMirroredWindowRendersWhatWasInvalidatedToo)
+{
+    SetWindowExStyleBits(panel.GetHandle(), WS_EX_LAYOUTRTL, true);
+    Expose();
+    PumpMessages();
+    panel.graphics.TakeDraws();
+
+    panel.graphics.color = blue;
+    panel.InvalidateRect({10, 20, 5, 6});
+    PumpMessages();
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
+    EXPECT_EQ(window.Capture().CountColor(blue), 5 * 6);
 }
 
 TEST_F(NativePainting, ATransparentChildShowsItsParentAndTheSiblingsBelowIt)
