@@ -435,6 +435,19 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         EXPECT_FALSE(CSimple2DRegion(clone->GetHandle(), EHandleOwnership::Borrowed).IsEmpty());
         EXPECT_EQ(clone->GetBoundingRect(), C2DRectangle(10, 10, 20, 20));
 
+        // Cut in one step as a clone is cut, here into two rectangles, and leaving the region as it was.
+        const CSimple2DRegion twoParts = MakeUnion(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
+        for (const C2DRectangle& area : {C2DRectangle(5, 5, 20, 20), C2DRectangle(12, 0, 5, 5), C2DRectangle()})
+        {
+            const auto cut = twoParts.Clone();
+            cut->Intersect(area);
+            const CSimple2DRegion part = MakeIntersection(twoParts, area);
+            EXPECT_EQ(GetRectangles(part), GetRectangles(*cut));
+        }
+        EXPECT_EQ(GetRectangles(MakeIntersection(twoParts, {5, 5, 20, 20})),
+                  (std::vector{C2DRectangle(5, 5, 5, 5), C2DRectangle(20, 5, 5, 5)}));
+        EXPECT_EQ(twoParts.GetBoundingRect(), C2DRectangle(0, 0, 30, 10));
+
         clone->Intersect({50, 50, 5, 5});
         EXPECT_TRUE(clone->IsEmpty());
         EXPECT_TRUE(CSimple2DRegion({10, 10, -4, 5}).IsEmpty());

@@ -22,13 +22,12 @@ void DrawChild(const IObject& child, Graphics::IDrawSurface& surface, const Grap
         return;
     }
     const C2DVector offset = ToVector(area.GetOrigin());
-    const auto childRegion = region.Clone();
-    childRegion->Intersect(area);
-    childRegion->Offset(-offset);
-    if (!childRegion->IsEmpty())
+    Graphics::CSimple2DRegion childRegion = Graphics::MakeIntersection(region, area);
+    childRegion.Offset(-offset);
+    if (!childRegion.IsEmpty())
     {
         surface.OffsetOrigin(offset);
-        draw(*childRegion);
+        draw(childRegion);
         surface.OffsetOrigin(-offset);
     }
 }
