@@ -241,6 +241,17 @@ void SharedFontHandle(benchmark::State& state)
     }
 }
 
+/// What every window-less widget pays around its drawing: its clip narrowed within a saved state.
+void SavedState(benchmark::State& state)
+{
+    CCanvas canvas(viewSize);
+    for (auto _ : state)
+    {
+        const CScopedSurfaceState saved(*canvas);
+        canvas->IntersectClip(editorPlot);
+    }
+}
+
 void LabelWithAlpha(benchmark::State& state)
 {
     CCanvas canvas(viewSize);
@@ -267,6 +278,7 @@ BENCHMARK_CAPTURE(LoadPicture, cached, true);
 BENCHMARK_CAPTURE(LoadPicture, decoded, false);
 BENCHMARK(SharedFontHandle);
 BENCHMARK(LabelWithAlpha);
+BENCHMARK(SavedState);
 
 } // namespace
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace Nuvrel::Graphics
 {
 
@@ -129,6 +131,54 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     EXPECT_EQ(canvas->GetOrigin(), C2DVector(0, 0));
     EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(0, 0, 20, 20));
     EXPECT_EQ(systemLevel(), levelBefore);
+}
+
+TEST(Surface, ARestoreBringsBackTheTransformAndEveryOrigin)
+{
+    CCanvas canvas({20, 20});
+    const HDC context = canvas->GetHDC();
+    const auto readTransform = [context] {
+        XFORM transform{};
+        GetWorldTransform(context, &transform);
+        return std::array{transform.eM11, transform.eM12, transform.eM21, transform.eM22, transform.eDx, transform.eDy};
+    };
+    const auto change = [context] {
+        SetGraphicsMode(context, GM_ADVANCED);
+        const XFORM doubled{2, 0, 0, 2, 5, 6};
+        SetWorldTransform(context, &doubled);
+        SetWindowOrgEx(context, 7, 8, nullptr);
+        SetBrushOrgEx(context, 3, 2, nullptr);
+        SetViewportOrgEx(context, 1, 9, nullptr);
+    };
+    const auto origins = [context] {
+        POINT window{}, brush{}, viewport{};
+        GetWindowOrgEx(context, &window);
+        GetBrushOrgEx(context, &brush);
+        GetViewportOrgEx(context, &viewport);
+        return std::array{window.x, window.y, brush.x, brush.y, viewport.x, viewport.y};
+    };
+
+    // Saved in the compatible mode, which has no transform but the identity.
+    canvas->SaveState();
+    change();
+    canvas->RestoreState();
+    EXPECT_EQ(GetGraphicsMode(context), GM_COMPATIBLE);
+    EXPECT_EQ(readTransform(), (std::array<FLOAT, 6>{1, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(origins(), (std::array<LONG, 6>{}));
+
+    change();
+    const auto transform = readTransform();
+    const auto place = origins();
+    canvas->SaveState();
+    const XFORM identity{1, 0, 0, 1, 0, 0};
+    SetWorldTransform(context, &identity);
+    SetGraphicsMode(context, GM_COMPATIBLE);
+    SetWindowOrgEx(context, 0, 0, nullptr);
+    canvas->OffsetOrigin({4, 4});
+    canvas->RestoreState();
+    EXPECT_EQ(GetGraphicsMode(context), GM_ADVANCED);
+    EXPECT_EQ(readTransform(), transform);
+    EXPECT_EQ(origins(), place);
 }
 
 TEST(Surface, TheOriginAndTheClipNest)
@@ -384,6 +434,19 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         EXPECT_EQ(clone->GetIntersectionBox({50, 50, 5, 5}), C2DRectangle());
         EXPECT_FALSE(CSimple2DRegion(clone->GetHandle(), EHandleOwnership::Borrowed).IsEmpty());
         EXPECT_EQ(clone->GetBoundingRect(), C2DRectangle(10, 10, 20, 20));
+
+        // Cut in one step as a clone is cut, here into two rectangles, and leaving the region as it was.
+        const CSimple2DRegion twoParts = MakeUnion(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
+        for (const C2DRectangle& area : {C2DRectangle(5, 5, 20, 20), C2DRectangle(12, 0, 5, 5), C2DRectangle()})
+        {
+            const auto cut = twoParts.Clone();
+            cut->Intersect(area);
+            const CSimple2DRegion part = MakeIntersection(twoParts, area);
+            EXPECT_EQ(GetRectangles(part), GetRectangles(*cut));
+        }
+        EXPECT_EQ(GetRectangles(MakeIntersection(twoParts, {5, 5, 20, 20})),
+                  (std::vector{C2DRectangle(5, 5, 5, 5), C2DRectangle(20, 5, 5, 5)}));
+        EXPECT_EQ(twoParts.GetBoundingRect(), C2DRectangle(0, 0, 30, 10));
 
         clone->Intersect({50, 50, 5, 5});
         EXPECT_TRUE(clone->IsEmpty());

@@ -269,6 +269,10 @@ void CDrawSurface::RestoreState()
         return;
     }
     WriteContext(GetHDC(), savedStates.back());
+    if (savedStates.back().clip)
+    {
+        spareClips.push_back(std::move(savedStates.back().clip));
+    }
     savedStates.pop_back();
     if (pen)
     {
@@ -291,15 +295,32 @@ CDrawSurface::CSavedContext CDrawSurface::ReadContext(HDC context)
     state.textAlign = GetTextAlign(context);
     state.mapMode = GetMapMode(context);
     state.graphicsMode = GetGraphicsMode(context);
-    GetWorldTransform(context, &state.transform);
+    // The compatible mode refuses any transform but the identity.
+    if (state.graphicsMode == GM_ADVANCED)
+    {
+        GetWorldTransform(context, &state.transform);
+    }
+    else
+    {
+        state.transform = {1, 0, 0, 1, 0, 0};
+    }
     GetViewportOrgEx(context, &state.viewportOrigin);
     GetWindowOrgEx(context, &state.windowOrigin);
     GetBrushOrgEx(context, &state.brushOrigin);
+
     constexpr int hasClip = 1;
-    state.clip.reset(CreateRectRgn(0, 0, 0, 0));
+    if (spareClips.empty())
+    {
+        state.clip.reset(CreateRectRgn(0, 0, 0, 0));
+    }
+    else
+    {
+        state.clip = std::move(spareClips.back());
+        spareClips.pop_back();
+    }
     if (state.clip && GetClipRgn(context, state.clip.get()) != hasClip)
     {
-        state.clip.reset();
+        spareClips.push_back(std::move(state.clip));
     }
     return state;
 }
@@ -336,9 +357,16 @@ void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
         SetWorldTransform(context, &state.transform);
         SetGraphicsMode(context, state.graphicsMode);
     }
-    SetViewportOrgEx(context, state.viewportOrigin.x, state.viewportOrigin.y, nullptr);
-    SetWindowOrgEx(context, state.windowOrigin.x, state.windowOrigin.y, nullptr);
-    SetBrushOrgEx(context, state.brushOrigin.x, state.brushOrigin.y, nullptr);
+    const auto placeAgain = [context](auto get, auto set, const POINT& saved) {
+        POINT current{};
+        if (!get(context, &current) || current.x != saved.x || current.y != saved.y)
+        {
+            set(context, saved.x, saved.y, nullptr);
+        }
+    };
+    placeAgain(GetViewportOrgEx, SetViewportOrgEx, state.viewportOrigin);
+    placeAgain(GetWindowOrgEx, SetWindowOrgEx, state.windowOrigin);
+    placeAgain(GetBrushOrgEx, SetBrushOrgEx, state.brushOrigin);
     SelectClipRgn(context, state.clip.get());
 }
 

@@ -83,7 +83,7 @@ private:
 
     /// What a save keeps of the context: the settings that this surface and the code drawing on its context change.
     /// Unlike the system's own save, a restore sets again only what differs, for selecting a font again is dear on
-    /// some drivers.
+    /// some drivers. A surface saves and restores for each widget that it paints, so each call to the system counts.
     struct CSavedContext
     {
         HGDIOBJ pen = nullptr;
@@ -106,7 +106,7 @@ private:
         TGdiObject<HRGN> clip;
     };
 
-    static CSavedContext ReadContext(HDC context);
+    CSavedContext ReadContext(HDC context);
     static void WriteContext(HDC context, const CSavedContext& state);
 
     DeviceContext context;
@@ -114,6 +114,7 @@ private:
     CRGBColor brushColor;
     std::optional<CPen> pen;
     std::vector<CSavedContext> savedStates;
+    std::vector<TGdiObject<HRGN>> spareClips; // Those of restored states, for the next saves to read the clip into.
 };
 
 } // namespace Nuvrel::Graphics

@@ -86,7 +86,7 @@ void CPen::PopPen()
     // A state that was saved before this object existed holds none of its pens.
     if (saved.empty())
     {
-        current.reset();
+        current = {};
         return;
     }
     current = std::move(saved.back());
@@ -127,8 +127,14 @@ void CPen::DrawRectangle(const C2DRectangle& area)
 
 LOGPEN CPen::ReadSelectedPen() const
 {
+    // A pen is never changed, and one of this object's own lives as long as it is the current one.
+    const HGDIOBJ selected = GetCurrentObject(context, OBJ_PEN);
+    if (current.handle && selected == current.handle.get())
+    {
+        return current.look;
+    }
     LOGPEN pen{};
-    if (!GetObjectA(GetCurrentObject(context, OBJ_PEN), sizeof pen, &pen))
+    if (!GetObjectA(selected, sizeof pen, &pen))
     {
         return {};
     }
@@ -142,7 +148,7 @@ void CPen::SelectNewPen(UINT style, COLORREF color)
     if (TGdiObject<HPEN> pen{CreatePen(static_cast<int>(style), width, color)})
     {
         SelectObject(context, pen.get());
-        current = std::move(pen);
+        current = {std::move(pen), {ToKnownStyle(style), {width, 0}, color}};
     }
 }
 

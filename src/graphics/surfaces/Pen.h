@@ -44,15 +44,20 @@ public:
     void DrawRectangle(const C2DRectangle& area);
 
 private:
-    using SharedPen = std::shared_ptr<std::remove_pointer_t<HPEN>>;
+    /// A pen that this object made, and what it was made with.
+    struct COwnPen
+    {
+        std::shared_ptr<std::remove_pointer_t<HPEN>> handle;
+        LOGPEN look{};
+    };
 
     LOGPEN ReadSelectedPen() const;
     void SelectNewPen(UINT style, COLORREF color);
 
     HDC context;
     HGDIOBJ originalPen;
-    SharedPen current;
-    std::vector<SharedPen> saved;
+    COwnPen current;
+    std::vector<COwnPen> saved;
 };
 
 } // namespace Nuvrel::Graphics

@@ -76,6 +76,13 @@ CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas)
     return region;
 }
 
+CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area)
+{
+    CSimple2DRegion part(area);
+    CombineRgn(part.GetHandle(), part.GetHandle(), region.GetHandle(), RGN_AND);
+    return part;
+}
+
 std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region)
 {
     const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);

@@ -59,6 +59,9 @@ bool IsRegionEmpty(HRGN region);
 /// The region that the rectangles cover together.
 CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas);
 
+/// What of a region lies in a rectangle, as a clone that Intersect has cut, but with fewer calls to the system.
+CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area);
+
 /// The rectangles that a region is made of, from the top down.
 std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region);
 

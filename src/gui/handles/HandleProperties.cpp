@@ -1,7 +1,9 @@
 #include "gui/handles/HandleProperties.h"
 
+#include "gui/native/WidgetAdapter.h"
 #include "gui/native/WidgetBase.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -50,6 +52,21 @@ public:
             if (entry.name == name)
             {
                 object = entry.object;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Whether any window of the given parent but `except` has the property.
+    bool HasChildWith(HWND parent, HWND except, const char* name)
+    {
+        const std::scoped_lock hold(lock);
+        for (const auto& [handle, entries] : properties)
+        {
+            if (handle != except && GetAncestor(handle, GA_PARENT) == parent &&
+                std::ranges::any_of(entries, [&](const Entry& entry) { return entry.name == name; }))
+            {
                 return true;
             }
         }
@@ -157,6 +174,24 @@ IWidget* GetWidgetByHandle(HWND handle)
 bool HasWidgetObject(HWND handle)
 {
     return GetWidgetObjectOfHandle(handle) != nullptr;
+}
+
+bool IsMadeByThisLibrary(HWND handle)
+{
+    if (!IsWindowOfThisProcess(handle))
+    {
+        return false;
+    }
+    // An adapter stands for a window that someone else made, such as the host.
+    void* object = nullptr;
+    return CPropertyMirror::Get().Find(handle, windowProperty, object) ||
+           (CPropertyMirror::Get().Find(handle, widgetProperty, object) &&
+            !dynamic_cast<const IObjectAdapter*>(static_cast<const CWidgetBase*>(object)));
+}
+
+bool HasWidgetChildOfThisLibrary(HWND parent, HWND except)
+{
+    return CPropertyMirror::Get().HasChildWith(parent, except, widgetProperty);
 }
 
 } // namespace Nuvrel::GUI

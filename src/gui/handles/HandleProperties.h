@@ -32,4 +32,11 @@ CWidgetBase* GetWidgetObjectOfHandle(HWND handle);
 IWidget* GetWidgetByHandle(HWND handle);
 bool HasWidgetObject(HWND handle);
 
+/// Whether this copy of the library made the window: it has a window object of it, or a widget that is not an adapter.
+bool IsMadeByThisLibrary(HWND handle);
+
+/// Whether a widget of this copy of the library is attached to a child of `parent` other than `except`. Neither costs
+/// a call to the system's server.
+bool HasWidgetChildOfThisLibrary(HWND parent, HWND except = nullptr);
+
 } // namespace Nuvrel::GUI

@@ -41,6 +41,19 @@ void CenterWindowOnOwner(IObject& window)
     window.SetPosition({std::max(centred.x, 0), std::max(centred.y, 0)});
 }
 
+namespace
+{
+
+/// Each window in one that this library made is of its making too, and it knows all of its own widgets without asking
+/// the system: where it has none among them, there is none to be found by going through them one by one, each step of
+/// which is a request to the system's server. Elsewhere, such as among the host's windows, it must look.
+bool MayHoldWidgets(HWND parent, HWND except)
+{
+    return !IsMadeByThisLibrary(parent) || HasWidgetChildOfThisLibrary(parent, except);
+}
+
+} // namespace
+
 void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque)
 {
     // The window's own flag, not IsWindowVisible: one that is hidden with its parent must not keep a stale offscreen.
@@ -61,8 +74,24 @@ void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> scre
     }
 }
 
+void InvalidateTransparentChildren(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque)
+{
+    if (!MayHoldWidgets(window, nullptr))
+    {
+        return;
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        InvalidateTransparentWidget(child, screenAreas, evenIfOpaque);
+    }
+}
+
 void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2DRectangle> screenAreas)
 {
+    if (!MayHoldWidgets(GetAncestor(window, GA_PARENT), window))
+    {
+        return;
+    }
     const auto direction = static_cast<UINT>(side);
     for (HWND sibling = GetWindow(window, direction); sibling; sibling = GetWindow(sibling, direction))
     {

@@ -30,6 +30,9 @@ enum class EZOrder : UINT
 /// Invalidates areas of the screen in the widget of a window, provided that it is shown and transparent.
 void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque);
 
+/// The same for all children of a window.
+void InvalidateTransparentChildren(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque);
+
 /// The same for all siblings on one side of a window.
 void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2DRectangle> screenAreas);
 

@@ -60,11 +60,12 @@ void CLightWidget::CRecursiveGraphics::DrawContents(IDrawSurface& surface, const
     {
         widget.GetGraphics().Draw(surface, &region);
     }
+    const C2DRectangle bounds = region.GetBoundingRect();
     for (const auto& child : widget.childWidgets)
     {
         if (child->GetVisible())
         {
-            DrawChild(*child, surface, region,
+            DrawChild(*child, surface, region, bounds,
                       [&](const ISimple2DRegion& part) { child->GetDrawer().Draw(surface, &part); });
         }
     }

@@ -161,10 +161,7 @@ void CWidgetBase::InvalidateNativeAreas(std::span<const C2DRectangle> areas, boo
         updatePending = GetThreadInvoker().InvokeAsync([this] { UpdateNow(); });
     }
 
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    {
-        InvalidateTransparentWidget(child, screenAreas, allChildren);
-    }
+    InvalidateTransparentChildren(window, screenAreas, allChildren);
 }
 
 void CWidgetBase::InvalidateWindowsAbove(std::span<const C2DRectangle> areas)

@@ -134,6 +134,27 @@ TEST(Handles, OnlyTheOverlapOfTransparentSiblingsBelowIsRepainted)
     EXPECT_FALSE(GetUpdateRect(opaque.GetHandle(), nullptr, FALSE));
 }
 
+TEST(Handles, ATransparentWidgetOfAnotherCopyOfTheLibraryIsRepaintedAboveAChangeToo)
+{
+    const CTestWindow window;
+    CNativeProbe changed(window.GetWidget(), {0, 0, 50, 50});
+    CNativeProbe foreign(window.GetWidget(), {40, 0, 50, 50}, std::nullopt);
+    PumpMessages();
+
+    // The other copy has set the property as the system keeps it, and this one does not know of it.
+    const HWND above = foreign.GetHandle();
+    const HGLOBAL block = GlobalAlloc(GPTR, sizeof(void*));
+    *static_cast<void**>(block) = GetWidgetObjectOfHandle(above);
+    ASSERT_TRUE(SetWidgetObjectOfHandle(above, nullptr));
+    ASSERT_TRUE(SetPropA(above, "_CWidgetBase::Ptr_", block));
+    ASSERT_EQ(GetWidgetByHandle(above), &foreign);
+
+    changed.Invalidate();
+    RECT invalid{};
+    EXPECT_TRUE(GetUpdateRect(above, &invalid, FALSE));
+    EXPECT_EQ(RectangleFromRECT(invalid), C2DRectangle(0, 0, 10, 50));
+}
+
 } // namespace
 
 } // namespace Nuvrel::GUI
