@@ -617,6 +617,77 @@ std::vector<C2DFloatPoint> CreateDenseNoise(const C2DSize& size, int count, floa
     return points;
 }
 
+TEST(Rasteriser, SmoothLinesInMemoryBlendThePixelsOfThePlainSteps)
+{
+    // Lines of every kind against a clip of columns 2 to 41 and rows 3 to 32, moved by the origin (1, -1), each
+    // drawn over a line before it, alone and as a polyline, so that the order of every write shows.
+    const C2DSize size(48, 40);
+    const C2DRectangle clip(2, 3, 40, 30);
+    const C2DVector origin(1, -1);
+    const ARGB background = 0x20304050;
+    const CRGBColor color(80, 200, 255);
+    const struct
+    {
+        const char* name;
+        C2DFloatPoint from;
+        C2DFloatPoint to;
+    } lines[] = {
+        {"steep, within", {10.3f, 6.2f}, {13.8f, 30.6f}},
+        {"steep, backwards", {30.4f, 31.1f}, {27.2f, 5.7f}},
+        {"shallow, within", {3.6f, 10.4f}, {38.2f, 17.9f}},
+        {"shallow, backwards", {37.5f, 25.5f}, {4.1f, 20.2f}},
+        {"horizontal, on a row", {5.5f, 12}, {30.5f, 12}},
+        {"horizontal, between rows", {30.7f, 14.5f}, {5.2f, 14.5f}},
+        {"vertical", {20.5f, 30.2f}, {20.5f, 5.3f}},
+        {"diagonal", {6, 6}, {26, 26}},
+        {"of no length", {15.5f, 15.5f}, {15.5f, 15.5f}},
+        {"shorter than a pixel", {16.2f, 17.3f}, {16.6f, 17.1f}},
+        {"touching the left edge", {1, 8}, {9, 28}},
+        {"touching the right edge", {40, 6}, {31, 29}},
+        {"touching the top", {6, 4}, {35, 9}},
+        {"touching the bottom", {36, 33}, {5, 26}},
+        {"across the left edge", {-4.5f, 10.2f}, {12.3f, 14.8f}},
+        {"across the right edge", {30.2f, 20.1f}, {50.7f, 12.6f}},
+        {"across the top", {14.4f, -6.3f}, {18.9f, 20.2f}},
+        {"across the bottom", {22.6f, 12.3f}, {25.1f, 60.5f}},
+        {"across a corner", {-3.3f, 30.2f}, {10.8f, 40.4f}},
+        {"outside", {-9, -9}, {-2, 50}},
+        {"to no number", {10, 10}, {notANumber, 20}},
+        {"from an infinite end", {-infinity, 12}, {20, 12}},
+        {"huge", {-3e30f, -1e30f}, {3e30f, 1e30f}},
+    };
+    const auto render = [&](std::span<const C2DFloatPoint> ends, bool polyline) {
+        CCanvas canvas(size, background);
+        canvas->IntersectClip(clip);
+        canvas->OffsetOrigin(origin);
+        canvas->SetColor(color);
+        polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+
+        std::vector<CPixelTarget::Pixel> pixels(size.width * size.height,
+                                                std::bit_cast<CPixelTarget::Pixel>(background));
+        const TRasteriser<CPixelTarget> plain({&pixels, size.width, CDIB32BGRIterator::Encode(color)}, clip, origin);
+        polyline ? plain.DrawPolyline(ends) : plain.DrawLines(ends);
+        const CPicture expected(size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * size.width + x]); });
+        return std::pair(canvas.GetPicture(), expected);
+    };
+    for (const auto& line : lines)
+    {
+        // After a line of its own, which it crosses.
+        const C2DFloatPoint ends[] = {{8.3f, 20.6f}, {33.4f, 18.2f}, line.from, line.to};
+        for (const bool polyline : {false, true})
+        {
+            const auto [drawn, expected] = render(ends, polyline);
+            EXPECT_EQ(drawn, expected) << line.name << (polyline ? ", in a polyline" : "");
+        }
+    }
+
+    // Noise whose lines turn back at every point, and a polyline whose every segment shares both of its ends.
+    const std::vector<C2DFloatPoint> noise = CreateDenseNoise(size, 300, 0.2f);
+    const auto [drawn, expected] = render(noise, true);
+    EXPECT_EQ(drawn, expected) << "noise";
+    EXPECT_NE(expected.FindOtherThan(background), C2DRectangle());
+}
+
 /// FNV-1a over every pixel, alpha included.
 std::uint64_t Fingerprint(const CPicture& picture)
 {

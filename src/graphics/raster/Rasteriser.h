@@ -388,9 +388,14 @@ private:
         const float firstMinor = start.minor + gradient * (first - start.major);
         const float lastMinor = end.minor + gradient * (last - end.major);
 
-        BlendEnd<axis>(first, firstMinor, 1.0f - Fraction(start.major + 0.5f));
-        BlendEnd<axis>(last, lastMinor, Fraction(end.major + 0.5f));
-
+        // The run lies strictly between the ends along the major axis, and shares no pixel with them. In memory it
+        // goes first: the places of the ends wait for the longest arithmetic of the line, and the run's reads would
+        // otherwise wait for them too.
+        constexpr bool runFirst = DirectPixelTarget<Target>;
+        if constexpr (!runFirst)
+        {
+            BlendEnds<axis>(first, firstMinor, last, lastMinor, start.major, end.major);
+        }
         if (std::abs(rise) >= oneLevel)
         {
             BlendRun<axis>(first + 1, last, firstMinor + gradient, gradient);
@@ -403,6 +408,19 @@ private:
         {
             BlendRun<axis>(first + 1, last, start.minor, 0.0f);
         }
+        if constexpr (runFirst)
+        {
+            BlendEnds<axis>(first, firstMinor, last, lastMinor, start.major, end.major);
+        }
+    }
+
+    /// Both ends of a line, the first before the last, which may cover the same pixels.
+    template <EMajorAxis axis>
+    [[gnu::always_inline]] void BlendEnds(int first, float firstMinor, int last, float lastMinor, float startMajor,
+                                          float endMajor) const
+    {
+        BlendEnd<axis>(first, firstMinor, 1.0f - Fraction(startMajor + 0.5f));
+        BlendEnd<axis>(last, lastMinor, Fraction(endMajor + 0.5f));
     }
 
     /// The two pixels at an end of a line, which covers only `length` of them along the major axis.
