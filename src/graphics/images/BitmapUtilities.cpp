@@ -2,6 +2,9 @@
 
 #include "graphics/images/DIBBitmap.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace Nuvrel::Graphics
 {
 
@@ -127,6 +130,25 @@ float GetOpacityAt(const IBitmap& bitmap, const C2DPoint& point)
 {
     const CDIB32View pixels(bitmap.GetHandle());
     return pixels.Contains(point.x, point.y) ? pixels.At(point.x, point.y).alpha * (1.0f / maxLevel) : 1.0f;
+}
+
+std::optional<std::uint32_t> FindOnlyPixel(const IBitmap& bitmap)
+{
+    const CDIB32View pixels(bitmap.GetHandle());
+    if (pixels.IsEmpty())
+    {
+        return std::nullopt;
+    }
+    GdiFlush();
+    const CDIB32View::Pixel value = pixels.At(0, 0);
+    for (int y = 0; y < pixels.GetSize().height; ++y)
+    {
+        if (!std::ranges::all_of(pixels.GetRow(y), [&](const CDIB32View::Pixel& pixel) { return pixel == value; }))
+        {
+            return std::nullopt;
+        }
+    }
+    return std::bit_cast<std::uint32_t>(value);
 }
 
 } // namespace Nuvrel::Graphics
