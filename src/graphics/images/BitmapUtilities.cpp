@@ -2,8 +2,8 @@
 
 #include "graphics/images/DIBBitmap.h"
 
-#include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Nuvrel::Graphics
 {
@@ -140,15 +140,20 @@ std::optional<std::uint32_t> FindOnlyPixel(const IBitmap& bitmap)
         return std::nullopt;
     }
     GdiFlush();
-    const CDIB32View::Pixel value = pixels.At(0, 0);
-    for (int y = 0; y < pixels.GetSize().height; ++y)
+    // The first row is of one value where it equals itself moved by a pixel, and every other row must equal it.
+    const std::span<const CDIB32View::Pixel> first = pixels.GetRow(0);
+    if (std::memcmp(first.data(), first.data() + 1, first.size_bytes() - sizeof first[0]) != 0)
     {
-        if (!std::ranges::all_of(pixels.GetRow(y), [&](const CDIB32View::Pixel& pixel) { return pixel == value; }))
+        return std::nullopt;
+    }
+    for (int y = 1; y < pixels.GetSize().height; ++y)
+    {
+        if (std::memcmp(pixels.GetRow(y).data(), first.data(), first.size_bytes()) != 0)
         {
             return std::nullopt;
         }
     }
-    return std::bit_cast<std::uint32_t>(value);
+    return std::bit_cast<std::uint32_t>(first[0]);
 }
 
 } // namespace Nuvrel::Graphics
