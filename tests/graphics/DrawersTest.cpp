@@ -244,6 +244,62 @@ TEST(ImageGraphics, StretchesOnceForEachSizeAndPicture)
     EXPECT_EQ(Render(graphics, blue), CPicture({6, 4}, blue));
 }
 
+TEST(ImageGraphics, FillsAStretchedPictureOfOneValueWithTheBytesThatACopyWrites)
+{
+    // Opaque, premultiplied with alpha, transparent, and colours brighter than their alpha, which a fill must keep.
+    const std::vector<ARGB> values{0xFF204060, 0x80402010, 0x00123456, 0x40FFFFFF};
+    const C2DSize size(70, 33);
+    const CSimple2DRegion partial({5, 3, 20, 40});
+    struct SCase
+    {
+        const ISimple2DRegion* region;
+        C2DRectangle clip;
+        C2DVector origin;
+        bool twoRectangles;
+    };
+    const std::vector<SCase> cases{
+        {nullptr, {0, 0, 90, 50}, {}, false},    {&partial, {0, 0, 90, 50}, {}, false},
+        {nullptr, {10, 4, 30, 12}, {}, false},   {&partial, {-5, 0, 40, 20}, {7, 9}, false},
+        {nullptr, {0, 0, 90, 50}, {3, 2}, true},
+    };
+    for (const ARGB value : values)
+    {
+        CImageGraphics graphics;
+        graphics.SetImage(*Solid({8, 8}, value));
+        graphics.SetFillMode(EFillMode::Stretch);
+        graphics.SetSize(size);
+        const auto copied = CPicture(size, value).CreateBitmap();
+        for (const SCase& test : cases)
+        {
+            SCOPED_TRACE(testing::Message() << std::hex << value << std::dec << " clip " << test.clip.x << ","
+                                            << test.clip.y << " origin " << test.origin.x << "," << test.origin.y);
+            const auto prepare = [&](CCanvas& canvas) {
+                canvas->IntersectClip(test.clip);
+                canvas->OffsetOrigin(test.origin);
+                if (test.twoRectangles)
+                {
+                    // A notch in the corner makes the clip a region of two rectangles, which only GDI can draw into.
+                    const HRGN notch = CreateRectRgn(0, 0, 20, 10);
+                    ExtSelectClipRgn(canvas->GetHDC(), notch, RGN_DIFF);
+                    DeleteObject(notch);
+                }
+            };
+            CCanvas filled({90, 50}, 0xFF0000FF);
+            prepare(filled);
+            graphics.Draw(*filled, test.region);
+
+            // What the copy from the stretched picture writes, which is all of that one value.
+            CCanvas reference({90, 50}, 0xFF0000FF);
+            prepare(reference);
+            const C2DRectangle whole(C2DPoint(), size);
+            const C2DRectangle part =
+                C2DRectangle::Intersection(test.region ? test.region->GetBoundingRect() : whole, whole);
+            reference->DrawBitmap(*copied, part.GetOrigin(), part.GetOrigin(), part.GetSize());
+            EXPECT_EQ(filled.GetPicture(), reference.GetPicture());
+        }
+    }
+}
+
 } // namespace
 
 } // namespace Nuvrel::Graphics

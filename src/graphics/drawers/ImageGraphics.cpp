@@ -1,5 +1,7 @@
 #include "graphics/drawers/ImageGraphics.h"
 
+#include "graphics/images/BitmapUtilities.h"
+
 #include <algorithm>
 
 namespace Nuvrel::Graphics
@@ -103,7 +105,7 @@ void CImageGraphics::DrawStretched(IDrawSurface& surface, const C2DRectangle& ar
     {
         surface.BlendBitmap(cache, part.GetOrigin(), part.GetOrigin(), part.GetSize(), maxLevel);
     }
-    else
+    else if (!cachePixel || !surface.FillWithPixel(part, *cachePixel))
     {
         surface.DrawBitmap(cache, part.GetOrigin(), part.GetOrigin(), part.GetSize());
     }
@@ -128,6 +130,9 @@ void CImageGraphics::UpdateCache()
         surface->StretchImage(*catalog.GetImage(onlyFrame), GetBounds());
         cacheDirty = false;
     }
+    // A picture of one colour, such as a plain background, is then filled rather than copied: the same bytes, with
+    // none read. What the stretch made is what counts, however it scales, and the picture itself may change later.
+    cachePixel = FindOnlyPixel(cache);
 }
 
 } // namespace Nuvrel::Graphics

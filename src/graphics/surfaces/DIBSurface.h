@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <optional>
 
 namespace Nuvrel::Graphics
 {
@@ -17,7 +19,8 @@ namespace Nuvrel::Graphics
 /// It asks GDI for the colour, the origin and the clip once for each call, never for a pixel: prefer one polyline to
 /// many lines. Lines keep to the bounding box of the clip. Those with whole coordinates follow the pen's dashes, as
 /// the rasteriser counts them; anti-aliased ones are solid. Copies of pictures from DIB sections of the same format
-/// are made in memory too, byte for byte as GDI makes them, wherever the clip is a plain rectangle.
+/// are made in memory too, byte for byte as GDI makes them, wherever the clip is a plain rectangle, and so are fills of
+/// one exact pixel value.
 template <class Format>
 class TDIBSurface final : public CBitmapSurface
 {
@@ -52,6 +55,25 @@ public:
         {
             CBitmapSurface::DrawBitmap(bitmap, source, destination, size);
         }
+    }
+
+    bool FillWithPixel(const C2DRectangle& area, std::uint32_t pixel) override
+    {
+        if constexpr (sizeof(typename Format::Pixel) == sizeof pixel)
+        {
+            const std::optional<C2DRectangle> drawn = LocateInMemory(area);
+            if (!drawn)
+            {
+                return false;
+            }
+            const auto value = std::bit_cast<typename Format::Pixel>(pixel);
+            for (int y = drawn->y; y < drawn->GetBottom(); ++y)
+            {
+                FillPixels(&pixels.At(drawn->x, y), drawn->width, value);
+            }
+            return true;
+        }
+        return false;
     }
 
     HDC DetachHDC() override
@@ -143,45 +165,63 @@ private:
     };
 
     /// Copies from another DIB section of this format, which then costs GDI only the clip and the origin. False, with
-    /// nothing drawn, where GDI must copy: from any other bitmap, from a part that overhangs the source, or into a clip
-    /// that is not one rectangle of plain pixel coordinates.
+    /// nothing drawn, where GDI must copy: from any other bitmap, from a part that overhangs the source, or where
+    /// LocateInMemory refuses.
     bool CopyInMemory(HBITMAP bitmap, const C2DPoint& source, const C2DPoint& destination, const C2DSize& size)
     {
-        const HDC context = GetHDC();
-        if (pixels.IsEmpty() || size.IsEmpty() || bitmap == GetBitmap()->GetHandle() || !HoldsPlainPixels(bitmap) ||
-            !HoldsPlainPixels(GetBitmap()->GetHandle()) || GetMapMode(context) != MM_TEXT ||
-            GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
+        if (bitmap == GetBitmap()->GetHandle() || !HoldsPlainPixels(bitmap))
         {
             return false;
         }
-        GdiFlush();
+        const std::optional<C2DRectangle> drawn = LocateInMemory({destination, size});
+        if (!drawn)
+        {
+            return false;
+        }
         const TDIBView<Format> from(bitmap);
         const C2DRectangle part(source, size);
         if (from.IsEmpty() || C2DRectangle::Intersection(part, {C2DPoint(), from.GetSize()}) != part)
         {
             return false;
         }
+        if (!drawn->IsEmpty())
+        {
+            const C2DVector origin = GetDeviceOrigin(GetHDC());
+            const C2DRectangle copied(source.x + drawn->x - destination.x - origin.x,
+                                      source.y + drawn->y - destination.y - origin.y, drawn->width, drawn->height);
+            CopyPixels(pixels, drawn->GetOrigin(), from, copied);
+        }
+        return true;
+    }
+
+    /// The pixels of this bitmap that an area of the surface covers within the clip, which may be none, with GDI's
+    /// pending work done. Nothing where GDI must draw the area: into a clip that is not one rectangle of plain pixel
+    /// coordinates, or into a bitmap whose bytes are not plain.
+    std::optional<C2DRectangle> LocateInMemory(const C2DRectangle& area)
+    {
+        const HDC context = GetHDC();
+        if (pixels.IsEmpty() || area.IsEmpty() || !HoldsPlainPixels(GetBitmap()->GetHandle()) ||
+            GetMapMode(context) != MM_TEXT || GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
+        {
+            return std::nullopt;
+        }
+        GdiFlush();
         RECT box{};
         const int clip = ::GetClipBox(context, &box);
-        if (clip != SIMPLEREGION && clip != NULLREGION)
+        if (clip == NULLREGION)
         {
-            return false;
+            return C2DRectangle();
         }
-
+        if (clip != SIMPLEREGION)
+        {
+            return std::nullopt;
+        }
         const C2DVector origin = GetDeviceOrigin(context);
-        C2DRectangle target(destination, size);
+        C2DRectangle target = area;
         target.Offset(origin);
         C2DRectangle allowed = FromNativeRect(box);
         allowed.Offset(origin);
-        const C2DRectangle drawn =
-            C2DRectangle::Intersection(C2DRectangle::Intersection(target, allowed), {C2DPoint(), pixels.GetSize()});
-        if (clip == SIMPLEREGION && !drawn.IsEmpty())
-        {
-            const C2DRectangle copied(source.x + drawn.x - target.x, source.y + drawn.y - target.y, drawn.width,
-                                      drawn.height);
-            CopyPixels(pixels, drawn.GetOrigin(), from, copied);
-        }
-        return true;
+        return C2DRectangle::Intersection(C2DRectangle::Intersection(target, allowed), {C2DPoint(), pixels.GetSize()});
     }
 
     /// Whether a bitmap is a DIB section of this depth whose bytes are its colours, with neither a palette nor masks of

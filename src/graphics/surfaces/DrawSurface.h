@@ -6,6 +6,7 @@
 #include "graphics/surfaces/PenStyle.h"
 #include "graphics/text/TextFormat.h"
 
+#include <cstdint>
 #include <span>
 
 namespace Nuvrel::Graphics
@@ -71,6 +72,11 @@ public:
     virtual void BlendBitmap(const IBitmap& bitmap, const C2DPoint& source, const C2DPoint& destination,
                              const C2DSize& size, int opacity) = 0;
     virtual void StretchBitmap(const IBitmap& bitmap, const C2DRectangle& source, const C2DRectangle& destination) = 0;
+
+    /// Sets each pixel of the area within the clip to one 32-bit value as it stands, alpha included: what a copy from a
+    /// 32-bit bitmap all of that value writes. False, with nothing drawn, where the surface cannot write it exactly so;
+    /// the caller then copies.
+    virtual bool FillWithPixel(const C2DRectangle& /*area*/, std::uint32_t /*pixel*/) { return false; }
 
     /// The same for the whole of an image.
     virtual void DrawImage(const IImage& image, const C2DPoint& destination) = 0;
