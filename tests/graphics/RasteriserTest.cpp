@@ -33,6 +33,15 @@ constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
 
 using Weights = std::vector<std::vector<ARGB>>;
 
+/// A line of a table of cases, by the name that a failure gives.
+template <class Point>
+struct TNamedLine
+{
+    const char* name;
+    Point from;
+    Point to;
+};
+
 /// On a cleared bitmap, the alpha of a pixel is the weight that it was drawn with.
 CPicture GetWeights(const CCanvas& canvas)
 {
@@ -324,12 +333,7 @@ void ExpectTheMemoryToDrawPlainly(const std::string& name, const Point& from, co
 TEST(Rasteriser, RunsInMemoryGiveThePixelsOfThePlainSteps)
 {
     // The clip takes columns 2 to 13 and rows 3 to 16, and the origin moves every point by (1, -1).
-    const struct
-    {
-        const char* name;
-        C2DPoint from;
-        C2DPoint to;
-    } whole[] = {
+    const TNamedLine<C2DPoint> whole[] = {
         {"down", {4, 5}, {4, 15}},
         {"up", {4, 15}, {4, 5}},
         {"of one pixel", {6, 9}, {6, 9}},
@@ -356,12 +360,7 @@ TEST(Rasteriser, RunsInMemoryGiveThePixelsOfThePlainSteps)
     for (const auto& test : whole)
         ExpectTheMemoryToDrawPlainly(test.name, test.from, test.to);
 
-    const struct
-    {
-        const char* name;
-        C2DFloatPoint from;
-        C2DFloatPoint to;
-    } smooth[] = {
+    const TNamedLine<C2DFloatPoint> smooth[] = {
         {"smooth, down", {4, 5.3f}, {4, 15.7f}},
         {"smooth, up", {7, 16.5f}, {7, 2}},
         {"smooth, past both", {9, -100}, {9, 100}},
@@ -393,15 +392,41 @@ struct CPixelTarget
     }
 };
 
+/// A picture of one background colour, with the clip, the origin and the colour that lines are drawn into it with.
+struct CLineScene
+{
+    C2DSize size;
+    C2DRectangle clip;
+    C2DVector origin;
+    ARGB background;
+    CRGBColor color;
+};
+
+/// What a canvas draws of lines, or of a polyline, straight into its memory, and what the plain steps of its format
+/// draw of them.
+std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<const C2DFloatPoint> ends, bool polyline)
+{
+    CCanvas canvas(scene.size, scene.background);
+    canvas->IntersectClip(scene.clip);
+    canvas->OffsetOrigin(scene.origin);
+    canvas->SetColor(scene.color);
+    polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+
+    const int width = scene.size.width;
+    std::vector<CPixelTarget::Pixel> pixels(width * scene.size.height,
+                                            std::bit_cast<CPixelTarget::Pixel>(scene.background));
+    const TRasteriser<CPixelTarget> plain({&pixels, width, CDIB32BGRIterator::Encode(scene.color)}, scene.clip,
+                                          scene.origin);
+    polyline ? plain.DrawPolyline(ends) : plain.DrawLines(ends);
+    const CPicture expected(scene.size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * width + x]); });
+    return {canvas.GetPicture(), expected};
+}
+
 TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)
 {
     // Steep lines, whose columns move by little at each row, over a plot whose columns cross 8, 16 and 32. The clip
     // takes columns 2 to 41 and rows 3 to 92, and the origin moves every point by (1, -1).
-    const C2DSize size(48, 96);
-    const C2DRectangle clip(2, 3, 40, 90);
-    const C2DVector origin(1, -1);
-    const ARGB background = 0x20304050;
-    const CRGBColor color(80, 200, 255);
+    const CLineScene scene{{48, 96}, {2, 3, 40, 90}, {1, -1}, 0x20304050, {80, 200, 255}};
 
     struct CLine
     {
@@ -439,19 +464,9 @@ TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)
     for (const CLine& line : lines)
     {
         const C2DFloatPoint ends[] = {line.from, line.to};
-        CCanvas canvas(size, background);
-        canvas->IntersectClip(clip);
-        canvas->OffsetOrigin(origin);
-        canvas->SetColor(color);
-        canvas->DrawLines(std::span<const C2DFloatPoint>(ends));
-
-        std::vector<CPixelTarget::Pixel> pixels(size.width * size.height,
-                                                std::bit_cast<CPixelTarget::Pixel>(background));
-        const TRasteriser<CPixelTarget> plain({&pixels, size.width, CDIB32BGRIterator::Encode(color)}, clip, origin);
-        plain.DrawLines(std::span<const C2DFloatPoint>(ends));
-        const CPicture expected(size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * size.width + x]); });
-        EXPECT_EQ(canvas.GetPicture(), expected) << line.name;
-        EXPECT_NE(expected.FindOtherThan(background), C2DRectangle()) << line.name;
+        const auto [drawn, expected] = DrawBothWays(scene, ends, false);
+        EXPECT_EQ(drawn, expected) << line.name;
+        EXPECT_NE(expected.FindOtherThan(scene.background), C2DRectangle()) << line.name;
     }
 }
 
@@ -621,17 +636,8 @@ TEST(Rasteriser, SmoothLinesInMemoryBlendThePixelsOfThePlainSteps)
 {
     // Lines of every kind against a clip of columns 2 to 41 and rows 3 to 32, moved by the origin (1, -1), each
     // drawn over a line before it, alone and as a polyline, so that the order of every write shows.
-    const C2DSize size(48, 40);
-    const C2DRectangle clip(2, 3, 40, 30);
-    const C2DVector origin(1, -1);
-    const ARGB background = 0x20304050;
-    const CRGBColor color(80, 200, 255);
-    const struct
-    {
-        const char* name;
-        C2DFloatPoint from;
-        C2DFloatPoint to;
-    } lines[] = {
+    const CLineScene scene{{48, 40}, {2, 3, 40, 30}, {1, -1}, 0x20304050, {80, 200, 255}};
+    const TNamedLine<C2DFloatPoint> lines[] = {
         {"steep, within", {10.3f, 6.2f}, {13.8f, 30.6f}},
         {"steep, backwards", {30.4f, 31.1f}, {27.2f, 5.7f}},
         {"shallow, within", {3.6f, 10.4f}, {38.2f, 17.9f}},
@@ -656,36 +662,22 @@ TEST(Rasteriser, SmoothLinesInMemoryBlendThePixelsOfThePlainSteps)
         {"from an infinite end", {-infinity, 12}, {20, 12}},
         {"huge", {-3e30f, -1e30f}, {3e30f, 1e30f}},
     };
-    const auto render = [&](std::span<const C2DFloatPoint> ends, bool polyline) {
-        CCanvas canvas(size, background);
-        canvas->IntersectClip(clip);
-        canvas->OffsetOrigin(origin);
-        canvas->SetColor(color);
-        polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
-
-        std::vector<CPixelTarget::Pixel> pixels(size.width * size.height,
-                                                std::bit_cast<CPixelTarget::Pixel>(background));
-        const TRasteriser<CPixelTarget> plain({&pixels, size.width, CDIB32BGRIterator::Encode(color)}, clip, origin);
-        polyline ? plain.DrawPolyline(ends) : plain.DrawLines(ends);
-        const CPicture expected(size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * size.width + x]); });
-        return std::pair(canvas.GetPicture(), expected);
-    };
     for (const auto& line : lines)
     {
         // After a line of its own, which it crosses.
         const C2DFloatPoint ends[] = {{8.3f, 20.6f}, {33.4f, 18.2f}, line.from, line.to};
         for (const bool polyline : {false, true})
         {
-            const auto [drawn, expected] = render(ends, polyline);
+            const auto [drawn, expected] = DrawBothWays(scene, ends, polyline);
             EXPECT_EQ(drawn, expected) << line.name << (polyline ? ", in a polyline" : "");
         }
     }
 
     // Noise whose lines turn back at every point, and a polyline whose every segment shares both of its ends.
-    const std::vector<C2DFloatPoint> noise = CreateDenseNoise(size, 300, 0.2f);
-    const auto [drawn, expected] = render(noise, true);
+    const std::vector<C2DFloatPoint> noise = CreateDenseNoise(scene.size, 300, 0.2f);
+    const auto [drawn, expected] = DrawBothWays(scene, noise, true);
     EXPECT_EQ(drawn, expected) << "noise";
-    EXPECT_NE(expected.FindOtherThan(background), C2DRectangle());
+    EXPECT_NE(expected.FindOtherThan(scene.background), C2DRectangle());
 }
 
 /// FNV-1a over every pixel, alpha included.
