@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/numeric/Saturate.h"
 #include "widgets/controls/ParamViewerConfig.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -22,9 +24,22 @@ struct CAxisSteps
     double origin = 0;
     double spacing = 1; ///< Above 0.
 
-    /// The marks on one side that lie from `low` to `high`, leading away from the origin.
-    std::vector<double> GetAbove(double low, double high) const;
-    std::vector<double> GetBelow(double low, double high) const;
+    /// Hands `visit` each mark on one side that lies from `low` to `high`, leading away from the origin.
+    template <class Visit>
+    void VisitAbove(double low, double high, Visit visit) const
+    {
+        // The count is fixed beforehand: far from the origin, one step may be too small to change a real.
+        const double firstIndex = std::max(std::ceil((low - origin) / spacing), 1.0);
+        const double lastIndex = std::floor((high - origin) / spacing);
+        const int count = Core::SaturateToInt(std::min(lastIndex - firstIndex, (high - low) / spacing) + 1);
+        for (int index = 0; index < count; ++index)
+            visit(origin + (firstIndex + index) * spacing);
+    }
+    template <class Visit>
+    void VisitBelow(double low, double high, Visit visit) const
+    {
+        CAxisSteps{-origin, spacing}.VisitAbove(-high, -low, [&visit](double mark) { visit(-mark); });
+    }
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

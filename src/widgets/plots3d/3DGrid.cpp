@@ -34,8 +34,9 @@ std::vector<double> GetLinePositions(const CAxisSteps& steps, double start, doub
     std::vector<double> positions;
     if (steps.origin < high)
         positions.push_back(steps.origin);
-    std::ranges::copy(steps.GetAbove(steps.origin, high), std::back_inserter(positions));
-    std::ranges::copy(steps.GetBelow(low, steps.origin), std::back_inserter(positions));
+    const auto add = [&positions](double position) { positions.push_back(position); };
+    steps.VisitAbove(steps.origin, high, add);
+    steps.VisitBelow(low, steps.origin, add);
     return positions;
 }
 

@@ -1,6 +1,8 @@
 #include "PlotPictures.h"
 #include "graphics/surfaces/GdiSurface.h"
+#include "support/foundation/AllocationCounter.h"
 #include "support/foundation/EventCounter.h"
+#include "support/graphics/Canvas.h"
 #include "support/widgets/PlotSources.h"
 #include "widgets/plots/curves/GUICurveViewer.h"
 #include "widgets/plots/scales/GUICurveGridViewer.h"
@@ -118,6 +120,28 @@ TEST_F(Grid, DenseLinesFillEachPixelOnce)
         xAxis.SetPositionsCount(count);
         EXPECT_THAT(FindColumns(green), SizeIs(401 - 1));
     }
+}
+
+TEST_F(Grid, AllocatesNoMoreForMoreLines)
+{
+    // Counted on a draw after two others, by which time the surface's own lists have grown.
+    CCanvas canvas(grid.GetSize());
+    const auto countAllocations = [&] {
+        for (int draw = 0; draw < 2; ++draw)
+            graphics.Draw(*canvas, nullptr);
+        const CAllocationCounter allocations;
+        graphics.Draw(*canvas, nullptr);
+        return allocations.GetCount();
+    };
+    graphics.SetXSubdivCount(1);
+    graphics.SetYSubdivCount(1);
+    const int few = countAllocations();
+
+    xAxis.SetPositionsCount(41);
+    grid.GetYConfig().SetPositionsCount(11);
+    graphics.SetXSubdivCount(4);
+    graphics.SetYSubdivCount(3);
+    EXPECT_EQ(countAllocations(), few);
 }
 
 TEST_F(Grid, AnOriginThatIsFarOutOfViewCostsNothing)

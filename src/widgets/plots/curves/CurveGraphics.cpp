@@ -124,14 +124,15 @@ class TCurveRenderer
 public:
     using Path = TPlotPath<Point>;
 
-    /// The path and the values are those of an earlier draw, whose memory is used again.
+    /// The path, the values and the places of bars are those of an earlier draw, whose memory is used again.
     TCurveRenderer(const Controls::ICurveViewer& viewer, const C2DSize& size, const CSampling& sampling, Path& path,
-                   std::vector<double>& values)
+                   std::vector<double>& values, std::vector<float>& distances)
         : viewer(viewer), vertical(viewer.IsVertical()), sampling(sampling), lastPixel(sampling.length - 1), path(path),
-          values(values)
+          values(values), distances(distances)
     {
         path.Restart(size, sampling.count + 1);
         values.clear();
+        distances.clear();
     }
 
     void Draw(IDrawSurface& surface, CCurveGraphics::EGraphStyle style)
@@ -260,7 +261,6 @@ private:
 
     void AddBars()
     {
-        std::vector<float> distances;
         std::optional<float> previous;
         const int end = !sampling.stepped    ? maxCurvePositions
                         : sampling.afterView ? sampling.count - 1
@@ -289,6 +289,7 @@ private:
     double lastPixel;
     Path& path;
     std::vector<double>& values;
+    std::vector<float>& distances; ///< Of the bars, along the axis.
 
     // The column that the last positions folded lie on, and the position after it.
     double columnAlong = 0;
@@ -302,6 +303,7 @@ struct CCurveGraphics::CScratch
     TPlotPath<C2DPoint> wholePath;
     TPlotPath<C2DFloatPoint> smoothPath;
     std::vector<double> values;
+    std::vector<float> distances;
 };
 
 CCurveGraphics::CCurveGraphics(const Controls::ICurveViewer& viewer)
@@ -321,9 +323,11 @@ void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 
     DrawTrace(surface, region, EBackdrop::Transparent, [&](IDrawSurface& target) {
         if (IsAntiAlias())
-            TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values).Draw(target, graphStyle);
+            TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances)
+                .Draw(target, graphStyle);
         else
-            TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values).Draw(target, graphStyle);
+            TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values, scratch->distances)
+                .Draw(target, graphStyle);
     });
 }
 

@@ -75,8 +75,9 @@ std::vector<double> CGUIRulerGraphics::GetLabelPositions() const
     const CAxisSteps steps{origin, 1 / std::min(count - 1, pixels)};
     const double tolerance = steps.spacing / 2;
     const double reach = std::min((std::max(margin, 0) + labelReach) / pixels, 1.0);
-    std::ranges::copy(steps.GetAbove(-reach, 1 + tolerance), std::back_inserter(positions));
-    std::ranges::copy(steps.GetBelow(-tolerance, 1 + reach), std::back_inserter(positions));
+    const auto add = [&positions](double position) { positions.push_back(position); };
+    steps.VisitAbove(-reach, 1 + tolerance, add);
+    steps.VisitBelow(-tolerance, 1 + reach, add);
     return positions;
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/plots/AxisSteps.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
@@ -53,6 +54,11 @@ void CGridGraphics::DrawLines(IDrawSurface& surface, const std::vector<EGridLine
 {
     const auto [width, height] = GetSize();
     std::vector<C2DPoint> ends;
+    // The ends of the kind with the most lines, in one allocation.
+    std::size_t mostLines = 0;
+    for (const EGridLine kind : kinds)
+        mostLines = std::max(mostLines, static_cast<std::size_t>(std::ranges::count(lines, kind)));
+    ends.reserve(2 * mostLines);
     for (const EGridLine kind : kinds)
     {
         // The lines of one kind go to the surface in one call.

@@ -30,10 +30,10 @@ public:
     {
         // The first major line beyond each edge has subdivisions that show.
         const double reach = steps.spacing + roundingReach;
-        for (const double major : steps.GetAbove(-reach, length + reach))
-            MarkInterval(RoundToPixel(major), -1, steps.spacing, subdivisions);
-        for (const double major : steps.GetBelow(-reach, length + reach))
-            MarkInterval(RoundToPixel(major), 1, steps.spacing, subdivisions);
+        steps.VisitAbove(-reach, length + reach,
+                         [&](double major) { MarkInterval(RoundToPixel(major), -1, steps.spacing, subdivisions); });
+        steps.VisitBelow(-reach, length + reach,
+                         [&](double major) { MarkInterval(RoundToPixel(major), 1, steps.spacing, subdivisions); });
     }
 
     std::vector<EGridLine> TakeLines() { return std::move(lines); }
@@ -53,8 +53,8 @@ private:
         const double toNearEdge = side < 0 ? major - length : -major;
         const double furthest = std::min(toNearEdge + length + roundingReach, width - spacing / 2);
         const CAxisSteps offsets{.spacing = std::max(spacing, 1.0)};
-        for (const double offset : offsets.GetAbove(toNearEdge - roundingReach, furthest))
-            Mark(major + side * RoundToPixel(offset), EGridLine::Subdivision);
+        offsets.VisitAbove(toNearEdge - roundingReach, furthest,
+                           [&](double offset) { Mark(major + side * RoundToPixel(offset), EGridLine::Subdivision); });
     }
 
     int length;
