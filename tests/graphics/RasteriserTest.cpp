@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -218,6 +219,49 @@ TEST(Rasteriser, ASplitBlendsBothPixelsAsTwoBlendsWould)
             }
         }
     }
+}
+
+TEST(Rasteriser, FourSplitsBlendEveryChannelAsTwoBlendsWould)
+{
+    // Every target value of every channel against every share and sources across the whole range, so that every
+    // difference between the two occurs, with the alphas of the targets varied: four pairs side by side, whose pixels
+    // hold eight targets of each channel.
+    using Format = CDIB32BGRIterator;
+    using Pixel = Format::Pixel;
+    int mismatches = 0;
+    std::string first;
+    for (int value = 0; value <= maxLevel; value += 5)
+    {
+        const Pixel source{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(maxLevel - value),
+                           static_cast<std::uint8_t>(value ^ 0xA5), static_cast<std::uint8_t>(value * 7)};
+        const Format::CSplits splits(source);
+        for (int share = 1; share < maxLevel; ++share)
+        {
+            for (int base = 0; base <= maxLevel; base += 8)
+            {
+                Pixel row[8];
+                for (int index = 0; index < 8; ++index)
+                {
+                    const int target = base + index;
+                    row[index] = {static_cast<std::uint8_t>(target), static_cast<std::uint8_t>(target ^ 0x3C),
+                                  static_cast<std::uint8_t>(maxLevel - target),
+                                  static_cast<std::uint8_t>(target * 37 + share)};
+                }
+                const std::array<Pixel, 8> before = std::to_array(row);
+                splits.Blend({row, row + 2, row + 4, row + 6}, _mm_set1_epi32(share));
+                for (int index = 0; index < 8; ++index)
+                {
+                    const int weight = index % 2 == 0 ? maxLevel - share : share;
+                    if (row[index] != Format::Blend(before[index], source, weight) && mismatches++ == 0)
+                    {
+                        first = "source " + std::to_string(value) + ", share " + std::to_string(share) + ", target " +
+                                std::to_string(base + index);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << first;
 }
 
 TEST(Rasteriser, FollowsTheOriginTheClipAndARestoredColour)
