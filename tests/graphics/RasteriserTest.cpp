@@ -447,14 +447,27 @@ struct CLineScene
 };
 
 /// What a canvas draws of lines, or of a polyline, straight into its memory, and what the plain steps of its format
-/// draw of them.
+/// draw of them. The memory is drawn with each encoding of the vector instructions that the processor runs, and
+/// stands as the picture of the older one where they differ.
 std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<const C2DFloatPoint> ends, bool polyline)
 {
-    CCanvas canvas(scene.size, scene.background);
-    canvas->IntersectClip(scene.clip);
-    canvas->OffsetOrigin(scene.origin);
-    canvas->SetColor(scene.color);
-    polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+    const auto drawInMemory = [&] {
+        CCanvas canvas(scene.size, scene.background);
+        canvas->IntersectClip(scene.clip);
+        canvas->OffsetOrigin(scene.origin);
+        canvas->SetColor(scene.color);
+        polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+        return canvas.GetPicture();
+    };
+    CPicture drawn = drawInMemory();
+    if (UsesThreeOperandVectors())
+    {
+        UsesThreeOperandVectors() = false;
+        CPicture older = drawInMemory();
+        UsesThreeOperandVectors() = true;
+        if (older != drawn)
+            drawn = std::move(older);
+    }
 
     const int width = scene.size.width;
     std::vector<CPixelTarget::Pixel> pixels(width * scene.size.height,
@@ -463,7 +476,7 @@ std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<co
                                           scene.origin);
     polyline ? plain.DrawPolyline(ends) : plain.DrawLines(ends);
     const CPicture expected(scene.size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * width + x]); });
-    return {canvas.GetPicture(), expected};
+    return {drawn, expected};
 }
 
 TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)

@@ -7,6 +7,7 @@
 #include "graphics/raster/LineClipping.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -20,6 +21,19 @@
 
 namespace Nuvrel::Graphics
 {
+
+#if defined(__SSE2__)
+/// Whether steep runs use the three-operand encoding of the 128-bit vector instructions: where the processor and the
+/// system run it, unless a test asks for the older encoding, which every 64-bit processor runs.
+inline std::atomic<bool>& UsesThreeOperandVectors()
+{
+    static std::atomic<bool> uses = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    return uses;
+}
+#endif
 
 /// What a rasteriser writes to, in one colour: Set replaces a pixel, and Blend mixes into it with a weight of 1..255.
 template <class T>
@@ -471,7 +485,14 @@ private:
         {
             if (end - begin >= shortestRunFourAtOnce)
             {
-                BlendSteepRunFourAtOnce(begin, end, minor, gradient);
+                if (UsesThreeOperandVectors().load(std::memory_order_relaxed))
+                {
+                    BlendSteepRunFourAtOnceWithThreeOperands(begin, end, minor, gradient);
+                }
+                else
+                {
+                    BlendSteepRunFourAtOnce(begin, end, minor, gradient);
+                }
                 return;
             }
         }
@@ -537,6 +558,20 @@ private:
     ///
     /// Not inlined: its registers would cost every short run their saving and restoring.
     [[gnu::noinline]] void BlendSteepRunFourAtOnce(int begin, int end, float minor, float gradient) const
+    {
+        BlendSteepRunFourAtOnceInline(begin, end, minor, gradient);
+    }
+
+    /// The same instructions in their three-operand encoding, which spares the copies of registers that the older one
+    /// needs for every operand used twice. Still 128 bits wide: a wider vector spilled to the stack would need more
+    /// alignment than the stack of a 64-bit Windows thread has.
+    [[gnu::noinline, gnu::target("avx")]] void BlendSteepRunFourAtOnceWithThreeOperands(int begin, int end, float minor,
+                                                                                        float gradient) const
+    {
+        BlendSteepRunFourAtOnceInline(begin, end, minor, gradient);
+    }
+
+    [[gnu::always_inline]] void BlendSteepRunFourAtOnceInline(int begin, int end, float minor, float gradient) const
     {
         constexpr EMajorAxis axis = EMajorAxis::Vertical;
         constexpr int group = 4;
