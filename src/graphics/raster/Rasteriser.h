@@ -47,8 +47,9 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 /// writes only to those of pixels within the clip. A target may also offer BlendSplitAt(place, share), which blends
 /// a pixel and the one to its right at once, as BlendAt(place, 255 - share) and BlendAt(right, share) would, for a
 /// share from 1 to 254; GetSplitsOnRows(), whose BlendAt(place, columns, shares) makes four such splits at once, on the
-/// row of a place and the three below it, each at the column and with the share in its 32-bit lane of a vector; and
-/// SetRowAt(place, count), which sets a place and the pixels to its right.
+/// row of a place and the three below it, each at the column and with the share in its 32-bit lane of a vector, and
+/// whose BlendBelow(place, shares) makes them at a place and the three below it; and SetRowAt(place, count), which
+/// sets a place and the pixels to its right.
 template <class T>
 concept DirectPixelTarget =
     PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
@@ -593,6 +594,10 @@ private:
             const __m128 levels = _mm_set1_ps(static_cast<float>(maxLevel));
             const __m128 groupStep = _mm_set1_ps(group * step);
             __m128 minors = _mm_add_ps(_mm_set1_ps(minor), _mm_set_ps(3 * step, 2 * step, step, 0.0f));
+            // A dense trace's steep runs keep to one column for many rows. Where four rows do, their pairs lie
+            // straight below each other, and their places need not be taken from the vector.
+            __m128i column = _mm_set1_epi32(static_cast<int>(minor));
+            auto pairs = Advance<axis>(memory, line, 0, static_cast<int>(minor));
             for (; end - major >= group; major += group, minors = _mm_add_ps(minors, groupStep))
             {
                 // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
@@ -600,9 +605,18 @@ private:
                 const __m128i shares =
                     _mm_cvttps_epi32(_mm_mul_ps(levels, _mm_sub_ps(minors, _mm_cvtepi32_ps(wholes))));
                 const auto rows = line;
+                const auto columnPairs = pairs;
                 line = Advance<axis>(memory, line, group, 0);
+                pairs = Advance<axis>(memory, pairs, group, 0);
                 const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
-                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == (1 << group) - 1) [[likely]]
+                const __m128i inColumn = _mm_and_si128(weighted, _mm_cmpeq_epi32(wholes, column));
+                constexpr int allFour = (1 << group) - 1;
+                if (_mm_movemask_ps(_mm_castsi128_ps(inColumn)) == allFour) [[likely]]
+                {
+                    splits.BlendBelow(columnPairs, shares);
+                    continue;
+                }
+                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == allFour)
                 {
                     splits.BlendAt(rows, wholes, shares);
                 }
@@ -610,6 +624,9 @@ private:
                 {
                     BlendFourSingly(major, minors, rows);
                 }
+                constexpr int lastLane = 0b11111111;
+                column = _mm_shuffle_epi32(wholes, lastLane);
+                pairs = Advance<axis>(memory, line, 0, _mm_cvtsi128_si32(column));
             }
             minor += static_cast<float>(major - begin) * step;
         }
