@@ -598,20 +598,42 @@ private:
             // straight below each other, and their places need not be taken from the vector.
             __m128i column = _mm_set1_epi32(static_cast<int>(minor));
             auto pairs = Advance<axis>(memory, line, 0, static_cast<int>(minor));
+            // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
+            const auto toShares = [levels](__m128 at, __m128i wholes) {
+                return _mm_cvttps_epi32(_mm_mul_ps(levels, _mm_sub_ps(at, _mm_cvtepi32_ps(wholes))));
+            };
+            constexpr int allFour = (1 << group) - 1;
             for (; end - major >= group; major += group, minors = _mm_add_ps(minors, groupStep))
             {
-                // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
                 const __m128i wholes = _mm_cvttps_epi32(minors);
-                const __m128i shares =
-                    _mm_cvttps_epi32(_mm_mul_ps(levels, _mm_sub_ps(minors, _mm_cvtepi32_ps(wholes))));
+                const __m128i shares = toShares(minors, wholes);
+                const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
+                const __m128i inColumn = _mm_and_si128(weighted, _mm_cmpeq_epi32(wholes, column));
+                // Eight rows in one column are checked at once.
+                if (end - major >= 2 * group)
+                {
+                    const __m128 nextMinors = _mm_add_ps(minors, groupStep);
+                    const __m128i nextWholes = _mm_cvttps_epi32(nextMinors);
+                    const __m128i nextShares = toShares(nextMinors, nextWholes);
+                    const __m128i bothInColumn =
+                        _mm_and_si128(_mm_and_si128(inColumn, _mm_cmpgt_epi32(nextShares, _mm_setzero_si128())),
+                                      _mm_cmpeq_epi32(nextWholes, column));
+                    if (_mm_movemask_ps(_mm_castsi128_ps(bothInColumn)) == allFour) [[likely]]
+                    {
+                        splits.BlendBelow(pairs, shares);
+                        splits.BlendBelow(Advance<axis>(memory, pairs, group, 0), nextShares);
+                        line = Advance<axis>(memory, line, 2 * group, 0);
+                        pairs = Advance<axis>(memory, pairs, 2 * group, 0);
+                        major += group;
+                        minors = nextMinors;
+                        continue;
+                    }
+                }
                 const auto rows = line;
                 const auto columnPairs = pairs;
                 line = Advance<axis>(memory, line, group, 0);
                 pairs = Advance<axis>(memory, pairs, group, 0);
-                const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
-                const __m128i inColumn = _mm_and_si128(weighted, _mm_cmpeq_epi32(wholes, column));
-                constexpr int allFour = (1 << group) - 1;
-                if (_mm_movemask_ps(_mm_castsi128_ps(inColumn)) == allFour) [[likely]]
+                if (_mm_movemask_ps(_mm_castsi128_ps(inColumn)) == allFour)
                 {
                     splits.BlendBelow(columnPairs, shares);
                     continue;
