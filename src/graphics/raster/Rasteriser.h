@@ -564,10 +564,11 @@ private:
     }
 
     /// The same instructions in their three-operand encoding, which spares the copies of registers that the older one
-    /// needs for every operand used twice. Still 128 bits wide: a wider vector spilled to the stack would need more
-    /// alignment than the stack of a 64-bit Windows thread has.
-    [[gnu::noinline, gnu::target("avx")]] void BlendSteepRunFourAtOnceWithThreeOperands(int begin, int end, float minor,
-                                                                                        float gradient) const
+    /// needs for every operand used twice. Still 128 bits wide, also where the compiler would choose wider vectors of
+    /// its own: a wider vector spilled to the stack would need more alignment than the stack of a 64-bit Windows
+    /// thread has.
+    [[gnu::noinline, gnu::target("avx,prefer-vector-width=128")]] void BlendSteepRunFourAtOnceWithThreeOperands(
+        int begin, int end, float minor, float gradient) const
     {
         BlendSteepRunFourAtOnceInline(begin, end, minor, gradient);
     }
