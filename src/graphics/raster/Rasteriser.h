@@ -588,7 +588,7 @@ private:
             const int whole = static_cast<int>(at);
             return whole >= low && whole < high;
         };
-        if (even && pairWithin(minor) && pairWithin(minor + static_cast<float>(count - 1) * *even))
+        if (even && low >= 0 && pairWithin(minor) && pairWithin(minor + static_cast<float>(count - 1) * *even))
         {
             const float step = *even;
             const auto splits = memory.GetSplitsOnRows();
@@ -596,29 +596,34 @@ private:
             const __m128 groupStep = _mm_set1_ps(group * step);
             __m128 minors = _mm_add_ps(_mm_set1_ps(minor), _mm_set_ps(3 * step, 2 * step, step, 0.0f));
             // A dense trace's steep runs keep to one column for many rows. Where four rows do, their pairs lie
-            // straight below each other, and their places need not be taken from the vector.
+            // straight below each other, and their places need not be taken from the vector. Their fractions are
+            // then those from the column itself, which the check of the column needs anyway: a fraction below 1
+            // whose level is above 0 lies in the column, where the clip, and so the column, starts at 0 or beyond.
             __m128i column = _mm_set1_epi32(static_cast<int>(minor));
+            __m128 columnAt = _mm_cvtepi32_ps(column);
             auto pairs = Advance<axis>(memory, line, 0, static_cast<int>(minor));
+            const __m128 ones = _mm_set1_ps(1.0f);
             // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
-            const auto toShares = [levels](__m128 at, __m128i wholes) {
-                return _mm_cvttps_epi32(_mm_mul_ps(levels, _mm_sub_ps(at, _mm_cvtepi32_ps(wholes))));
+            const auto toShares = [levels](__m128 fractions) {
+                return _mm_cvttps_epi32(_mm_mul_ps(levels, fractions));
+            };
+            const auto inColumnOf = [ones](__m128 fractions, __m128i shares) {
+                return _mm_and_si128(_mm_cmpgt_epi32(shares, _mm_setzero_si128()),
+                                     _mm_castps_si128(_mm_cmplt_ps(fractions, ones)));
             };
             constexpr int allFour = (1 << group) - 1;
             for (; end - major >= group; major += group, minors = _mm_add_ps(minors, groupStep))
             {
-                const __m128i wholes = _mm_cvttps_epi32(minors);
-                const __m128i shares = toShares(minors, wholes);
-                const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
-                const __m128i inColumn = _mm_and_si128(weighted, _mm_cmpeq_epi32(wholes, column));
+                const __m128 fractions = _mm_sub_ps(minors, columnAt);
+                const __m128i shares = toShares(fractions);
+                const __m128i inColumn = inColumnOf(fractions, shares);
                 // Eight rows in one column are checked at once.
                 if (end - major >= 2 * group)
                 {
                     const __m128 nextMinors = _mm_add_ps(minors, groupStep);
-                    const __m128i nextWholes = _mm_cvttps_epi32(nextMinors);
-                    const __m128i nextShares = toShares(nextMinors, nextWholes);
-                    const __m128i bothInColumn =
-                        _mm_and_si128(_mm_and_si128(inColumn, _mm_cmpgt_epi32(nextShares, _mm_setzero_si128())),
-                                      _mm_cmpeq_epi32(nextWholes, column));
+                    const __m128 nextFractions = _mm_sub_ps(nextMinors, columnAt);
+                    const __m128i nextShares = toShares(nextFractions);
+                    const __m128i bothInColumn = _mm_and_si128(inColumn, inColumnOf(nextFractions, nextShares));
                     if (_mm_movemask_ps(_mm_castsi128_ps(bothInColumn)) == allFour) [[likely]]
                     {
                         splits.BlendBelow(pairs, shares);
@@ -639,9 +644,11 @@ private:
                     splits.BlendBelow(columnPairs, shares);
                     continue;
                 }
-                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == allFour)
+                const __m128i wholes = _mm_cvttps_epi32(minors);
+                const __m128i ownShares = toShares(_mm_sub_ps(minors, _mm_cvtepi32_ps(wholes)));
+                if (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(ownShares, _mm_setzero_si128()))) == allFour)
                 {
-                    splits.BlendAt(rows, wholes, shares);
+                    splits.BlendAt(rows, wholes, ownShares);
                 }
                 else
                 {
@@ -649,6 +656,7 @@ private:
                 }
                 constexpr int lastLane = 0b11111111;
                 column = _mm_shuffle_epi32(wholes, lastLane);
+                columnAt = _mm_cvtepi32_ps(column);
                 pairs = Advance<axis>(memory, line, 0, _mm_cvtsi128_si32(column));
             }
             minor += static_cast<float>(major - begin) * step;
