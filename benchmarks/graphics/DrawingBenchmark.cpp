@@ -72,15 +72,25 @@ void WaveformThroughGdi(benchmark::State& state)
 }
 
 /// Full-scale noise on a plot inside a window's buffer: steep lines that cross most of the plot, `samples` of them.
+/// Also tells the time for each row between the ends of the steep lines, which a smoothed line blends a pair at a time.
 void DrawNoiseTrace(benchmark::State& state, int samples)
 {
     std::mt19937 random(3);
     std::uniform_real_distribution<float> level(0, editorPlot.height - 1);
     std::vector<C2DFloatPoint> points;
+    double rows = 0;
     for (int index = 0; index < samples; ++index)
     {
         points.emplace_back(static_cast<float>(index) * (editorPlot.width - 1) / (samples - 1), level(random));
+        if (index > 0 &&
+            std::abs(points[index].y - points[index - 1].y) > std::abs(points[index].x - points[index - 1].x))
+        {
+            const auto [low, high] = std::minmax(points[index].y, points[index - 1].y);
+            rows += std::max(std::lround(high) - std::lround(low) - 1, 0L);
+        }
     }
+    state.counters["row"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 
     CCanvas canvas(editorWindow, 0xFF101418);
     canvas->IntersectClip(editorPlot);
@@ -103,6 +113,12 @@ void NoiseTraceInMemory(benchmark::State& state)
 void DenseNoiseTraceInMemory(benchmark::State& state)
 {
     DrawNoiseTrace(state, 4752);
+}
+
+/// As a span of 50 ms shows it: three or four samples to a pixel.
+void HalfDenseNoiseTraceInMemory(benchmark::State& state)
+{
+    DrawNoiseTrace(state, 2400);
 }
 
 /// A level histogram beside the plot: a bar of whole pixels for each row, from the left edge.
@@ -269,6 +285,7 @@ BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DenseNoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HalfDenseNoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HistogramBarsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DenseColumnsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoldedNoiseInMemory)->Unit(benchmark::kMicrosecond);

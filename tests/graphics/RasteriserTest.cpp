@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -220,6 +221,49 @@ TEST(Rasteriser, ASplitBlendsBothPixelsAsTwoBlendsWould)
     }
 }
 
+TEST(Rasteriser, FourSplitsBlendEveryChannelAsTwoBlendsWould)
+{
+    // Every target value of every channel against every share and sources across the whole range, so that every
+    // difference between the two occurs, with the alphas of the targets varied: four pairs side by side, whose pixels
+    // hold eight targets of each channel.
+    using Format = CDIB32BGRIterator;
+    using Pixel = Format::Pixel;
+    int mismatches = 0;
+    std::string first;
+    for (int value = 0; value <= maxLevel; value += 5)
+    {
+        const Pixel source{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(maxLevel - value),
+                           static_cast<std::uint8_t>(value ^ 0xA5), static_cast<std::uint8_t>(value * 7)};
+        const Format::CSplits splits(source);
+        for (int share = 1; share < maxLevel; ++share)
+        {
+            for (int base = 0; base <= maxLevel; base += 8)
+            {
+                Pixel row[8];
+                for (int index = 0; index < 8; ++index)
+                {
+                    const int target = base + index;
+                    row[index] = {static_cast<std::uint8_t>(target), static_cast<std::uint8_t>(target ^ 0x3C),
+                                  static_cast<std::uint8_t>(maxLevel - target),
+                                  static_cast<std::uint8_t>(target * 37 + share)};
+                }
+                const std::array<Pixel, 8> before = std::to_array(row);
+                splits.Blend({row, row + 2, row + 4, row + 6}, _mm_set1_epi32(share));
+                for (int index = 0; index < 8; ++index)
+                {
+                    const int weight = index % 2 == 0 ? maxLevel - share : share;
+                    if (row[index] != Format::Blend(before[index], source, weight) && mismatches++ == 0)
+                    {
+                        first = "source " + std::to_string(value) + ", share " + std::to_string(share) + ", target " +
+                                std::to_string(base + index);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << first;
+}
+
 TEST(Rasteriser, FollowsTheOriginTheClipAndARestoredColour)
 {
     CCanvas canvas({5, 2});
@@ -403,14 +447,27 @@ struct CLineScene
 };
 
 /// What a canvas draws of lines, or of a polyline, straight into its memory, and what the plain steps of its format
-/// draw of them.
+/// draw of them. The memory is drawn with each encoding of the vector instructions that the processor runs, and
+/// stands as the picture of the older one where they differ.
 std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<const C2DFloatPoint> ends, bool polyline)
 {
-    CCanvas canvas(scene.size, scene.background);
-    canvas->IntersectClip(scene.clip);
-    canvas->OffsetOrigin(scene.origin);
-    canvas->SetColor(scene.color);
-    polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+    const auto drawInMemory = [&] {
+        CCanvas canvas(scene.size, scene.background);
+        canvas->IntersectClip(scene.clip);
+        canvas->OffsetOrigin(scene.origin);
+        canvas->SetColor(scene.color);
+        polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+        return canvas.GetPicture();
+    };
+    CPicture drawn = drawInMemory();
+    if (UsesThreeOperandVectors())
+    {
+        UsesThreeOperandVectors() = false;
+        CPicture older = drawInMemory();
+        UsesThreeOperandVectors() = true;
+        if (older != drawn)
+            drawn = std::move(older);
+    }
 
     const int width = scene.size.width;
     std::vector<CPixelTarget::Pixel> pixels(width * scene.size.height,
@@ -419,7 +476,7 @@ std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<co
                                           scene.origin);
     polyline ? plain.DrawPolyline(ends) : plain.DrawLines(ends);
     const CPicture expected(scene.size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * width + x]); });
-    return {canvas.GetPicture(), expected};
+    return {drawn, expected};
 }
 
 TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)

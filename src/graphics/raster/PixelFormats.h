@@ -129,12 +129,14 @@ struct CDIB32BGRIterator
 
     /// Four splits at once in one colour, as BlendSplit would make them one after another. Made for each run of a
     /// line, so that what it keeps of the colour stays in registers.
+    ///
+    /// Two pairs share a vector, whose 16-bit lanes each hold two channels of a pixel: blue and red in the low bytes,
+    /// green and alpha in the high ones. Each half is blended where it lies, so that nothing is unpacked or packed.
     class CSplits
     {
     public:
         explicit CSplits(const Pixel& source)
-            : scaledSource(_mm_slli_epi16(
-                  _mm_unpacklo_epi8(_mm_set1_epi32(std::bit_cast<int>(source)), _mm_setzero_si128()), scaleBits))
+            : lowSource(ScaleSource(source.blue, source.red)), highSource(ScaleSource(source.green, wholeAlpha))
         {
         }
 
@@ -142,50 +144,64 @@ struct CDIB32BGRIterator
         /// pairs must not overlap.
         [[gnu::always_inline]] void Blend(const std::array<Pixel*, 4>& lefts, __m128i shares) const
         {
-            // Each pair's channels in 16-bit lanes, where d + ((s - d) * w >> 8) is d plus the high half of the
-            // product of (d - s) * 128 and -2 * w, both of which fit.
-            const __m128i zero = _mm_setzero_si128();
-            const auto mix = [&](const Pixel* pair, __m128i weights) {
-                const __m128i targets =
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)), zero);
-                const __m128i away = _mm_sub_epi16(_mm_slli_epi16(targets, scaleBits), scaledSource);
-                return _mm_add_epi16(targets, _mm_mulhi_epi16(away, weights));
-            };
-
             // The weights of both pixels of each pair, 255 - share and share, doubled and negated, in the halves of
             // its 32-bit lane: 2 * share - 510 and -2 * share, the second as the high half of the 32-bit difference
-            // 2 * share - 2 * share * 65536. Then each pair's spread over the lanes of its pixels.
+            // 2 * share - 2 * share * 65536. Spread over the two lanes of each pixel, they fall in the order of the
+            // pixels of two pairs.
             constexpr int halfBits = 16;
             const __m128i halves =
                 _mm_add_epi16(_mm_sub_epi32(_mm_slli_epi32(shares, 1), _mm_slli_epi32(shares, halfBits + 1)),
                               _mm_set1_epi32(static_cast<std::uint16_t>(-2 * maxLevel)));
-            const __m128i firstTwo = _mm_unpacklo_epi16(halves, halves);
-            const __m128i lastTwo = _mm_unpackhi_epi16(halves, halves);
-            constexpr int firstOfTwo = 0b01010000;
-            constexpr int secondOfTwo = 0b11111010;
-            __m128i firstPairs = _mm_packus_epi16(mix(lefts[0], _mm_shuffle_epi32(firstTwo, firstOfTwo)),
-                                                  mix(lefts[1], _mm_shuffle_epi32(firstTwo, secondOfTwo)));
-            __m128i lastPairs = _mm_packus_epi16(mix(lefts[2], _mm_shuffle_epi32(lastTwo, firstOfTwo)),
-                                                 mix(lefts[3], _mm_shuffle_epi32(lastTwo, secondOfTwo)));
-
-            // The alphas become the weights.
-            const __m128i rightAlphas = _mm_slli_epi32(shares, 24);
-            const __m128i leftAlphas =
-                _mm_sub_epi32(_mm_set1_epi32(static_cast<int>(std::uint32_t{maxLevel} << 24)), rightAlphas);
-            const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
-            firstPairs = _mm_or_si128(_mm_and_si128(firstPairs, colours), _mm_unpacklo_epi32(leftAlphas, rightAlphas));
-            lastPairs = _mm_or_si128(_mm_and_si128(lastPairs, colours), _mm_unpackhi_epi32(leftAlphas, rightAlphas));
-
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(lefts[0]), firstPairs);
-            _mm_storeh_pi(reinterpret_cast<__m64*>(lefts[1]), _mm_castsi128_ps(firstPairs));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(lefts[2]), lastPairs);
-            _mm_storeh_pi(reinterpret_cast<__m64*>(lefts[3]), _mm_castsi128_ps(lastPairs));
+            const __m128i firstTwo = Load(lefts[0], lefts[1]);
+            const __m128i lastTwo = Load(lefts[2], lefts[3]);
+            Store(lefts[0], lefts[1], Mix(firstTwo, _mm_unpacklo_epi16(halves, halves)));
+            Store(lefts[2], lefts[3], Mix(lastTwo, _mm_unpackhi_epi16(halves, halves)));
         }
 
     private:
         static constexpr int scaleBits = 7;
+        /// The source's alpha as the mix sees it. With the target's alpha taken as 0, the mix leaves each weight in
+        /// its pixel's alpha.
+        static constexpr int wholeAlpha = 256;
 
-        __m128i scaledSource; // In the lanes of a pair.
+        /// Two channels of the source, scaled, in the lanes of both pixels of two pairs.
+        static __m128i ScaleSource(int low, int high)
+        {
+            return _mm_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(low << scaleBits) |
+                                                   (static_cast<std::uint32_t>(high << scaleBits) << 16)));
+        }
+
+        static __m128i Load(const Pixel* first, const Pixel* second)
+        {
+            const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first));
+            return _mm_castps_si128(_mm_loadh_pi(_mm_castsi128_ps(low), reinterpret_cast<const __m64*>(second)));
+        }
+
+        static void Store(Pixel* first, Pixel* second, __m128i pixels)
+        {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(first), pixels);
+            _mm_storeh_pi(reinterpret_cast<__m64*>(second), _mm_castsi128_ps(pixels));
+        }
+
+        /// Four pixels with the weight of each, doubled and negated, in both of its lanes. A channel d becomes
+        /// d + ((s - d) * w >> 8), which is d plus the high half of the product of (d - s) * 128 and -2 * w, both of
+        /// which fit. The high bytes' channels are worked on as d * 256, where they lie, and the target's alpha is
+        /// dropped on the way: a source alpha of 256, scaled, is -32768, whose product with -2 * w leaves w.
+        [[gnu::always_inline]] __m128i Mix(__m128i targets, __m128i weights) const
+        {
+            const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+            const __m128i green = _mm_set1_epi32(0x0000FF00);
+            const __m128i low = _mm_and_si128(targets, lowBytes);
+            const __m128i lowAway = _mm_sub_epi16(_mm_slli_epi16(low, scaleBits), lowSource);
+            const __m128i lowMixed = _mm_add_epi16(low, _mm_mulhi_epi16(lowAway, weights));
+            const __m128i high = _mm_and_si128(targets, green);
+            const __m128i highAway = _mm_sub_epi16(_mm_srli_epi16(high, 8 - scaleBits), highSource);
+            const __m128i highMixed = _mm_add_epi16(high, _mm_slli_epi16(_mm_mulhi_epi16(highAway, weights), 8));
+            return _mm_or_si128(lowMixed, highMixed);
+        }
+
+        __m128i lowSource;  // Blue and red.
+        __m128i highSource; // Green and the alpha.
     };
 #endif
 };

@@ -7,6 +7,7 @@
 #include "graphics/raster/LineClipping.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -21,6 +22,19 @@
 namespace Nuvrel::Graphics
 {
 
+#if defined(__SSE2__)
+/// Whether steep runs use the three-operand encoding of the 128-bit vector instructions: where the processor and the
+/// system run it, unless a test asks for the older encoding, which every 64-bit processor runs.
+inline std::atomic<bool>& UsesThreeOperandVectors()
+{
+    static std::atomic<bool> uses = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    return uses;
+}
+#endif
+
 /// What a rasteriser writes to, in one colour: Set replaces a pixel, and Blend mixes into it with a weight of 1..255.
 template <class T>
 concept PixelTarget = requires(const T& target, int x, int y, int weight) {
@@ -33,8 +47,9 @@ concept PixelTarget = requires(const T& target, int x, int y, int weight) {
 /// writes only to those of pixels within the clip. A target may also offer BlendSplitAt(place, share), which blends
 /// a pixel and the one to its right at once, as BlendAt(place, 255 - share) and BlendAt(right, share) would, for a
 /// share from 1 to 254; GetSplitsOnRows(), whose BlendAt(place, columns, shares) makes four such splits at once, on the
-/// row of a place and the three below it, each at the column and with the share in its 32-bit lane of a vector; and
-/// SetRowAt(place, count), which sets a place and the pixels to its right.
+/// row of a place and the three below it, each at the column and with the share in its 32-bit lane of a vector, and
+/// whose BlendBelow(place, shares) makes them at a place and the three below it; and SetRowAt(place, count), which
+/// sets a place and the pixels to its right.
 template <class T>
 concept DirectPixelTarget =
     PixelTarget<T> && requires(const T& target, typename T::Place place, int x, int y, int weight) {
@@ -471,7 +486,14 @@ private:
         {
             if (end - begin >= shortestRunFourAtOnce)
             {
-                BlendSteepRunFourAtOnce(begin, end, minor, gradient);
+                if (UsesThreeOperandVectors().load(std::memory_order_relaxed))
+                {
+                    BlendSteepRunFourAtOnceWithThreeOperands(begin, end, minor, gradient);
+                }
+                else
+                {
+                    BlendSteepRunFourAtOnce(begin, end, minor, gradient);
+                }
                 return;
             }
         }
@@ -538,6 +560,21 @@ private:
     /// Not inlined: its registers would cost every short run their saving and restoring.
     [[gnu::noinline]] void BlendSteepRunFourAtOnce(int begin, int end, float minor, float gradient) const
     {
+        BlendSteepRunFourAtOnceInline(begin, end, minor, gradient);
+    }
+
+    /// The same instructions in their three-operand encoding, which spares the copies of registers that the older one
+    /// needs for every operand used twice. Still 128 bits wide, also where the compiler would choose wider vectors of
+    /// its own: a wider vector spilled to the stack would need more alignment than the stack of a 64-bit Windows
+    /// thread has.
+    [[gnu::noinline, gnu::target("avx,prefer-vector-width=128")]] void BlendSteepRunFourAtOnceWithThreeOperands(
+        int begin, int end, float minor, float gradient) const
+    {
+        BlendSteepRunFourAtOnceInline(begin, end, minor, gradient);
+    }
+
+    [[gnu::always_inline]] void BlendSteepRunFourAtOnceInline(int begin, int end, float minor, float gradient) const
+    {
         constexpr EMajorAxis axis = EMajorAxis::Vertical;
         constexpr int group = 4;
         const Target memory = target;
@@ -551,30 +588,76 @@ private:
             const int whole = static_cast<int>(at);
             return whole >= low && whole < high;
         };
-        if (even && pairWithin(minor) && pairWithin(minor + static_cast<float>(count - 1) * *even))
+        if (even && low >= 0 && pairWithin(minor) && pairWithin(minor + static_cast<float>(count - 1) * *even))
         {
             const float step = *even;
             const auto splits = memory.GetSplitsOnRows();
             const __m128 levels = _mm_set1_ps(static_cast<float>(maxLevel));
             const __m128 groupStep = _mm_set1_ps(group * step);
             __m128 minors = _mm_add_ps(_mm_set1_ps(minor), _mm_set_ps(3 * step, 2 * step, step, 0.0f));
+            // A dense trace's steep runs keep to one column for many rows. Where four rows do, their pairs lie
+            // straight below each other, and their places need not be taken from the vector. Their fractions are
+            // then those from the column itself, which the check of the column needs anyway: a fraction below 1
+            // whose level is above 0 lies in the column, where the clip, and so the column, starts at 0 or beyond.
+            __m128i column = _mm_set1_epi32(static_cast<int>(minor));
+            __m128 columnAt = _mm_cvtepi32_ps(column);
+            auto pairs = Advance<axis>(memory, line, 0, static_cast<int>(minor));
+            const __m128 ones = _mm_set1_ps(1.0f);
+            // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
+            const auto toShares = [levels](__m128 fractions) {
+                return _mm_cvttps_epi32(_mm_mul_ps(levels, fractions));
+            };
+            const auto inColumnOf = [ones](__m128 fractions, __m128i shares) {
+                return _mm_and_si128(_mm_cmpgt_epi32(shares, _mm_setzero_si128()),
+                                     _mm_castps_si128(_mm_cmplt_ps(fractions, ones)));
+            };
+            constexpr int allFour = (1 << group) - 1;
             for (; end - major >= group; major += group, minors = _mm_add_ps(minors, groupStep))
             {
-                // As Fraction and ToLevel make them. A fraction below 1 never reaches a level of 255.
-                const __m128i wholes = _mm_cvttps_epi32(minors);
-                const __m128i shares =
-                    _mm_cvttps_epi32(_mm_mul_ps(levels, _mm_sub_ps(minors, _mm_cvtepi32_ps(wholes))));
-                const auto rows = line;
-                line = Advance<axis>(memory, line, group, 0);
-                const __m128i weighted = _mm_cmpgt_epi32(shares, _mm_setzero_si128());
-                if (_mm_movemask_ps(_mm_castsi128_ps(weighted)) == (1 << group) - 1) [[likely]]
+                const __m128 fractions = _mm_sub_ps(minors, columnAt);
+                const __m128i shares = toShares(fractions);
+                const __m128i inColumn = inColumnOf(fractions, shares);
+                // Eight rows in one column are checked at once.
+                if (end - major >= 2 * group)
                 {
-                    splits.BlendAt(rows, wholes, shares);
+                    const __m128 nextMinors = _mm_add_ps(minors, groupStep);
+                    const __m128 nextFractions = _mm_sub_ps(nextMinors, columnAt);
+                    const __m128i nextShares = toShares(nextFractions);
+                    const __m128i bothInColumn = _mm_and_si128(inColumn, inColumnOf(nextFractions, nextShares));
+                    if (_mm_movemask_ps(_mm_castsi128_ps(bothInColumn)) == allFour) [[likely]]
+                    {
+                        splits.BlendBelow(pairs, shares);
+                        splits.BlendBelow(Advance<axis>(memory, pairs, group, 0), nextShares);
+                        line = Advance<axis>(memory, line, 2 * group, 0);
+                        pairs = Advance<axis>(memory, pairs, 2 * group, 0);
+                        major += group;
+                        minors = nextMinors;
+                        continue;
+                    }
+                }
+                const auto rows = line;
+                const auto columnPairs = pairs;
+                line = Advance<axis>(memory, line, group, 0);
+                pairs = Advance<axis>(memory, pairs, group, 0);
+                if (_mm_movemask_ps(_mm_castsi128_ps(inColumn)) == allFour)
+                {
+                    splits.BlendBelow(columnPairs, shares);
+                    continue;
+                }
+                const __m128i wholes = _mm_cvttps_epi32(minors);
+                const __m128i ownShares = toShares(_mm_sub_ps(minors, _mm_cvtepi32_ps(wholes)));
+                if (_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(ownShares, _mm_setzero_si128()))) == allFour)
+                {
+                    splits.BlendAt(rows, wholes, ownShares);
                 }
                 else
                 {
                     BlendFourSingly(major, minors, rows);
                 }
+                constexpr int lastLane = 0b11111111;
+                column = _mm_shuffle_epi32(wholes, lastLane);
+                columnAt = _mm_cvtepi32_ps(column);
+                pairs = Advance<axis>(memory, line, 0, _mm_cvtsi128_si32(column));
             }
             minor += static_cast<float>(major - begin) * step;
         }

@@ -128,7 +128,7 @@ private:
         {
         public:
             explicit CSplitsOnRows(const CMemoryTarget& target)
-                : splits(target.color), rowOffsets([&] {
+                : splits(target.color), rowStep(target.pixels.GetRowStep()), rowOffsets([&] {
                       const auto rowStep = static_cast<std::int32_t>(target.pixels.GetRowStep());
                       return _mm_set_epi32(3 * rowStep, 2 * rowStep, rowStep, 0);
                   }())
@@ -151,8 +151,16 @@ private:
                              shares);
             }
 
+            /// From the place of a pair on the first row, and the three below it, with the share in each 32-bit lane.
+            [[gnu::always_inline]] void BlendBelow(Place pair, __m128i shares) const
+            {
+                const auto below = [&](int rows) { return reinterpret_cast<Pixel*>(pair + rows * rowStep); };
+                splits.Blend({below(0), below(1), below(2), below(3)}, shares);
+            }
+
         private:
             typename Format::CSplits splits;
+            std::ptrdiff_t rowStep;
             __m128i rowOffsets;
         };
 
