@@ -16,6 +16,10 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -127,6 +131,161 @@ TEST(BarGraph, DrawnAgainAllocatesNothingForAnyCountOfBars)
             graphics.Draw(*canvas, nullptr);
             EXPECT_EQ(allocations.GetCount(), 0) << positions << " bars" << (antiAlias ? ", smoothed" : "");
         }
+    }
+}
+
+/// A picture of a graph that, like a window, repaints only the parts that the graph asks for: first the background
+/// there, then the graph clipped to them.
+class CPartlyRepaintedPicture
+{
+public:
+    explicit CPartlyRepaintedPicture(CCurveGraphics& graphics)
+        : graphics(graphics), canvas(graphics.GetSize(), black),
+          subscription(
+              graphics.GetRedrawEvents().Subscribe([this](const C2DRectangle& area) { asked.push_back(area); }))
+    {
+    }
+
+    /// What was asked since the last call, which it then repaints.
+    std::vector<C2DRectangle> Repaint()
+    {
+        for (const C2DRectangle& area : asked)
+        {
+            const CScopedSurfaceState state(*canvas);
+            canvas->IntersectClip(area);
+            canvas->SetBackgroundColor(ToColor(black));
+            canvas->FillRectangle(area);
+            const CSimple2DRegion region(area);
+            graphics.Draw(*canvas, &region);
+        }
+        return std::exchange(asked, {});
+    }
+
+    CPicture GetPicture() const { return canvas.GetPicture(); }
+
+private:
+    CCurveGraphics& graphics;
+    CCanvas canvas;
+    std::vector<C2DRectangle> asked;
+    Core::CCallbackHelper subscription;
+};
+
+TEST(BarGraph, AChangeOfTheValuesRepaintsOnlyTheBarsThatMovedAndLooksAsIfRepaintedWhole)
+{
+    // One bar for each pixel along the axis, whose heights are set by hand.
+    constexpr int bars = 31;
+    std::vector<double> heights(bars, 0.0);
+    CTestCurve curve({}, RealInfo(0, 1), RealInfo(-1, 1));
+    const auto publish = [&curve, &heights] {
+        curve.SetBody([&heights](double x) { return heights[std::clamp(std::lround(x * (bars - 1)), 0L, bars - 1L)]; });
+    };
+    unsigned noise = 12345;
+    const auto shuffle = [&heights, &noise] {
+        for (double& height : heights)
+        {
+            noise = noise * 1103515245 + 12345;
+            height = static_cast<double>(noise >> 8 & 0xFFFF) / 0x8000 - 1.0;
+        }
+    };
+
+    enum class EAsks
+    {
+        Whole,
+        Parts,
+        Nothing,
+        NothingUnlessSmoothed,
+        Anything
+    };
+    for (const bool vertical : {true, false})
+    {
+        for (const bool antiAlias : {false, true})
+        {
+            CGUICurveViewer graph(curve);
+            graph.GetViewer().SetVertical(vertical);
+            graph.SetSize(vertical ? C2DSize(41, bars) : C2DSize(bars, 41));
+            const C2DRectangle bounds({}, graph.GetSize());
+            CCurveGraphics& graphics = graph.GetGraphics();
+            graphics.SetColor(ToColor(red));
+            graphics.SetGraphStyle(bargraph);
+            graphics.SetAntiAlias(antiAlias);
+            CPartlyRepaintedPicture picture(graphics);
+            Controls::IParamViewerConfig& xAxis = graph.GetViewer().GetXConfig();
+            Controls::IParamViewerConfig& yAxis = graph.GetViewer().GetYConfig();
+            shuffle();
+
+            const std::tuple<const char*, std::function<void()>, EAsks> steps[] = {
+                {"first", [] {}, EAsks::Whole},
+                {"grow", [&] { heights[0] += 0.3, heights[5] += 0.1, heights[bars - 1] = 1; }, EAsks::Parts},
+                {"shrink", [&] { heights[0] = 0, heights[6] *= 0.5, heights[bars - 1] = -0.05; }, EAsks::Parts},
+                {"unchanged", [] {}, EAsks::Nothing},
+                {"a hair", [&] { heights[10] += 1e-9; }, EAsks::NothingUnlessSmoothed},
+                {"beyond and missing", [&] { heights[3] = 1e30, heights[4] = notANumber, heights[8] = -infinity; },
+                 EAsks::Parts},
+                {"back", [&] { heights[3] = heights[4] = heights[8] = 0.2; }, EAsks::Parts},
+                {"all", shuffle, EAsks::Anything},
+                {"zoomed",
+                 [&] {
+                     xAxis.SetZoom(2);
+                     xAxis.SetOffset(0.3);
+                     yAxis.SetZoom(1.5);
+                 },
+                 EAsks::Whole},
+                {"zoomed, grow", [&] { heights[12] += 0.2, heights[13] += 0.2, heights[20] += 0.05; }, EAsks::Parts},
+                {"zoomed, shrink", [&] { heights[12] = 0, heights[20] = 0; }, EAsks::Parts},
+            };
+            for (const auto& [name, step, asks] : steps)
+            {
+                const std::string context =
+                    std::string(name) + (vertical ? ", vertical" : "") + (antiAlias ? ", smoothed" : "");
+                step();
+                publish();
+                const std::vector<C2DRectangle> asked = picture.Repaint();
+                EXPECT_EQ(picture.GetPicture(), Render(graphics)) << context;
+                if (asks == EAsks::Whole)
+                {
+                    EXPECT_THAT(asked, testing::Contains(bounds)) << context;
+                }
+                else if (asks == EAsks::Nothing || (asks == EAsks::NothingUnlessSmoothed && !antiAlias))
+                {
+                    EXPECT_THAT(asked, IsEmpty()) << context;
+                }
+                else if (asks == EAsks::Parts)
+                {
+                    EXPECT_THAT(asked, testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::Ne(bounds))))
+                        << context;
+                }
+            }
+        }
+    }
+}
+
+TEST(BarGraph, RepaintsWholeForAnythingButTheValues)
+{
+    CTestCurve curve(Constant(0.5), RealInfo(0, 1), RealInfo(-1, 1));
+    CTestCurve other(Constant(0.5), RealInfo(0, 1), RealInfo(-1, 1));
+    CGUICurveViewer graph(curve);
+    graph.SetSize({31, 21});
+    CCurveGraphics& graphics = graph.GetGraphics();
+    graphics.SetGraphStyle(bargraph);
+    const C2DRectangle bounds({}, graph.GetSize());
+    CPartlyRepaintedPicture picture(graphics);
+
+    const std::pair<const char*, std::function<void()>> causes[] = {
+        {"colour", [&] { graphics.SetColor(ToColor(green)); }},
+        {"smoothing", [&] { graphics.SetAntiAlias(true); }},
+        {"zoom", [&] { graph.GetViewer().GetYConfig().SetZoom(2); }},
+        {"offset", [&] { graph.GetViewer().GetXConfig().SetOffset(0.2); }},
+        {"sample rate", [&] { graphics.SetSampleRate(0.5); }},
+        {"another curve", [&] { graph.GetViewer().Connect(other); }},
+        {"orientation", [&] { graph.GetViewer().SetVertical(true); }},
+    };
+    for (const auto& [name, cause] : causes)
+    {
+        curve.SetBody(Constant(0.5));
+        picture.Repaint();
+        cause();
+        EXPECT_THAT(picture.Repaint(), testing::Contains(bounds)) << name;
+        EXPECT_EQ(picture.GetPicture(), Render(graphics)) << name;
     }
 }
 
@@ -462,6 +621,8 @@ TEST_F(CurveGraph, HugeCountsAreLimitedAndStillCoverTheAxis)
     graphics.SetGraphStyle(bargraph);
     graphics.SetAntiAlias(true);
     curve.SetBody(Constant(0));
+    // A change of the values evaluates the bars at once, to find those that moved; the draw counts on its own.
+    curve.TakeArguments();
     expectLimited();
 }
 

@@ -144,6 +144,16 @@ public:
         path.DrawLines(surface);
     }
 
+    /// Calls `visit` with the base and the tip of each bar, in their order along the x axis.
+    template <class Visit>
+    void VisitBars(Visit visit)
+    {
+        PlaceBars();
+        const double base = viewer.GetYConfig().GetDefaultPosition(false);
+        for (std::size_t bar = 0; bar < distances.size(); ++bar)
+            visit(Place(distances[bar], base), Place(distances[bar], values[bar]));
+    }
+
 private:
     /// How many positions go through the axes and the curve together. The numbers of a chunk stay in the nearest
     /// cache of the processor from the first stage to the last, and a call for each stage costs little among them.
@@ -261,6 +271,12 @@ private:
 
     void AddBars()
     {
+        VisitBars([this](const CPlotPoint& base, const CPlotPoint& tip) { path.AddBar(base, tip); });
+    }
+
+    /// The distance of each bar along the x axis, and its value.
+    void PlaceBars()
+    {
         std::optional<float> previous;
         const int end = !sampling.stepped    ? maxCurvePositions
                         : sampling.afterView ? sampling.count - 1
@@ -278,9 +294,6 @@ private:
         }
 
         GetValues();
-        const double base = viewer.GetYConfig().GetDefaultPosition(false);
-        for (std::size_t bar = 0; bar < distances.size(); ++bar)
-            path.AddBar(Place(distances[bar], base), Place(distances[bar], values[bar]));
     }
 
     const Controls::ICurveViewer& viewer;
@@ -296,6 +309,39 @@ private:
     int columnEnd = 0;
 };
 
+/// The two ends of a bar, or nothing where no bar is drawn. Whole pixels are kept as floats too, which holds them
+/// exactly.
+using CBarEnds = std::optional<std::array<C2DFloatPoint, 2>>;
+
+/// More parts than this to repaint are asked for as the one rectangle around them all.
+constexpr std::size_t maxBarParts = 8;
+
+/// Adds the ends of each bar that the renderer would draw, in order.
+template <class Point>
+void CollectBars(TCurveRenderer<Point>&& renderer, std::vector<CBarEnds>& bars)
+{
+    renderer.VisitBars([&bars](const CPlotPoint& base, const CPlotPoint& tip) {
+        const auto ends = TPlotPath<Point>::GetBarEnds(base, tip);
+        if (!ends)
+            bars.emplace_back();
+        else
+            bars.emplace_back(
+                std::array{C2DFloatPoint(static_cast<float>((*ends)[0].x), static_cast<float>((*ends)[0].y)),
+                           C2DFloatPoint(static_cast<float>((*ends)[1].x), static_cast<float>((*ends)[1].y))});
+    });
+}
+
+/// The pixels that a bar may touch: those from one end to the other, and a smoothed bar's neighbours all round.
+C2DRectangle GetBarCover(const std::array<C2DFloatPoint, 2>& ends, bool antiAliased)
+{
+    const int margin = antiAliased ? 1 : 0;
+    const auto [left, right] = std::minmax(ends[0].x, ends[1].x);
+    const auto [top, bottom] = std::minmax(ends[0].y, ends[1].y);
+    // The ends are limited to a few thousand pixels, far inside an int.
+    return {C2DPoint(static_cast<int>(std::floor(left)) - margin, static_cast<int>(std::floor(top)) - margin),
+            C2DPoint(static_cast<int>(std::ceil(right)) + margin, static_cast<int>(std::ceil(bottom)) + margin)};
+}
+
 } // namespace
 
 struct CCurveGraphics::CScratch
@@ -306,14 +352,130 @@ struct CCurveGraphics::CScratch
     std::vector<float> distances;
 };
 
+struct CCurveGraphics::CShownBars
+{
+    /// Whether the bars are known; nothing else is then, and the next change repaints everything.
+    bool known = false;
+    const Objects::IConstCaptureCurve* curve = nullptr;
+    C2DSize size;
+    bool antiAliased = false;
+    std::vector<CBarEnds> bars;
+    std::vector<CBarEnds> latest;    ///< Those of the values now, while they are compared.
+    std::vector<C2DRectangle> parts; ///< What differs between the two.
+
+    /// Finds the parts of the graph where the latest bars differ from those shown, each holding the old bar and the
+    /// new one. Bars that lie next to each other along the x axis share a part.
+    void FindMoved(bool vertical, const C2DRectangle& bounds);
+};
+
+void CCurveGraphics::CShownBars::FindMoved(bool vertical, const C2DRectangle& bounds)
+{
+    for (std::size_t bar = 0; bar < bars.size(); ++bar)
+    {
+        const CBarEnds& before = bars[bar];
+        const CBarEnds& after = latest[bar];
+        if (before == after)
+            continue;
+
+        std::optional<C2DRectangle> cover;
+        for (const CBarEnds* ends : {&before, &after})
+        {
+            if (!*ends)
+                continue;
+            const C2DRectangle part = GetBarCover(**ends, antiAliased);
+            if (cover)
+                cover->Union(part);
+            else
+                cover = part;
+        }
+        C2DRectangle part = C2DRectangle::Intersection(*cover, bounds);
+        if (part.IsEmpty())
+            continue;
+        // A clip that cuts a smoothed line along its length shades its pixels at the cut differently, so these parts
+        // take in whole bars, across the graph.
+        if (antiAliased && vertical)
+            part.x = bounds.x, part.width = bounds.width;
+        else if (antiAliased)
+            part.y = bounds.y, part.height = bounds.height;
+        const bool adjoins =
+            !parts.empty() && (vertical ? part.y <= parts.back().GetBottom() : part.x <= parts.back().GetRight());
+        if (adjoins)
+            parts.back().Union(part);
+        else
+            parts.push_back(part);
+    }
+
+    if (parts.size() > maxBarParts)
+    {
+        C2DRectangle around = parts.front();
+        for (const C2DRectangle& part : parts)
+            around.Union(part);
+        parts.assign(1, around);
+    }
+}
+
 CCurveGraphics::CCurveGraphics(const Controls::ICurveViewer& viewer)
-    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer), scratch(std::make_unique<CScratch>())
+    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer), scratch(std::make_unique<CScratch>()),
+      shownBars(std::make_unique<CShownBars>())
 {
     NotifyExtraPixelsOn(viewer.GetZoomChangedEventProvider());
-    RedrawOn(viewer.GetChangedEventProvider());
+
+    // Whatever asks for a repaint but the bars themselves may have changed more than their places.
+    const auto forgetBars = [this] { shownBars->known = false; };
+    subscriptions.push_back(GetRedrawEvents().Subscribe([this, forgetBars](const C2DRectangle&) {
+        if (!requestingBars)
+            forgetBars();
+    }));
+    subscriptions.push_back(GetSizeEvents().Subscribe(forgetBars));
+    subscriptions.push_back(viewer.GetAxesChangedEventProvider().Subscribe(forgetBars));
+    subscriptions.push_back(viewer.GetChangedEventProvider().Subscribe([this] { OnViewerChanged(); }));
 }
 
 CCurveGraphics::~CCurveGraphics() = default;
+
+void CCurveGraphics::OnViewerChanged()
+{
+    if (graphStyle == EGraphStyle::Bargraph)
+        RequestBarsRedraw();
+    else
+        RequestRedraw();
+}
+
+void CCurveGraphics::RequestBarsRedraw()
+{
+    CShownBars& shown = *shownBars;
+    shown.latest.clear();
+    if (const std::optional<CSampling> sampling = PlanSampling(viewer, GetSize(), sampleRate))
+    {
+        if (IsAntiAlias())
+            CollectBars(
+                TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances),
+                shown.latest);
+        else
+            CollectBars(
+                TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values, scratch->distances),
+                shown.latest);
+    }
+
+    const bool comparable = shown.known && shown.curve == &viewer.GetCurve() && shown.size == GetSize() &&
+                            shown.antiAliased == IsAntiAlias() && shown.bars.size() == shown.latest.size();
+    shown.parts.clear();
+    if (comparable)
+        shown.FindMoved(viewer.IsVertical(), GetBounds());
+
+    std::swap(shown.bars, shown.latest);
+    shown.curve = &viewer.GetCurve();
+    shown.size = GetSize();
+    shown.antiAliased = IsAntiAlias();
+
+    requestingBars = true;
+    if (!comparable)
+        RequestRedraw();
+    for (const C2DRectangle& part : shown.parts)
+        RequestRedraw(part);
+    requestingBars = false;
+    shown.known = true;
+}
 
 void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 {

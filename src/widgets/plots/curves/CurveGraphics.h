@@ -4,6 +4,7 @@
 #include "widgets/plots/curves/TraceGraphics.h"
 
 #include <memory>
+#include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -15,6 +16,9 @@ namespace Nuvrel::DataModel::GUIWidgets
 /// A stepped x axis has one position for each step in view; a continuous one has what the sample rate says.
 ///
 /// With a vertical viewer the x axis runs downwards and the values rightwards.
+///
+/// When only the values of the curve change, bars ask for the parts of the graph where a bar moved, and nothing when
+/// none did; each part holds the old bar and the new one. Anything else that changes the picture asks for all of it.
 class CCurveGraphics : public CTraceGraphics
 {
 public:
@@ -45,10 +49,23 @@ private:
     /// every frame.
     struct CScratch;
 
+    /// The bars as the next paint shows them, which a change of the values is compared with.
+    struct CShownBars;
+
+    /// After any change of the viewer: of the values, of an axis or of the curve.
+    void OnViewerChanged();
+
+    /// Asks for the parts where the bars now differ from those shown, or for everything when more than the bars'
+    /// places may have changed. Either way the bars are then taken as shown.
+    void RequestBarsRedraw();
+
     const Controls::ICurveViewer& viewer;
     EGraphStyle graphStyle = EGraphStyle::Curve;
     float sampleRate = 1;
     std::unique_ptr<CScratch> scratch;
+    std::unique_ptr<CShownBars> shownBars;
+    bool requestingBars = false; ///< While this object asks for the parts of its own bars.
+    std::vector<Core::CCallbackHelper> subscriptions;
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

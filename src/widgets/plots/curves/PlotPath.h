@@ -4,7 +4,9 @@
 #include "widgets/plots/PlotGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -106,14 +108,19 @@ public:
         column.count += count - 1;
     }
 
+    /// The ends of a line that stands alone, as AddBar keeps them, or nothing for one that it leaves out.
+    static std::optional<std::array<Point, 2>> GetBarEnds(const CPlotPoint& base, const CPlotPoint& tip)
+    {
+        if (!IsDefined(base) || !IsDefined(tip) || Limit(base) == Limit(tip))
+            return std::nullopt;
+        return std::array{Limit(base), Limit(tip)};
+    }
+
     /// Adds a line that stands alone, unless it has no length. All of them go to the surface in one call.
     void AddBar(const CPlotPoint& base, const CPlotPoint& tip)
     {
-        if (!IsDefined(base) || !IsDefined(tip) || Limit(base) == Limit(tip))
-            return;
-
-        bars.push_back(Limit(base));
-        bars.push_back(Limit(tip));
+        if (const auto ends = GetBarEnds(base, tip))
+            bars.insert(bars.end(), ends->begin(), ends->end());
     }
 
     void DrawLines(Graphics::IDrawSurface& surface)
