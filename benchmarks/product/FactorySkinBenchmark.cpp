@@ -155,9 +155,8 @@ void TickWithNoise(benchmark::State& state)
         editor.Tick();
 }
 
-// The opening span, whose traces are smoothed; spans whose plain traces cross each column a few times, up to the
-// longest whose columns are still drawn segment by segment; the whole second. Frozen, the display has nothing to draw,
-// whatever the span.
+// The opening span, whose traces are smoothed; spans whose plain traces hold one to seven samples in each column; the
+// whole second, with about seventy. Frozen, the display has nothing to draw, whatever the span.
 BENCHMARK(TickWithNoise)
     ->Args({10, 0})
     ->Args({20, 0})
