@@ -155,10 +155,11 @@ void TickWithNoise(benchmark::State& state)
         editor.Tick();
 }
 
-// The opening span; the longest span whose traces are smoothed, which then cross the screen several times for each
-// column, and one halfway to it; the whole second. Frozen, the display has nothing to draw, whatever the span.
+// The opening span, whose traces are smoothed; spans whose plain traces hold one to seven samples in each column; the
+// whole second, with about seventy. Frozen, the display has nothing to draw, whatever the span.
 BENCHMARK(TickWithNoise)
     ->Args({10, 0})
+    ->Args({20, 0})
     ->Args({50, 0})
     ->Args({99, 0})
     ->Args({1000, 0})
