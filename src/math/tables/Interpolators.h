@@ -88,7 +88,7 @@ struct TConstrainedSplineInterpolator
             CPlaces places;
             const auto run = Locate(entries, positions.subspan(first, size), places);
             if (run && places.onSamples && GivesItsSamples(entries, *run, static_cast<int>(size)))
-                std::ranges::copy(entries.subspan(*run, size), results.begin() + static_cast<std::ptrdiff_t>(first));
+                CopySamples(entries.data() + *run, results.subspan(first, size));
             else if (run)
                 InterpolateAlong(entries, *run, places, results.subspan(first, size));
             else
@@ -195,6 +195,22 @@ private:
             using FourDoubles [[gnu::vector_size(32)]] = double;
             const FourDoubles wide = __builtin_convertvector(numbers, FourDoubles);
             return __builtin_shufflevector(wide, wide, Pair, Pair + 1);
+        }
+    }
+
+    /// The samples from `first` on into `results`, in double precision, a vector at a time.
+    static void CopySamples(const Value* first, std::span<double> results)
+    {
+        for (std::size_t index = 0; index < results.size(); index += lanes)
+        {
+            const Vector samples = Load(first + index);
+            const DoubleVector low = Widen<0>(samples);
+            std::memcpy(results.data() + index, &low, sizeof(low));
+            if constexpr (lanes == 4)
+            {
+                const DoubleVector high = Widen<2>(samples);
+                std::memcpy(results.data() + index + 2, &high, sizeof(high));
+            }
         }
     }
 
