@@ -120,8 +120,8 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
             ASSERT_TRUE(PumpUntil([&] { return trace().height == 1; }));
             const int top = trace().y;
 
-            // One sample at full scale in silence, some way back. Placed a step of the samples apart, positions
-            // fell further from the samples the older these were, and drew the spike lower, by half at a second.
+            // One sample at full scale in silence, some way back, reaches the same row. A position that fell
+            // between it and a neighbour would read the curve there, and draw it lower.
             Signal spike(second);
             spike[second - 1 - static_cast<int>(milliseconds * second / 1000 * back)] = 1;
             stream(spike);

@@ -393,7 +393,7 @@ TEST(WaveformGraph, AStepForEachSampleOfTheRingReadsTheSamplesThemselvesAtAnySpa
             const std::vector<double> arguments = curve.TakeArguments();
             ASSERT_GE(arguments.size(), span * sampleRate / 1000);
 
-            // Consecutive samples up to the newest, each read as it was captured, also many at a time.
+            // Consecutive samples up to the newest, each read as it was captured, alone and many at a time.
             std::vector<double> values = arguments;
             ring.GetValues(values);
             const long newest = sampleRate - 1;
@@ -403,7 +403,8 @@ TEST(WaveformGraph, AStepForEachSampleOfTheRingReadsTheSamplesThemselvesAtAnySpa
             {
                 const long step = oldest + static_cast<long>(index);
                 ASSERT_EQ(arguments[index], -1 + static_cast<double>(step) / newest) << index;
-                misread += values[index] != samples[(step + ring.offset) % sampleRate];
+                const double sample = samples[(step + ring.offset) % sampleRate];
+                misread += values[index] != sample || ring.GetValue(arguments[index]) != sample;
             }
             EXPECT_EQ(misread, 0);
         }
