@@ -88,6 +88,49 @@ TEST_F(ProductEditorTest, ShowsTheLiveWaveformsAndHistogramsOfBothChannelsWithou
     EXPECT_GT(picture.CountColor(0x8C6204), 100) << "the second's";
 }
 
+TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
+{
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
+    editor.SetVisible(true);
+    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
+
+    // The screen, without the histograms at its right, and what the first channel's trace covers there.
+    const Core::C2DRectangle screen{80, 30, 660, 380};
+    const auto trace = [&] {
+        return host.Capture().Crop(screen).Find([](ARGB color) { return IsChannelColor(color, true); });
+    };
+    // A second of the left channel, whose last sample is drawn at the right edge; the right one is silent.
+    const int second = static_cast<int>(CTestInstance::SampleRate);
+    const auto stream = [&](const Signal& left) {
+        CAudioBuffer buffer({left, Signal(second)});
+        product.instance.Process(buffer);
+    };
+
+    for (const double milliseconds : {10.0, 100.0, 1000.0})
+    {
+        span.SetValue(milliseconds);
+        for (const double back : {0.5, 0.9})
+        {
+            SCOPED_TRACE(testing::Message() << milliseconds << " ms, " << back << " of the span back");
+
+            // Full scale throughout is a flat line at the top.
+            stream(Signal(second, 1.0f));
+            ASSERT_TRUE(PumpUntil([&] { return trace().height == 1; }));
+            const int top = trace().y;
+
+            // One sample at full scale in silence, some way back, reaches the same row. A position that fell
+            // between it and a neighbour would read the curve there, and draw it lower.
+            Signal spike(second);
+            spike[second - 1 - static_cast<int>(milliseconds * second / 1000 * back)] = 1;
+            stream(spike);
+            ASSERT_TRUE(PumpUntil([&] { return trace().height > 40; })) << "the spike is drawn";
+            EXPECT_EQ(trace().y, top);
+        }
+    }
+}
+
 TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndone)
 {
     CAudioPluginSkinGUI& editor = GetEditor();

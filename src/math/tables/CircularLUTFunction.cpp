@@ -174,15 +174,43 @@ inline auto TCircularLUTFunction<Table>::IsHidden(Number position) const
     return limit > currentIndex ? fromLimit | beforeOldest : fromLimit & beforeOldest;
 }
 
-/// The position in the ring of `x`, which has the precision of the samples.
+/// The position in the ring of the position `inTable` in the table, which has the precision of the samples.
 template <class Table>
 template <class Number>
-inline Number TCircularLUTFunction<Table>::GetRingPosition(Number x) const
+inline Number TCircularLUTFunction<Table>::GetRingPosition(Number inTable) const
 {
-    const Table& table = function.table;
-    const auto length = static_cast<Value>(table.GetCount());
-    const Number position = table.GetPosition(x) + static_cast<Value>(offset);
+    const auto length = static_cast<Value>(function.table.GetCount());
+    const Number position = inTable + static_cast<Value>(offset);
     return position >= length ? position - length : position;
+}
+
+/// The position in the table of `x`, found in double precision and then rounded once to that of the samples, so that
+/// an argument that lies on a sample gives its position exactly: rounded to a `float` first, it could lie some
+/// thousandths of a step beside it in a ring of a second, and read the curve between two samples.
+template <class Table>
+inline auto TCircularLUTFunction<Table>::FindPosition(double x) const -> Value
+{
+    return static_cast<Value>(function.table.GetPrecisePosition(x));
+}
+
+/// The same for a vector of arguments from `x` on, two at a time.
+template <class Table>
+inline auto TCircularLUTFunction<Table>::FindPositions(const double* x) const -> Vector
+{
+    using Pair [[gnu::vector_size(16)]] = double;
+    const auto find = [this, x](int first) {
+        Pair arguments;
+        std::memcpy(&arguments, x + first, sizeof(arguments));
+        return function.table.GetPrecisePosition(arguments);
+    };
+    if constexpr (lanes == 2)
+        return find(0);
+    else
+    {
+        using Half [[gnu::vector_size(8)]] = Value;
+        return __builtin_shufflevector(__builtin_convertvector(find(0), Half), __builtin_convertvector(find(2), Half),
+                                       0, 1, 2, 3);
+    }
 }
 
 template <class Table>
@@ -193,7 +221,7 @@ double TCircularLUTFunction<Table>::GetValue(double x) const
     {
         return 0;
     }
-    const Value position = GetRingPosition(static_cast<Value>(x));
+    const Value position = GetRingPosition(FindPosition(x));
     return IsHidden(position) ? table[currentIndex] : table.GetValueAtPosition(position);
 }
 
@@ -209,11 +237,8 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
 
     // The positions of a block are found a vector at a time, and the spline reads them all at once. A hidden
     // position is read as any other and then gives way to the oldest sample; a block of them only is not read.
-    using Vector [[gnu::vector_size(16)]] = Value;
     using MaskLane = std::conditional_t<sizeof(Value) == sizeof(std::int32_t), std::int32_t, std::int64_t>;
     using Mask [[gnu::vector_size(16)]] = MaskLane;
-    using Arguments [[gnu::vector_size(sizeof(Vector) / sizeof(Value) * sizeof(double))]] = double;
-    constexpr std::size_t lanes = sizeof(Vector) / sizeof(Value);
     constexpr std::size_t blockSize = 256;
     const bool hides = limit != currentIndex;
     const double oldest = table[currentIndex];
@@ -227,9 +252,7 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
         Mask allHidden = ~Mask{};
         for (std::size_t index = 0; index < whole; index += lanes)
         {
-            Arguments x;
-            std::memcpy(&x, block.data() + index, sizeof(x));
-            const Vector position = GetRingPosition(__builtin_convertvector(x, Vector));
+            const Vector position = GetRingPosition(FindPositions(block.data() + index));
             std::memcpy(positions.data() + index, &position, sizeof(position));
             if (hides)
             {
@@ -241,7 +264,7 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
         }
         for (std::size_t index = whole; index < block.size(); ++index)
         {
-            positions[index] = GetRingPosition(static_cast<Value>(block[index]));
+            positions[index] = GetRingPosition(FindPosition(block[index]));
             hidden[index] = hides && IsHidden(positions[index]) ? -1 : 0;
             someHidden[0] |= hidden[index];
             allHidden[0] &= hidden[index];

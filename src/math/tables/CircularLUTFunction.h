@@ -105,9 +105,15 @@ private:
     void StartNextTurn();
     bool IsValidPosition(int position) const { return position >= 0 && position <= GetCount(); }
 
-    // Both evaluations share these, whose `Number` is `Value` or a vector of them.
+    /// The samples that fill 16 bytes, whose positions are found together.
+    using Vector [[gnu::vector_size(16)]] = Value;
+    static constexpr int lanes = sizeof(Vector) / sizeof(Value);
+
+    // Both evaluations share these, whose `Number` is `Value` or a `Vector`.
+    Value FindPosition(double x) const;
+    Vector FindPositions(const double* x) const;
     template <class Number>
-    Number GetRingPosition(Number x) const;
+    Number GetRingPosition(Number inTable) const;
     template <class Number>
     auto IsHidden(Number position) const;
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -72,8 +74,9 @@ struct TConstrainedSplineInterpolator
     ///
     /// A plot reads about one position for each sample, so that a block of positions mostly lies on as many
     /// consecutive curves: their samples are then read as vectors, and the slope at each sample is worked out once
-    /// for the two curves that meet there. Other positions go through the same instructions several at a time, as
-    /// the arithmetic of one is a long chain that leaves the processor waiting.
+    /// for the two curves that meet there. Where those positions lie on the samples themselves, the curves give the
+    /// samples, which are then copied. Other positions go through the same instructions several at a time, as the
+    /// arithmetic of one is a long chain that leaves the processor waiting.
     static void InterpolateEach(std::span<const Value> entries, std::span<const Position> positions,
                                 std::span<double> results)
         requires std::is_same_v<Value, Position>
@@ -84,7 +87,9 @@ struct TConstrainedSplineInterpolator
             const std::size_t size = std::min(blockSize, whole - first);
             CPlaces places;
             const auto run = Locate(entries, positions.subspan(first, size), places);
-            if (run)
+            if (run && places.onSamples && GivesItsSamples(entries, *run, static_cast<int>(size)))
+                CopySamples(entries.data() + *run, results.subspan(first, size));
+            else if (run)
                 InterpolateAlong(entries, *run, places, results.subspan(first, size));
             else
                 InterpolateApart(entries, places, results.subspan(first, size));
@@ -101,6 +106,16 @@ private:
     using DoubleVector [[gnu::vector_size(16)]] = double;
 
     static constexpr Value twoThirds = Value{2} / 3;
+
+    /// No term of a curve between samples of at most this size overflows: the product of two steps in the slope is
+    /// the largest, at four times its square.
+    static constexpr Value GetLargestPlainSample()
+    {
+        if constexpr (sizeof(Value) == sizeof(float))
+            return 0x1p60f;
+        else
+            return 0x1p500;
+    }
 
     /// Positions are read in blocks that stay in the fastest cache with all that is worked out for them.
     static constexpr std::size_t blockSize = 256;
@@ -120,6 +135,7 @@ private:
     {
         std::array<Lane, blockSize> index;
         std::array<Value, blockSize> fraction;
+        bool onSamples = false; ///< Whether every fraction is 0.
     };
 
     /// The curve from the second sample, at t = 0, to the third, at t = 1. `Number` is `Value` or `Vector`.
@@ -182,6 +198,22 @@ private:
         }
     }
 
+    /// The samples from `first` on into `results`, in double precision, a vector at a time.
+    static void CopySamples(const Value* first, std::span<double> results)
+    {
+        for (std::size_t index = 0; index < results.size(); index += lanes)
+        {
+            const Vector samples = Load(first + index);
+            const DoubleVector low = Widen<0>(samples);
+            std::memcpy(results.data() + index, &low, sizeof(low));
+            if constexpr (lanes == 4)
+            {
+                const DoubleVector high = Widen<2>(samples);
+                std::memcpy(results.data() + index + 2, &high, sizeof(high));
+            }
+        }
+    }
+
     static Vector Load(const Value* first)
     {
         Vector numbers;
@@ -200,6 +232,7 @@ private:
         for (int lane = 0; lane < lanes; ++lane)
             expected[lane] = firstIndex + lane;
         IndexVector strays{};
+        IndexVector between{};
         for (std::size_t first = 0; first < positions.size(); first += lanes)
         {
             const Vector entryPosition = Load(positions.data() + first) + LeadingGuards;
@@ -209,14 +242,51 @@ private:
             std::memcpy(places.index.data() + first, &index, sizeof(index));
             std::memcpy(places.fraction.data() + first, &fraction, sizeof(fraction));
             strays |= index != expected;
+            between |= fraction != 0;
             expected += lanes;
         }
+        places.onSamples = !AnyLane(between);
+        if (AnyLane(strays))
+            return std::nullopt;
+        return static_cast<int>(firstIndex);
+    }
+
+    static bool AnyLane(IndexVector flags)
+    {
         for (int lane = 0; lane < lanes; ++lane)
         {
-            if (strays[lane] != 0)
-                return std::nullopt;
+            if (flags[lane] != 0)
+                return true;
         }
-        return static_cast<int>(firstIndex);
+        return false;
+    }
+
+    /// Whether the `count` consecutive curves from entry `first` on give exactly their first samples at t = 0.
+    ///
+    /// Each then adds to its sample products of its terms by 0, which are zeros, and which leave the sample as it is
+    /// unless a term overflows or is not a number, or the sample is a negative zero that a positive one turns. So all
+    /// the samples that the curves read, from the one before the first to the second after the last, must be numbers
+    /// of a plain size, and none a negative zero. Their bits tell both, a vector at a time.
+    static bool GivesItsSamples(std::span<const Value> entries, int first, int count)
+    {
+        constexpr Lane sign = std::numeric_limits<Lane>::min();
+        const Lane largest = std::bit_cast<Lane>(GetLargestPlainSample());
+        const Value* const read = entries.data() + first - LeadingGuards;
+        const int length = count + LeadingGuards + TrailingGuards;
+        const int whole = length - length % lanes;
+        IndexVector odd{};
+        for (int index = 0; index < whole; index += lanes)
+        {
+            IndexVector bits;
+            std::memcpy(&bits, read + index, sizeof(bits));
+            odd |= ((bits & ~sign) > largest) | (bits == sign);
+        }
+        for (int index = whole; index < length; ++index)
+        {
+            const auto bits = std::bit_cast<Lane>(read[index]);
+            odd[0] |= (bits & ~sign) > largest || bits == sign;
+        }
+        return !AnyLane(odd);
     }
 
     /// Positions on the consecutive curves from entry `first` on. The slopes at their ends are worked out first,

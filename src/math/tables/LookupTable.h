@@ -81,6 +81,15 @@ public:
         return FindPosition(x);
     }
 
+    /// The same in double precision, for a `double` or a vector of them, with the same limits. A `float` table would
+    /// round the argument first, which in a long table can put an argument that lies on a sample some thousandths of
+    /// a step beside it; worked out in doubles, the position lands on the sample to the last bit.
+    template <class Number>
+    Number GetPrecisePosition(Number x) const
+    {
+        return FindPosition(x);
+    }
+
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
     double GetValueAtPosition(T position) const { return count > 0 ? Interpolator::Interpolate(entries, position) : 0; }
 
@@ -88,7 +97,7 @@ public:
     double GetValue(double x) const { return GetValueAtPosition(GetPosition(static_cast<T>(x))); }
 
 private:
-    /// `Number` is `T` or a vector of them.
+    /// `Number` is `T`, `double` or a vector of either.
     template <class Number>
     Number FindPosition(Number x) const
     {
@@ -100,18 +109,22 @@ private:
         return Smaller(Larger(Number{}, position), Broadcast<Number>(static_cast<T>(count)));
     }
 
+    /// Whether a `Number` is a single number rather than a vector of them.
+    template <class Number>
+    static constexpr bool IsScalar = std::is_same_v<Number, T> || std::is_same_v<Number, double>;
+
     /// `value` in every lane of a `Number`, or `value` itself.
     template <class Number>
     static Number Broadcast(T value)
     {
-        if constexpr (std::is_same_v<Number, T>)
+        if constexpr (IsScalar<Number>)
         {
             return value;
         }
         else
         {
             Number lanes;
-            for (std::size_t lane = 0; lane < sizeof(Number) / sizeof(T); ++lane)
+            for (std::size_t lane = 0; lane < sizeof(Number) / sizeof(lanes[0]); ++lane)
                 lanes[lane] = value;
             return lanes;
         }
@@ -122,7 +135,7 @@ private:
     template <class Number>
     static decltype(auto) Larger(const Number& first, const Number& second)
     {
-        if constexpr (std::is_same_v<Number, T>)
+        if constexpr (IsScalar<Number>)
             return std::max(first, second);
         else
             return Number(first < second ? second : first);
@@ -130,7 +143,7 @@ private:
     template <class Number>
     static decltype(auto) Smaller(const Number& first, const Number& second)
     {
-        if constexpr (std::is_same_v<Number, T>)
+        if constexpr (IsScalar<Number>)
             return std::min(first, second);
         else
             return Number(second < first ? second : first);

@@ -190,6 +190,40 @@ TEST(CircularLUTFunction, EvaluatesManyArgumentsAsItDoesEachAlone)
     ExpectManyEvaluatedAsOne<Core::TSplineTable<double>>();
 }
 
+TEST(CircularLUTFunction, AnArgumentOnASampleReadsThatSampleInARingOfASecond)
+{
+    // A second of noise over [-1, 0] puts sample j at -1 + j / (count - 1). Rounded to single precision first, many
+    // such arguments landed thousandths of a step beside their samples, and read the spline between two of them.
+    for (const int count : {44100, 48000, 96000})
+    {
+        SCOPED_TRACE(count);
+        CRing ring(count, nullptr, -1, 0);
+        std::mt19937 random(count);
+        std::uniform_real_distribution<float> noise(-1, 1);
+        for (int sample = 0; sample < count + 12345; ++sample)
+        {
+            ring.Write(noise(random));
+        }
+        ring.offset = ring.limit = ring.currentIndex;
+
+        std::vector<double> arguments(count);
+        for (int step = 0; step < count; ++step)
+        {
+            arguments[step] = -1 + static_cast<double>(step) / (count - 1);
+        }
+        std::vector<double> values = arguments;
+        ring.GetValues(values);
+        const auto samples = ring.function.table.GetSamples();
+        int misread = 0;
+        for (int step = 0; step < count; ++step)
+        {
+            const double sample = samples[(step + ring.offset) % count];
+            misread += values[step] != sample || ring.GetValue(arguments[step]) != sample;
+        }
+        EXPECT_EQ(misread, 0);
+    }
+}
+
 TEST(CircularLUTFunction, HoldsTheLastSampleUpToTheEndOfTheStorage)
 {
     CRing ring = Record({1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -358,6 +359,54 @@ TEST(WaveformGraph, DrawsEachSampleWhereTheTimeAxisPutsItAtAnySpan)
             EXPECT_EQ(samples.back(), sampleRate) << span;
             EXPECT_EQ(std::ranges::adjacent_find(samples, [](long a, long b) { return b != a + 1; }), samples.end())
                 << span << " ms";
+        }
+    }
+}
+
+TEST(WaveformGraph, AStepForEachSampleOfTheRingReadsTheSamplesThemselvesAtAnySpanAndRate)
+{
+    // A second of noise as the oscilloscope captures it, in a ring that puts its first sample at -1 and its last at 0,
+    // drawn with its newest sample at the right edge and one step of the time axis for each sample.
+    constexpr int width = 700;
+    for (const int sampleRate : {44100, 48000, 96000})
+    {
+        Math::TCircularLUTFunction<Core::TSplineTable<float>> ring(sampleRate, nullptr, -1, 0);
+        std::mt19937 random(sampleRate);
+        std::uniform_real_distribution<float> noise(-1, 1);
+        for (int sample = 0; sample < sampleRate + 4321; ++sample)
+            ring.Write(noise(random));
+        ring.offset = ring.limit = ring.currentIndex;
+        const auto samples = ring.function.table.GetSamples();
+
+        CTestCurve curve([&ring](double x) { return ring.GetValue(x); }, RealInfo(-1, 0), RealInfo(-1, 1));
+        CGUICurveViewer graph(curve);
+        graph.SetSize({width, 101});
+        Controls::IParamViewerConfig& time = graph.GetViewer().GetXConfig();
+        time.SetPositionsCount(sampleRate);
+        time.SetOffset(1);
+        for (const double span : {1.0, 7.0, 10.0, 50.0, 99.0, 100.0, 333.0, 1000.0})
+        {
+            SCOPED_TRACE(testing::Message() << sampleRate << " Hz, " << span << " ms");
+            time.SetZoom(1000 / span);
+            curve.TakeArguments();
+            Render(graph.GetGraphics());
+            const std::vector<double> arguments = curve.TakeArguments();
+            ASSERT_GE(arguments.size(), span * sampleRate / 1000);
+
+            // Consecutive samples up to the newest, each read as it was captured, alone and many at a time.
+            std::vector<double> values = arguments;
+            ring.GetValues(values);
+            const long newest = sampleRate - 1;
+            const long oldest = newest - static_cast<long>(arguments.size()) + 1;
+            int misread = 0;
+            for (std::size_t index = 0; index < arguments.size(); ++index)
+            {
+                const long step = oldest + static_cast<long>(index);
+                ASSERT_EQ(arguments[index], -1 + static_cast<double>(step) / newest) << index;
+                const double sample = samples[(step + ring.offset) % sampleRate];
+                misread += values[index] != sample || ring.GetValue(arguments[index]) != sample;
+            }
+            EXPECT_EQ(misread, 0);
         }
     }
 }
