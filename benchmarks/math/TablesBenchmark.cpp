@@ -87,10 +87,12 @@ void ReadEverySample(benchmark::State& state)
     const bool triggered = state.range(0) != 0;
     capture.offset = capture.limit = triggered ? (capture.currentIndex + 3 * count / 4) % count : capture.currentIndex;
 
-    std::vector<double> arguments(count + 1);
-    for (int index = 0; index <= count; ++index)
+    // The ring spreads its samples over [-1, 0], the oldest at -1 and the newest at 0, so a step of 1 / (count - 1)
+    // lands on each of them.
+    std::vector<double> arguments(count);
+    for (int index = 0; index < count; ++index)
     {
-        arguments[index] = -1 + static_cast<double>(index) / count;
+        arguments[index] = -1 + static_cast<double>(index) / (count - 1);
     }
     std::vector<double> values(arguments.size());
     for (auto _ : state)

@@ -67,7 +67,7 @@ void WaveformInWholePixels(benchmark::State& state, const std::function<double(d
 {
     const CTestWaveform waveform(signal);
     CGUICurveViewer graph(waveform);
-    graph.GetViewer().GetXConfig().SetPositionsCount(CTestWaveform::sampleRate + 1);
+    graph.GetViewer().GetXConfig().SetPositionsCount(CTestWaveform::sampleRate);
     graph.GetGraphics().SetColor(traceColor);
     Paint(state, graph);
 }
