@@ -5,6 +5,8 @@
 #include "graphics/raster/PixelFormats.h"
 #include "graphics/raster/Rasteriser.h"
 
+#include <algorithm>
+
 namespace Nuvrel::Graphics
 {
 
@@ -145,10 +147,27 @@ LOGPEN CPen::ReadSelectedPen() const
 void CPen::SelectNewPen(UINT style, COLORREF color)
 {
     constexpr int width = 1;
+    const LOGPEN look{ToKnownStyle(style), {width, 0}, color};
+    const auto sameLook = [&look](const COwnPen& pen) {
+        return pen.look.lopnStyle == look.lopnStyle && pen.look.lopnColor == look.lopnColor;
+    };
+    if (const auto found = std::ranges::find_if(kept, sameLook); found != kept.end())
+    {
+        SelectObject(context, found->handle.get());
+        current = *found;
+        return;
+    }
+
     if (TGdiObject<HPEN> pen{CreatePen(static_cast<int>(style), width, color)})
     {
         SelectObject(context, pen.get());
-        current = {std::move(pen), {ToKnownStyle(style), {width, 0}, color}};
+        current = {std::move(pen), look};
+        // A pen let go of here lives on while the context or a saved state still holds it.
+        if (kept.size() == keptPenCount)
+        {
+            kept.erase(kept.begin());
+        }
+        kept.push_back(current);
     }
 }
 

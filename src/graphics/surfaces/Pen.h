@@ -16,6 +16,9 @@ namespace Nuvrel::Graphics
 ///
 /// The colour and the style are always those of the context, so they follow it when it is restored.
 /// Anti-aliased drawing reads and writes single pixels through GDI, which is slow; see TDIBSurface.
+///
+/// The last few pens that it made are kept for its life, so that a surface that paints the same widgets in the same
+/// colours again selects the pens that it has rather than making and freeing new ones each time.
 class CPen
 {
 public:
@@ -51,6 +54,9 @@ private:
         LOGPEN look{};
     };
 
+    /// How many pens are kept: enough for the colours of a screen's grid and its traces.
+    static constexpr std::size_t keptPenCount = 8;
+
     LOGPEN ReadSelectedPen() const;
     void SelectNewPen(UINT style, COLORREF color);
 
@@ -58,6 +64,7 @@ private:
     HGDIOBJ originalPen;
     COwnPen current;
     std::vector<COwnPen> saved;
+    std::vector<COwnPen> kept; // The most recently made last.
 };
 
 } // namespace Nuvrel::Graphics
