@@ -88,40 +88,54 @@ TEST(Surface, PaintingInTheSameColoursAgainMakesNoPenAndAllocatesNothing)
 {
     const C2DSize size(3, 2);
     CDDBOffscreen offscreen(size);
-    const auto surface = offscreen.CreateDrawSurface();
-    // As a widget paints: its own state, and lines in a few colours, one of them twice.
-    const auto paint = [&surface](ARGB last) {
-        surface->SaveState();
-        surface->SetColor(ToColor(red));
-        surface->DrawLine(C2DPoint(0, 0), C2DPoint(3, 0));
-        surface->SetColor(ToColor(blue));
-        surface->DrawLine(C2DPoint(0, 1), C2DPoint(3, 1));
-        surface->SetColor(ToColor(red));
-        surface->DrawPoint(C2DPoint(1, 1));
-        surface->SetColor(ToColor(last));
-        surface->DrawPoint(C2DPoint(2, 1));
-        surface->RestoreState();
+    const auto target = offscreen.CreateDrawSurface();
+    // As a widget paints: its own state, and lines in a few colours, one of them twice. It tells which pen drew blue.
+    const auto paint = [&](IDrawSurface& surface, ARGB last) {
+        surface.SaveState();
+        surface.SetColor(ToColor(red));
+        surface.DrawLine(C2DPoint(0, 0), C2DPoint(3, 0));
+        surface.SetColor(ToColor(blue));
+        const HGDIOBJ bluePen = GetCurrentObject(surface.GetHDC(), OBJ_PEN);
+        surface.DrawLine(C2DPoint(0, 1), C2DPoint(3, 1));
+        surface.SetColor(ToColor(red));
+        surface.DrawPoint(C2DPoint(1, 1));
+        surface.SetColor(ToColor(last));
+        surface.DrawPoint(C2DPoint(2, 1));
+        surface.RestoreState();
+        return bluePen;
     };
     const auto picture = [&] {
         CCanvas copy(size);
-        copy->DrawSurface(*surface, {}, {}, size);
+        copy->DrawSurface(*target, {}, {}, size);
         return copy.GetPicture().WithoutAlpha();
     };
 
     // The first paint makes the pens, and the second the room to save them.
-    paint(green);
-    paint(green);
+    const HGDIOBJ bluePen = paint(*target, green);
+    paint(*target, green);
     EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, green}}).WithoutAlpha());
     {
         const CGdiObjectCounter objects;
         const CAllocationCounter allocations;
-        paint(green);
+        EXPECT_EQ(paint(*target, green), bluePen);
         EXPECT_EQ(allocations.GetCount(), 0);
         EXPECT_EQ(objects.GetCount(), 0);
     }
     // A colour that the pens kept do not have still gets a pen of its own.
-    paint(white);
+    paint(*target, white);
     EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, white}}).WithoutAlpha());
+
+    // A window is painted through a new surface each time, which draws with the pens of a store that outlives it.
+    CPenStore pens;
+    const auto paintThroughNewSurface = [&] {
+        const auto surface = CreateDrawSurfaceFromDC(target->GetHDC(), EHandleOwnership::Borrowed);
+        surface->SharePens(pens);
+        return paint(*surface, black);
+    };
+    const HGDIOBJ sharedBluePen = paintThroughNewSurface();
+    EXPECT_NE(sharedBluePen, bluePen);
+    EXPECT_EQ(paintThroughNewSurface(), sharedBluePen);
+    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, black}}).WithoutAlpha());
 }
 
 TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
