@@ -66,6 +66,13 @@ bool IsRegionEmpty(HRGN region)
     return GetRegionBox(region).IsEmpty();
 }
 
+CRegionShape GetRegionShape(const ISimple2DRegion& region)
+{
+    RECT box{};
+    const int shape = GetRgnBox(region.GetHandle(), &box);
+    return shape == ERROR ? CRegionShape() : CRegionShape{FromNativeRect(box), shape == SIMPLEREGION};
+}
+
 CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas)
 {
     CSimple2DRegion region;
