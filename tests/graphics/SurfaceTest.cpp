@@ -1,16 +1,19 @@
 #include "Colors.h"
 #include "foundation/system/windows/ComApartment.h"
+#include "graphics/gdi/DeviceContext.h"
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/DIBBitmap.h"
 #include "graphics/surfaces/GdiSurface.h"
 #include "graphics/surfaces/Offscreen.h"
 #include "graphics/surfaces/SurfaceFactory.h"
+#include "support/foundation/AllocationCounter.h"
 #include "support/graphics/Canvas.h"
 #include "support/graphics/GdiObjectCounter.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 namespace Nuvrel::Graphics
 {
@@ -79,6 +82,60 @@ TEST(Surface, ARestoredPenForgetsWhatWasSetSinceTheSave)
     canvas->RestoreState();
     canvas->SetColor(ToColor(green));
     EXPECT_EQ(GetSelectedPen(*canvas).lopnStyle, UINT{PS_SOLID});
+}
+
+TEST(Surface, PaintingInTheSameColoursAgainMakesNoPenAndAllocatesNothing)
+{
+    const C2DSize size(3, 2);
+    CDDBOffscreen offscreen(size);
+    const auto target = offscreen.CreateDrawSurface();
+    // As a widget paints: its own state, and lines in a few colours, one of them twice. It tells which pen drew blue.
+    const auto paint = [&](IDrawSurface& surface, ARGB last) {
+        surface.SaveState();
+        surface.SetColor(ToColor(red));
+        surface.DrawLine(C2DPoint(0, 0), C2DPoint(3, 0));
+        surface.SetColor(ToColor(blue));
+        const HGDIOBJ bluePen = GetCurrentObject(surface.GetHDC(), OBJ_PEN);
+        surface.DrawLine(C2DPoint(0, 1), C2DPoint(3, 1));
+        surface.SetColor(ToColor(red));
+        surface.DrawPoint(C2DPoint(1, 1));
+        surface.SetColor(ToColor(last));
+        surface.DrawPoint(C2DPoint(2, 1));
+        surface.RestoreState();
+        return bluePen;
+    };
+    const auto picture = [&] {
+        CCanvas copy(size);
+        copy->DrawSurface(*target, {}, {}, size);
+        return copy.GetPicture().WithoutAlpha();
+    };
+
+    // The first paint makes the pens, and the second the room to save them.
+    const HGDIOBJ bluePen = paint(*target, green);
+    paint(*target, green);
+    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, green}}).WithoutAlpha());
+    {
+        const CGdiObjectCounter objects;
+        const CAllocationCounter allocations;
+        EXPECT_EQ(paint(*target, green), bluePen);
+        EXPECT_EQ(allocations.GetCount(), 0);
+        EXPECT_EQ(objects.GetCount(), 0);
+    }
+    // A colour that the pens kept do not have still gets a pen of its own.
+    paint(*target, white);
+    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, white}}).WithoutAlpha());
+
+    // A window is painted through a new surface each time, which draws with the pens of a store that outlives it.
+    CPenStore pens;
+    const auto paintThroughNewSurface = [&] {
+        const auto surface = CreateDrawSurfaceFromDC(target->GetHDC(), EHandleOwnership::Borrowed);
+        surface->SharePens(pens);
+        return paint(*surface, black);
+    };
+    const HGDIOBJ sharedBluePen = paintThroughNewSurface();
+    EXPECT_NE(sharedBluePen, bluePen);
+    EXPECT_EQ(paintThroughNewSurface(), sharedBluePen);
+    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, black}}).WithoutAlpha());
 }
 
 TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
@@ -193,6 +250,41 @@ TEST(Surface, TheOriginAndTheClipNest)
         EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(-1, 0, 5, 16));
     }
     EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(-2, -3, 20, 20));
+}
+
+TEST(Surface, TheDeviceOriginIsWhereTheSystemMapsTheLogicalOne)
+{
+    const auto offsetBoth = [](HDC context) {
+        SetViewportOrgEx(context, 7, -3, nullptr);
+        SetWindowOrgEx(context, 2, 5, nullptr);
+    };
+    const auto scaled = [&](HDC context) {
+        offsetBoth(context);
+        SetMapMode(context, MM_ANISOTROPIC);
+        SetWindowExtEx(context, 2, 2, nullptr);
+        SetViewportExtEx(context, 6, -4, nullptr);
+    };
+    const auto transformed = [&](HDC context) {
+        offsetBoth(context);
+        SetGraphicsMode(context, GM_ADVANCED);
+        const XFORM shift{1, 0, 0, 1, 11, 13};
+        SetWorldTransform(context, &shift);
+    };
+    const auto mirrored = [&](HDC context) {
+        SetLayout(context, LAYOUT_RTL);
+        offsetBoth(context);
+    };
+    const std::array<std::function<void(HDC)>, 5> setUps{[](HDC) {}, offsetBoth, scaled, transformed, mirrored};
+    for (std::size_t index = 0; index < setUps.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        CCanvas canvas({20, 10});
+        const HDC context = canvas->GetHDC();
+        setUps[index](context);
+        POINT mapped{};
+        LPtoDP(context, &mapped, 1);
+        EXPECT_EQ(GetDeviceOrigin(context), C2DVector(mapped.x, mapped.y));
+    }
 }
 
 TEST(Surface, FreesAnOwnedContextAndHandsBackABorrowedOrDetachedOne)
@@ -447,6 +539,14 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         EXPECT_EQ(GetRectangles(MakeIntersection(twoParts, {5, 5, 20, 20})),
                   (std::vector{C2DRectangle(5, 5, 5, 5), C2DRectangle(20, 5, 5, 5)}));
         EXPECT_EQ(twoParts.GetBoundingRect(), C2DRectangle(0, 0, 30, 10));
+
+        // More rectangles than are read without an allocation.
+        std::vector<C2DRectangle> many;
+        for (int column = 0; column < 40; ++column)
+        {
+            many.emplace_back(3 * column, 0, 2, 7);
+        }
+        EXPECT_EQ(GetRectangles(MakeUnion(many)), many);
 
         clone->Intersect({50, 50, 5, 5});
         EXPECT_TRUE(clone->IsEmpty());

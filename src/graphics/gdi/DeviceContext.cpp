@@ -33,6 +33,15 @@ DeviceContext CreateMemoryContext(HBITMAP bitmap, HDC compatible)
 
 C2DVector GetDeviceOrigin(HDC context)
 {
+    // In plain pixel coordinates the two origins that the context holds give the answer; mapping a point instead is a
+    // call into the system, and surfaces ask this for nearly everything that they draw.
+    POINT viewport{};
+    POINT window{};
+    if (GetMapMode(context) == MM_TEXT && GetGraphicsMode(context) == GM_COMPATIBLE && GetLayout(context) == 0 &&
+        GetViewportOrgEx(context, &viewport) && GetWindowOrgEx(context, &window))
+    {
+        return {viewport.x - window.x, viewport.y - window.y};
+    }
     POINT origin{};
     LPtoDP(context, &origin, 1);
     return {origin.x, origin.y};

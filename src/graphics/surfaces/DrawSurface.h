@@ -15,6 +15,7 @@ namespace Nuvrel::Graphics
 class IBitmap;
 class IFont;
 class IImage;
+class CPenStore;
 
 /// What everything paints on, be it a window, a bitmap or an offscreen.
 ///
@@ -129,6 +130,10 @@ class IAdaptedDrawSurface : public virtual IDrawSurface
 public:
     /// The context is the caller's again, and the surface draws nothing more.
     virtual HDC DetachHDC() = 0;
+
+    /// Draws with the pens of a store that outlives the surface, as a window does that is painted through a new
+    /// surface each time; call it before drawing.
+    virtual void SharePens(CPenStore& store) = 0;
 };
 
 /// Saves the state of a surface, and restores it at the end of its life.

@@ -370,9 +370,17 @@ void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
     SelectClipRgn(context, state.clip.get());
 }
 
+void CDrawSurface::SharePens(CPenStore& store)
+{
+    if (!pen)
+    {
+        pens = &store;
+    }
+}
+
 CPen& CDrawSurface::GetPen()
 {
-    return pen ? *pen : pen.emplace(GetHDC());
+    return pen ? *pen : pen.emplace(GetHDC(), *pens);
 }
 
 HBITMAP CDrawSurface::GetAlphaTarget() const

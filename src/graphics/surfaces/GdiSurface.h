@@ -19,6 +19,7 @@ public:
 
     HDC GetHDC() const override { return context.get(); }
     HDC DetachHDC() override;
+    void SharePens(CPenStore& store) override;
 
     void SetColor(const CRGBColor& color) override;
     void SetPenStyle(EPenStyle style) override;
@@ -112,6 +113,8 @@ private:
     DeviceContext context;
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
+    CPenStore ownPens;
+    CPenStore* pens = &ownPens; // Another store outlives the surface, but not its pen, which is made after it is set.
     std::optional<CPen> pen;
     std::vector<CSavedContext> savedStates;
     std::vector<TGdiObject<HRGN>> spareClips; // Those of restored states, for the next saves to read the clip into.

@@ -5,6 +5,8 @@
 #include "graphics/raster/PixelFormats.h"
 #include "graphics/raster/Rasteriser.h"
 
+#include <algorithm>
+
 namespace Nuvrel::Graphics
 {
 
@@ -40,7 +42,34 @@ UINT ToKnownStyle(UINT style)
 
 } // namespace
 
-CPen::CPen(HDC context) : context(context), originalPen(GetCurrentObject(context, OBJ_PEN)) {}
+COwnPen CPenStore::Get(UINT style, COLORREF color)
+{
+    constexpr int width = 1;
+    const LOGPEN look{ToKnownStyle(style), {width, 0}, color};
+    const auto sameLook = [&look](const COwnPen& pen) {
+        return pen.look.lopnStyle == look.lopnStyle && pen.look.lopnColor == look.lopnColor;
+    };
+    if (const auto found = std::ranges::find_if(kept, sameLook); found != kept.end())
+    {
+        return *found;
+    }
+
+    TGdiObject<HPEN> made{CreatePen(static_cast<int>(style), width, color)};
+    if (!made)
+    {
+        return {};
+    }
+    if (kept.size() == keptPenCount)
+    {
+        kept.erase(kept.begin());
+    }
+    return kept.emplace_back(std::move(made), look);
+}
+
+CPen::CPen(HDC context, CPenStore& store)
+    : context(context), store(store), originalPen(GetCurrentObject(context, OBJ_PEN))
+{
+}
 
 CPen::~CPen()
 {
@@ -144,11 +173,10 @@ LOGPEN CPen::ReadSelectedPen() const
 
 void CPen::SelectNewPen(UINT style, COLORREF color)
 {
-    constexpr int width = 1;
-    if (TGdiObject<HPEN> pen{CreatePen(static_cast<int>(style), width, color)})
+    if (COwnPen pen = store.Get(style, color); pen.handle)
     {
-        SelectObject(context, pen.get());
-        current = {std::move(pen), {ToKnownStyle(style), {width, 0}, color}};
+        SelectObject(context, pen.handle.get());
+        current = std::move(pen);
     }
 }
 

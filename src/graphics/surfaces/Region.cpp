@@ -66,6 +66,13 @@ bool IsRegionEmpty(HRGN region)
     return GetRegionBox(region).IsEmpty();
 }
 
+CRegionShape GetRegionShape(const ISimple2DRegion& region)
+{
+    RECT box{};
+    const int shape = GetRgnBox(region.GetHandle(), &box);
+    return shape == ERROR ? CRegionShape() : CRegionShape{FromNativeRect(box), shape == SIMPLEREGION};
+}
+
 CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas)
 {
     CSimple2DRegion region;
@@ -85,16 +92,31 @@ CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectang
 
 std::vector<C2DRectangle> GetRectangles(const ISimple2DRegion& region)
 {
-    const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);
-    std::vector<std::byte> storage(byteCount);
-    auto* const data = reinterpret_cast<RGNDATA*>(storage.data());
-    if (byteCount == 0 || GetRegionData(region.GetHandle(), byteCount, data) == 0)
+    // Most regions that are painted are a few rectangles, and are read in one call without an allocation.
+    constexpr std::size_t fewRectangles = 16;
+    struct CFewRectangles
     {
-        return {};
+        RGNDATAHEADER header;
+        RECT rectangles[fewRectangles];
+    } few{};
+    static_assert(offsetof(CFewRectangles, rectangles) == offsetof(RGNDATA, Buffer));
+    std::vector<std::byte> more;
+    auto* data = reinterpret_cast<RGNDATA*>(&few);
+    if (GetRegionData(region.GetHandle(), sizeof few, data) == 0)
+    {
+        const DWORD byteCount = GetRegionData(region.GetHandle(), 0, nullptr);
+        more.resize(byteCount);
+        data = reinterpret_cast<RGNDATA*>(more.data());
+        if (byteCount == 0 || GetRegionData(region.GetHandle(), byteCount, data) == 0)
+        {
+            return {};
+        }
     }
 
+    const std::span areas(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount);
     std::vector<C2DRectangle> rectangles;
-    for (const RECT& area : std::span(reinterpret_cast<const RECT*>(data->Buffer), data->rdh.nCount))
+    rectangles.reserve(areas.size());
+    for (const RECT& area : areas)
     {
         rectangles.push_back(FromNativeRect(area));
     }

@@ -56,6 +56,15 @@ private:
 /// True for an invalid handle too.
 bool IsRegionEmpty(HRGN region);
 
+/// The bounds of a region, and whether the region is all of them, as the system tells both at once.
+struct CRegionShape
+{
+    C2DRectangle bounds;
+    bool isRectangle = false;
+};
+
+CRegionShape GetRegionShape(const ISimple2DRegion& region);
+
 /// The region that the rectangles cover together.
 CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas);
 

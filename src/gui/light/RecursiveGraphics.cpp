@@ -60,12 +60,12 @@ void CLightWidget::CRecursiveGraphics::DrawContents(IDrawSurface& surface, const
     {
         widget.GetGraphics().Draw(surface, &region);
     }
-    const C2DRectangle bounds = region.GetBoundingRect();
+    const CRegionShape shape = GetRegionShape(region);
     for (const auto& child : widget.childWidgets)
     {
         if (child->GetVisible())
         {
-            DrawChild(*child, surface, region, bounds,
+            DrawChild(*child, surface, region, shape,
                       [&](const ISimple2DRegion& part) { child->GetDrawer().Draw(surface, &part); });
         }
     }

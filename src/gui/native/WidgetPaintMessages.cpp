@@ -53,16 +53,22 @@ private:
     CSimple2DRegion region;
 };
 
-std::unique_ptr<IDrawSurface> BorrowSurface(HDC context)
+/// Borrowed surfaces draw with the widget's pens, which outlive them.
+std::unique_ptr<IDrawSurface> BorrowSurface(HDC context, CPenStore& pens)
 {
-    return CreateDrawSurfaceFromDC(context, EHandleOwnership::Borrowed);
+    auto surface = CreateDrawSurfaceFromDC(context, EHandleOwnership::Borrowed);
+    if (surface)
+    {
+        surface->SharePens(pens);
+    }
+    return surface;
 }
 
 /// Draws within the clip region of the context, and not at all if it has none.
-void PrintClient(I2DGraphics& graphics, HDC context)
+void PrintClient(I2DGraphics& graphics, HDC context, CPenStore& pens)
 {
     CSimple2DRegion region;
-    if (const auto surface = BorrowSurface(context); surface && GetClipRgn(context, region.GetHandle()) > 0)
+    if (const auto surface = BorrowSurface(context, pens); surface && GetClipRgn(context, region.GetHandle()) > 0)
     {
         region.Offset(-GetDeviceOrigin(context));
         if (!region.IsEmpty())
@@ -135,7 +141,7 @@ bool CWidget::HandlePaintMessage(INativeEvent& event)
     }
     else
     {
-        PrintClient(*graphics, context);
+        PrintClient(*graphics, context, pens);
     }
     return true;
 }
@@ -143,7 +149,7 @@ bool CWidget::HandlePaintMessage(INativeEvent& event)
 void CWidget::Paint()
 {
     const CScopedPaint paint(GetHandle());
-    if (const auto window = paint.GetRegion().IsEmpty() ? nullptr : BorrowSurface(paint.GetContext()))
+    if (const auto window = paint.GetRegion().IsEmpty() ? nullptr : BorrowSurface(paint.GetContext(), pens))
     {
         const auto render = [this](IDrawSurface& surface, const ISimple2DRegion& region) {
             PaintWithBackdrop(*this, surface, region);
@@ -154,7 +160,7 @@ void CWidget::Paint()
 
 void CWidget::EraseBackground(I2DGraphics& graphics, HDC context)
 {
-    if (const auto surface = eraseBackground ? BorrowSurface(context) : nullptr)
+    if (const auto surface = eraseBackground ? BorrowSurface(context, pens) : nullptr)
     {
         // The flag is down meanwhile, in case drawing leads to another request to erase.
         const CSimple2DRegion region(surface->GetClipBox());

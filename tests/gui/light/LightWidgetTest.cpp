@@ -144,6 +144,31 @@ TEST_F(LightPainting, ARequestRedrawsOnlyItsRectangle)
     EXPECT_THAT(elsewhere.graphics.TakeDraws(), IsEmpty());
 }
 
+TEST_F(LightPainting, AChildIsAskedToDrawWhatFallsOnItOfARepaint)
+{
+    CLightProbe child({5, 5, 20, 20}, green);
+    widget.AddChild(child);
+    // Requests of the widget, and what each leaves the child to draw in its own coordinates: across its corner; in
+    // two parts, which make a repaint of more than one rectangle; beside it.
+    const std::vector<std::pair<std::vector<C2DRectangle>, std::vector<C2DRectangle>>> cases{
+        {{{0, 0, 10, 10}}, {{0, 0, 5, 5}}},
+        {{{0, 0, 8, 8}, {20, 20, 10, 10}}, {{0, 0, 20, 20}}},
+        {{{30, 30, 5, 5}}, {}},
+    };
+    for (const auto& [requests, drawn] : cases)
+    {
+        Settle();
+        child.graphics.TakeDraws();
+        for (const C2DRectangle& request : requests)
+        {
+            widget.graphics.RequestRedraw(request);
+        }
+        PumpMessages();
+        EXPECT_EQ(child.graphics.TakeDraws(), drawn);
+    }
+    EXPECT_EQ(host.Capture().FindColor(green), C2DRectangle(15, 15, 20, 20));
+}
+
 TEST_F(LightPainting, OnlyWhatReallyHidesAWidgetShrinksItsRequests)
 {
     const C2DRectangle whole(10, 10, 40, 40);
