@@ -218,6 +218,74 @@ void FoldedNoiseInMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2 * editorPlot.width);
 }
 
+/// A frame of the plot as a display draws it at a refresh: its background filled, then both channels of full-scale
+/// noise, smoothed as a short span shows them (`folded` 0) or as the whole second folds them (`folded` 1). Between
+/// frames it idles for `idle` ms: after the idle of a refresh, what a frame touches has left the caches, and a frame
+/// then costs several times what one right after another does.
+void NoiseFrame(benchmark::State& state)
+{
+    const bool folded = state.range(0) != 0;
+    const auto idle = static_cast<DWORD>(state.range(1));
+    constexpr int smoothedSamples = 441;
+    constexpr int samplesPerColumn = 69;
+    constexpr std::uint32_t background = 0xFF101418;
+    std::mt19937 random(6);
+    std::uniform_real_distribution<float> level(0, editorPlot.height - 1);
+    std::vector<C2DFloatPoint> smoothed[2];
+    std::vector<C2DPoint> columns[2];
+    for (int channel = 0; channel < 2; ++channel)
+    {
+        for (int index = 0; index < smoothedSamples; ++index)
+        {
+            smoothed[channel].emplace_back(static_cast<float>(index) * (editorPlot.width - 1) / (smoothedSamples - 1),
+                                           level(random));
+        }
+        int last = 0;
+        for (int column = 0; column < editorPlot.width; ++column)
+        {
+            const int first = static_cast<int>(level(random));
+            if (column > 0)
+                columns[channel].insert(columns[channel].end(), {C2DPoint(column - 1, last), C2DPoint(column, first)});
+            int low = first;
+            int high = first;
+            last = first;
+            for (int sample = 1; sample < samplesPerColumn; ++sample)
+            {
+                last = static_cast<int>(level(random));
+                low = std::min(low, last);
+                high = std::max(high, last);
+            }
+            columns[channel].insert(columns[channel].end(), {C2DPoint(column, low), C2DPoint(column, high)});
+        }
+    }
+
+    CCanvas canvas(editorWindow, background);
+    canvas->IntersectClip(editorPlot);
+    canvas->OffsetOrigin({editorPlot.x, editorPlot.y});
+    for (auto _ : state)
+    {
+        if (idle > 0)
+        {
+            state.PauseTiming();
+            Sleep(idle);
+            state.ResumeTiming();
+        }
+        if (!canvas->FillWithPixel({C2DPoint(), editorPlot.GetSize()}, background))
+        {
+            state.SkipWithError("the canvas did not fill in memory");
+            break;
+        }
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            canvas->SetColor(ToColor(channel == 0 ? translucent : 0xFF20A0F0));
+            if (folded)
+                canvas->DrawLines(std::span<const C2DPoint>(columns[channel]));
+            else
+                canvas->DrawPolyline(std::span<const C2DFloatPoint>(smoothed[channel]));
+        }
+    }
+}
+
 void StretchedPicture(benchmark::State& state, bool resizeEachTime)
 {
     const System::CComApartment com;
@@ -289,6 +357,13 @@ BENCHMARK(HalfDenseNoiseTraceInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HistogramBarsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DenseColumnsInMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FoldedNoiseInMemory)->Unit(benchmark::kMicrosecond);
+// Right after one another, and at a host's pace, which a change that pays off back to back may not.
+BENCHMARK(NoiseFrame)->ArgsProduct({{0, 1}, {0}})->ArgNames({"folded", "idle_ms"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(NoiseFrame)
+    ->ArgsProduct({{0, 1}, {45}})
+    ->ArgNames({"folded", "idle_ms"})
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, steady, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StretchedPicture, resized, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LoadPicture, cached, true);
