@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace Nuvrel::Math
 {
@@ -226,6 +227,55 @@ double TCircularLUTFunction<Table>::GetValue(double x) const
 }
 
 template <class Table>
+bool TCircularLUTFunction<Table>::ReadConsecutiveSamples(std::span<double> block) const
+{
+    // The positions are found exactly as the general read finds them, and only compared with those expected: a plot
+    // that reads one position for each sample then costs one pass over its arguments and a copy.
+    const Value start = GetRingPosition(FindPosition(block[0]));
+    const auto first = static_cast<int>(start);
+    const int size = static_cast<int>(block.size());
+    // Beyond the precision of the samples' type, a position may equal the one expected and still read another.
+    constexpr std::int64_t exactPositions = std::int64_t{1} << std::numeric_limits<Value>::digits;
+    if (static_cast<Value>(first) != start || first > GetCount() - size || GetCount() > exactPositions)
+        return false;
+
+    using MaskLane = std::conditional_t<sizeof(Value) == sizeof(std::int32_t), std::int32_t, std::int64_t>;
+    using Mask [[gnu::vector_size(16)]] = MaskLane;
+    const bool hides = limit != currentIndex;
+    const int whole = size - size % lanes;
+    const auto anyLane = [](Mask flags) {
+        bool any = false;
+        for (int lane = 0; lane < lanes; ++lane)
+            any = any || flags[lane] != 0;
+        return any;
+    };
+    Vector expected;
+    for (int lane = 0; lane < lanes; ++lane)
+        expected[lane] = static_cast<Value>(first + lane);
+    // The lanes are looked at once at the end, and after the first vector, where most other blocks already differ.
+    Mask wrong{};
+    for (int index = 0; index < whole; index += lanes)
+    {
+        const Vector position = GetRingPosition(FindPositions(block.data() + index));
+        wrong |= position != expected;
+        if (hides)
+            wrong |= std::bit_cast<Mask>(IsHidden(position));
+        if (index == 0 && anyLane(wrong))
+            return false;
+        expected += static_cast<Value>(lanes);
+    }
+    if (anyLane(wrong))
+        return false;
+    for (int index = whole; index < size; ++index)
+    {
+        const Value position = GetRingPosition(FindPosition(block[index]));
+        if (position != static_cast<Value>(first + index) || (hides && IsHidden(position)))
+            return false;
+    }
+    return Table::Interpolation::CopyOwnSamples(function.table.GetEntries(), first, block);
+}
+
+template <class Table>
 void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
 {
     const Table& table = function.table;
@@ -245,6 +295,8 @@ void TCircularLUTFunction<Table>::GetValues(std::span<double> arguments) const
     for (std::size_t first = 0; first < arguments.size(); first += blockSize)
     {
         const std::span<double> block = arguments.subspan(first, std::min(blockSize, arguments.size() - first));
+        if (ReadConsecutiveSamples(block))
+            continue;
         const std::size_t whole = block.size() - block.size() % lanes;
         std::array<Value, blockSize> positions;
         std::array<MaskLane, blockSize> hidden;

@@ -117,6 +117,10 @@ private:
     template <class Number>
     auto IsHidden(Number position) const;
 
+    /// Reads a block whose arguments all land on consecutive samples in the storage, none of them hidden, as the
+    /// samples themselves; false, having written nothing, for any other block.
+    bool ReadConsecutiveSamples(std::span<double> block) const;
+
     /// Names one unbroken run of writes. No other ring has the same number, except a copy.
     std::uint64_t recording = NewRecording();
 

@@ -98,6 +98,22 @@ struct TConstrainedSplineInterpolator
             results[rest] = Interpolate(entries, positions[rest]);
     }
 
+    /// The `results.size()` consecutive samples from sample `first` on, which must lie before the last one, as
+    /// `InterpolateEach` gives them at their own positions: true when the curves there give exactly their samples,
+    /// which are then copied. Otherwise nothing is written, and the positions must be read one by one.
+    static bool CopyOwnSamples(std::span<const Value> entries, int first, std::span<double> results)
+    {
+        const int count = static_cast<int>(results.size());
+        const int entry = first + LeadingGuards;
+        if (!GivesItsSamples(entries, entry, count))
+            return false;
+        const std::size_t whole = results.size() - results.size() % lanes;
+        CopySamples(entries.data() + entry, results.first(whole));
+        for (std::size_t rest = whole; rest < results.size(); ++rest)
+            results[rest] = entries[entry + rest];
+        return true;
+    }
+
 private:
     using Lane = std::conditional_t<sizeof(Value) == sizeof(std::int32_t), std::int32_t, std::int64_t>;
     static constexpr int lanes = 16 / sizeof(Value);
