@@ -229,37 +229,44 @@ double TCircularLUTFunction<Table>::GetValue(double x) const
 template <class Table>
 bool TCircularLUTFunction<Table>::ReadConsecutiveSamples(std::span<double> block) const
 {
-    // The positions are found exactly as the general read finds them, and only compared with those expected: a plot
-    // that reads one position for each sample then costs one pass over its arguments and a copy.
+    // The positions are found in the table exactly as the general read finds them, and only compared with those
+    // expected: a plot that reads one position for each sample then costs one pass over its arguments and a copy.
     const Value start = GetRingPosition(FindPosition(block[0]));
     const auto first = static_cast<int>(start);
     const int size = static_cast<int>(block.size());
-    // Beyond the precision of the samples' type, a position may equal the one expected and still read another.
-    constexpr std::int64_t exactPositions = std::int64_t{1} << std::numeric_limits<Value>::digits;
-    if (static_cast<Value>(first) != start || first > GetCount() - size || GetCount() > exactPositions)
+    const int end = first + size;
+    // Beyond the precision of the samples' type, a position or its sum with the offset may equal the one expected
+    // and still read another.
+    constexpr std::int64_t exactPositions = std::int64_t{1} << (std::numeric_limits<Value>::digits - 1);
+    if (static_cast<Value>(first) != start || end > GetCount() || GetCount() > exactPositions)
         return false;
+
+    // None of the samples may be hidden, and all must lie on the same side of the start of the view, so that their
+    // positions in the table follow each other as well.
+    const bool visible = limit == currentIndex  ? true
+                         : limit < currentIndex ? end <= limit || first >= currentIndex
+                                                : first >= currentIndex && end <= limit;
+    if (!visible || (first < offset && end > offset))
+        return false;
+    const int firstInTable = first >= offset ? first - offset : first + GetCount() - offset;
 
     using MaskLane = std::conditional_t<sizeof(Value) == sizeof(std::int32_t), std::int32_t, std::int64_t>;
     using Mask [[gnu::vector_size(16)]] = MaskLane;
-    const bool hides = limit != currentIndex;
-    const int whole = size - size % lanes;
     const auto anyLane = [](Mask flags) {
         bool any = false;
         for (int lane = 0; lane < lanes; ++lane)
             any = any || flags[lane] != 0;
         return any;
     };
+    const int whole = size - size % lanes;
     Vector expected;
     for (int lane = 0; lane < lanes; ++lane)
-        expected[lane] = static_cast<Value>(first + lane);
+        expected[lane] = static_cast<Value>(firstInTable + lane);
     // The lanes are looked at once at the end, and after the first vector, where most other blocks already differ.
     Mask wrong{};
     for (int index = 0; index < whole; index += lanes)
     {
-        const Vector position = GetRingPosition(FindPositions(block.data() + index));
-        wrong |= position != expected;
-        if (hides)
-            wrong |= std::bit_cast<Mask>(IsHidden(position));
+        wrong |= FindPositions(block.data() + index) != expected;
         if (index == 0 && anyLane(wrong))
             return false;
         expected += static_cast<Value>(lanes);
@@ -268,8 +275,7 @@ bool TCircularLUTFunction<Table>::ReadConsecutiveSamples(std::span<double> block
         return false;
     for (int index = whole; index < size; ++index)
     {
-        const Value position = GetRingPosition(FindPosition(block[index]));
-        if (position != static_cast<Value>(first + index) || (hides && IsHidden(position)))
+        if (FindPosition(block[index]) != static_cast<Value>(firstInTable + index))
             return false;
     }
     return Table::Interpolation::CopyOwnSamples(function.table.GetEntries(), first, block);
