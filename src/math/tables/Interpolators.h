@@ -98,7 +98,7 @@ struct TConstrainedSplineInterpolator
             results[rest] = Interpolate(entries, positions[rest]);
     }
 
-    /// The `results.size()` consecutive samples from sample `first` on, which must lie before the last one, as
+    /// The `results.size()` consecutive samples from sample `first` on, all of them in the table, as
     /// `InterpolateEach` gives them at their own positions: true when the curves there give exactly their samples,
     /// which are then copied. Otherwise nothing is written, and the positions must be read one by one.
     static bool CopyOwnSamples(std::span<const Value> entries, int first, std::span<double> results)
