@@ -32,9 +32,14 @@ double CCurveViewer::GetNormalizedValue(double x, bool clamp) const
 
 void CCurveViewer::GetNormalizedValues(std::span<double> positions, bool clamp) const
 {
+    GetValues(positions);
+    yConfig.ValuesToPositions(positions, clamp);
+}
+
+void CCurveViewer::GetValues(std::span<double> positions) const
+{
     xConfig.PositionsToValues(positions);
     curve->GetValue().GetValues(positions);
-    yConfig.ValuesToPositions(positions, clamp);
 }
 
 } // namespace Nuvrel::DataModel::Controls

@@ -24,6 +24,10 @@ public:
 
     /// The same for each of many positions on the x axis, in place, which costs much less than a call for each.
     virtual void GetNormalizedValues(std::span<double> positions, bool clamp) const = 0;
+
+    /// The values of the curve itself at many positions on the x axis, in place: what the y axis maps to the
+    /// positions that GetNormalizedValues gives.
+    virtual void GetValues(std::span<double> positions) const = 0;
 };
 
 /// The binding of a plot to a curve, which must live for as long as the viewer is used with it.
@@ -41,6 +45,7 @@ public:
     const Objects::IConstCaptureCurve& GetCurve() const override { return *curve; }
     double GetNormalizedValue(double x, bool clamp) const override;
     void GetNormalizedValues(std::span<double> positions, bool clamp) const override;
+    void GetValues(std::span<double> positions) const override;
 
 private:
     const Objects::IConstCaptureCurve* curve = nullptr;

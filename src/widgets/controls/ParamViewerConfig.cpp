@@ -343,6 +343,17 @@ void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
     RoundParamValues(positions, range.minimum, range.maximum, info->GetType());
 }
 
+bool CParamViewerConfig::IsMonotone() const
+{
+    // Rounding by the type, a linear normalisation, reversal, the snap to steps and a finite zoom each keep or
+    // reverse the order of values, and make NaN of an infinity at most. A logarithm makes NaN of negative values; a
+    // mapper of its own or a response curve promises neither.
+    if (logScale || !Objects::IsIdentity(*response.inverse) || !std::isfinite(zoom) || !std::isfinite(zoomTerm))
+        return false;
+    const CMapping mapping = GetMapping();
+    return mapping.curve ? mapping.curve->GetLinear() != nullptr : std::isfinite(range.inverseSpan);
+}
+
 void CParamViewerConfig::StorePositionsCount(int count)
 {
     const int natural = GetNaturalPositionsCount();

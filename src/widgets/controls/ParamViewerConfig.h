@@ -79,6 +79,14 @@ public:
     /// Rounded by the type of the parameter, but not limited to its range.
     virtual double PositionToValue(double position) const = 0;
 
+    /// ValueToPosition of each of many values, in place: the same results, for much less than a call for each.
+    virtual void ValuesToPositions(std::span<double> values, bool clamp) const = 0;
+
+    /// Whether ValueToPosition without `clamp` keeps the order of all the values that it maps to numbers, or
+    /// reverses it, and maps to NaN nothing but NaN and the infinities. Of many values the least and the greatest
+    /// then lie at the two extreme positions, which spares a caller that needs only those the mapping of the rest.
+    virtual bool IsMonotone() const = 0;
+
     /// Fired after every change, and after the more particular events below.
     virtual Core::IEventProvider& GetChangedEventProvider() const = 0;
     virtual Core::IEventProvider& GetZoomChangedEventProvider() const = 0;
@@ -127,8 +135,10 @@ public:
 
     /// ValueToPosition and PositionToValue of each of many numbers, in place: the same results, for less than half
     /// the cost of single calls, as what does not depend on the number is worked out once.
-    void ValuesToPositions(std::span<double> values, bool clamp) const;
+    void ValuesToPositions(std::span<double> values, bool clamp) const override;
     void PositionsToValues(std::span<double> positions) const;
+
+    bool IsMonotone() const override;
 
     Core::IEventProvider& GetChangedEventProvider() const override { return changed; }
     Core::IEventProvider& GetZoomChangedEventProvider() const override { return zoomChanged; }

@@ -64,7 +64,27 @@ TEST(Axis, MapsBothWaysThroughEachOption)
     }
 }
 
-TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
+/// What IsMonotone promises of the positions of `numbers`: among those that are numbers, the order of the values or
+/// its reverse throughout, and NaN only of NaN and the infinities.
+void ExpectMonotone(const IParamViewerConfig& axis, const std::vector<double>& numbers, const char* name)
+{
+    bool rises = false;
+    bool falls = false;
+    for (const double first : numbers)
+    {
+        const double from = axis.ValueToPosition(first, false);
+        EXPECT_TRUE(!std::isnan(from) || !std::isfinite(first)) << name << ' ' << first;
+        for (const double second : numbers)
+        {
+            const double to = axis.ValueToPosition(second, false);
+            if (first < second && !std::isnan(from) && !std::isnan(to))
+                (from < to ? rises : falls) |= from != to;
+        }
+    }
+    EXPECT_FALSE(rises && falls) << name;
+}
+
+TEST(Axis, MapsManyNumbersAtOnceAsEachAloneAndKeepsTheOrderThatItPromises)
 {
     using enum EParamType;
     const struct
@@ -133,6 +153,8 @@ TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
         {
             CParamViewerConfig axis(info);
             configure(axis);
+            if (axis.IsMonotone())
+                ExpectMonotone(axis, numbers, name);
             for (const bool clamp : {false, true})
             {
                 std::vector<double> positions = numbers;
@@ -146,6 +168,35 @@ TEST(Axis, MapsManyNumbersAtOnceAsItMapsEachAlone)
                 ExpectSameBits(values[index], axis.PositionToValue(numbers[index]), name);
         }
     }
+}
+
+TEST(Axis, PromisesTheOrderOfValuesWhereItsMappingIsLinear)
+{
+    const struct
+    {
+        const char* name;
+        void (*configure)(IParamViewerConfig&);
+        bool monotone;
+    } cases[] = {
+        {"linear", [](auto&) {}, true},
+        {"own scale", [](auto& axis) { axis.SetUseParameterCurve(false); }, true},
+        {"reversed, zoomed steps",
+         [](auto& axis) { axis.SetReverse(true), axis.SetZoom(3), axis.SetOffset(0.25), axis.SetPositionsCount(5); },
+         true},
+        {"log", [](auto& axis) { axis.SetLogScale(true); }, false},
+        {"curve", [](auto& axis) { axis.SetResponseCurve(EParamValueCurve::Square); }, false},
+        {"infinite zoom", [](auto& axis) { axis.SetZoom(std::numeric_limits<double>::infinity()); }, false},
+    };
+    const CParamInfo linear = RealInfo(-1, 1);
+    for (const auto& [name, configure, monotone] : cases)
+    {
+        CParamViewerConfig axis(linear);
+        configure(axis);
+        EXPECT_EQ(axis.IsMonotone(), monotone) << name;
+    }
+    CParamInfo logarithmic{EParamType::Real, 20, 20000, 20, "", "", "", nullptr,
+                           std::make_unique<CLogPositionMapper>(EParamType::Real, 20, 20000)};
+    EXPECT_FALSE(CParamViewerConfig(logarithmic).IsMonotone());
 }
 
 TEST(Axis, ALogarithmicAxisSurvivesNegativeValuesAndAMinimumOfZero)

@@ -569,6 +569,7 @@ TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
             axis->SetOffset(0);
             axis->SetReverse(false);
             axis->SetLogScale(false);
+            axis->SetUseParameterCurve(true);
             axis->SetResponseCurve(Objects::EParamValueCurve::Linear);
         }
     };
@@ -604,6 +605,23 @@ TEST_F(CurveGraph, ADenseLineOfWholePixelsSetsThePixelsOfEveryPointOnIt)
              graphics.SetSampleRate(7);
              curve.GetInfo().GetYInfo() = RealInfo(0.001, 2);
              yAxis.SetLogScale(true);
+         }},
+        // Values that the y axis rounds, one that makes a number of NaN, and one that makes NaN of infinities.
+        {"whole values", 37, 1.0 / 7,
+         [&] {
+             graphics.SetSampleRate(7);
+             curve.GetInfo().GetYInfo() = {Objects::EParamType::Integer, -2, 2, 0};
+         }},
+        {"two-state values", 37, 1.0 / 7,
+         [&] {
+             graphics.SetSampleRate(7);
+             curve.GetInfo().GetYInfo() = {Objects::EParamType::Boolean, -1, 1, 0};
+         }},
+        {"values in an empty range of the axis's own", 37, 1.0 / 7,
+         [&] {
+             graphics.SetSampleRate(7);
+             curve.GetInfo().GetYInfo() = RealInfo(0.5, 0.5);
+             yAxis.SetUseParameterCurve(false);
          }},
         {"bent values", 211, 1.0 / 7,
          [&] {

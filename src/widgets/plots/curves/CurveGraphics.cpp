@@ -127,8 +127,8 @@ public:
     /// The path, the values and the places of bars are those of an earlier draw, whose memory is used again.
     TCurveRenderer(const Controls::ICurveViewer& viewer, const C2DSize& size, const CSampling& sampling, Path& path,
                    std::vector<double>& values, std::vector<float>& distances)
-        : viewer(viewer), vertical(viewer.IsVertical()), sampling(sampling), lastPixel(sampling.length - 1), path(path),
-          values(values), distances(distances)
+        : viewer(viewer), vertical(viewer.IsVertical()), sampling(sampling), lastPixel(sampling.length - 1),
+          inverseStep(1 / sampling.step), path(path), values(values), distances(distances)
     {
         path.Restart(size, sampling.count + 1);
         values.clear();
@@ -159,6 +159,9 @@ private:
     /// cache of the processor from the first stage to the last, and a call for each stage costs little among them.
     static constexpr int chunkSize = 512;
 
+    /// What the path keeps of the positions of a column: the first, the least, the greatest and the last.
+    static constexpr int foldedEnds = 4;
+
     double GetValue(double abscissa) const { return viewer.GetNormalizedValue(abscissa, false); }
 
     /// The values at the abscissae that `values` holds, in place.
@@ -175,11 +178,23 @@ private:
     {
         // On a plot of a single row an infinite value makes a NaN row, which only the points themselves tell.
         const bool byColumns = !vertical && path.GetSize().height > 1;
+        // Where columns hold more positions than the four that the path keeps of each, a y axis that keeps or
+        // reverses the order of values need map only those four.
+        const bool folded = byColumns && sampling.step * foldedEnds < 1 && viewer.GetYConfig().IsMonotone();
         std::array<double, chunkSize> chunk;
         for (int first = 0; first < sampling.count; first += chunkSize)
         {
             const auto chunkValues = std::span(chunk).first(std::min(chunkSize, sampling.count - first));
             PlaceAbscissae(first, chunkValues);
+            if constexpr (!Path::antiAliased)
+            {
+                if (folded)
+                {
+                    viewer.GetValues(chunkValues);
+                    AddFoldedColumns(first, chunkValues);
+                    continue;
+                }
+            }
             viewer.GetNormalizedValues(chunkValues, false);
             if constexpr (!Path::antiAliased)
             {
@@ -230,7 +245,68 @@ private:
     /// joins the parts of a column as it joins its points.
     void AddColumns(int first, std::span<const double> columnValues)
     {
-        const int end = first + static_cast<int>(columnValues.size());
+        ForEachColumnPart(first, static_cast<int>(columnValues.size()), [&](int index, int size) {
+            AddColumnPart(index, columnAlong, columnValues.subspan(index - first, size));
+        });
+    }
+
+    /// AddColumns of the values of the curve itself, before a y axis that is monotone. The least and the greatest
+    /// value of each part of a column then give its extreme rows too, so that the axis maps the four values that
+    /// the path keeps of a part rather than all of them, for all the parts of the chunk in one call. A part with a
+    /// NaN, before or after the axis, has all its values mapped and goes as in AddColumns.
+    void AddFoldedColumns(int first, std::span<double> curveValues)
+    {
+        const Controls::IParamViewerConfig& yAxis = viewer.GetYConfig();
+        struct CPart
+        {
+            int index;
+            int size;
+            double along;
+            bool ordered; ///< Whether no value is NaN.
+        };
+        constexpr int maxParts = 64;
+        std::array<CPart, maxParts> parts;
+        std::array<double, maxParts * foldedEnds> ends; // The first, least, greatest and last value of each part.
+        int count = 0;
+        const auto addParts = [&] {
+            yAxis.ValuesToPositions(std::span(ends).first(count * foldedEnds), false);
+            for (int at = 0; at < count; ++at)
+            {
+                const CPart& part = parts[at];
+                const std::span<double> values = curveValues.subspan(part.index - first, part.size);
+                const std::span<const double, foldedEnds> mapped(&ends[at * foldedEnds], foldedEnds);
+                if (part.ordered && std::ranges::none_of(mapped, [](double position) { return std::isnan(position); }))
+                {
+                    const auto [lowest, highest] = std::minmax(mapped[1], mapped[2]);
+                    path.AddColumn(part.along, path.GetRow(mapped[0]), path.GetRow(highest), path.GetRow(lowest),
+                                   path.GetRow(mapped[3]), part.size);
+                    continue;
+                }
+                yAxis.ValuesToPositions(values, false);
+                AddColumnPart(part.index, part.along, values);
+            }
+            count = 0;
+        };
+        ForEachColumnPart(first, static_cast<int>(curveValues.size()), [&](int index, int size) {
+            const std::span<const double> values = curveValues.subspan(index - first, size);
+            const Math::CExtremes extremes = Math::FindExtremes(values);
+            parts[count] = {.index = index, .size = size, .along = columnAlong, .ordered = !extremes.unordered};
+            const std::array<double, foldedEnds> kept = {values.front(), extremes.least, extremes.greatest,
+                                                         values.back()};
+            std::ranges::copy(extremes.unordered ? std::array<double, foldedEnds>{} : kept,
+                              ends.begin() + count * foldedEnds);
+            if (++count == maxParts)
+                addParts();
+        });
+        addParts();
+    }
+
+    /// Calls `visit` with the first position and the size of each part of a column among the `size` positions from
+    /// `first` on, with `columnAlong` set to the column's place along the x axis.
+    template <class Visit>
+    void ForEachColumnPart(int first, int size, Visit visit)
+    {
+        const int end = first + size;
         for (int index = first; index < end;)
         {
             if (index >= columnEnd)
@@ -239,21 +315,27 @@ private:
                 columnEnd = FindColumnEnd(index, columnAlong);
             }
             const int partEnd = std::min(columnEnd, end);
-            const auto part = columnValues.subspan(index - first, partEnd - index);
-            if (const Math::CExtremes extremes = Math::FindExtremes(part); extremes.unordered)
-                AddPoints(index, part);
-            else
-                path.AddColumn(columnAlong, path.GetRow(part.front()), path.GetRow(extremes.greatest),
-                               path.GetRow(extremes.least), path.GetRow(part.back()), partEnd - index);
+            visit(index, partEnd - index);
             index = partEnd;
         }
     }
 
+    /// The part of a column at `along` that holds the positions from `index` on, with their places on the y axis.
+    void AddColumnPart(int index, double along, std::span<const double> part)
+    {
+        if (const Math::CExtremes extremes = Math::FindExtremes(part); extremes.unordered)
+            AddPoints(index, part);
+        else
+            path.AddColumn(along, path.GetRow(part.front()), path.GetRow(extremes.greatest),
+                           path.GetRow(extremes.least), path.GetRow(part.back()), static_cast<int>(part.size()));
+    }
+
     /// The first position after `index` that lies on another column than `along`, or the count. The positions are a
-    /// step apart, which tells where the next column begins, but only the rounding of each position decides it.
+    /// step apart, which tells where the next column begins, but only the rounding of each position decides it: the
+    /// estimate, which is mostly right, needs only to spare the search.
     int FindColumnEnd(int index, double along) const
     {
-        const double estimate = std::floor((along + 0.5 - sampling.start) / sampling.step);
+        const double estimate = std::ceil((along + 0.5 - sampling.start) * inverseStep);
         int end = estimate > index + 1 ? static_cast<int>(std::min<double>(estimate, sampling.count)) : index + 1;
         while (end > index + 1 && Path::Snap(sampling.GetDistance(end - 1)) != along)
             --end;
@@ -300,6 +382,7 @@ private:
     bool vertical;
     CSampling sampling;
     double lastPixel;
+    double inverseStep;
     Path& path;
     std::vector<double>& values;
     std::vector<float>& distances; ///< Of the bars, along the axis.
