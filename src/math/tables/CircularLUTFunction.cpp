@@ -198,19 +198,28 @@ inline auto TCircularLUTFunction<Table>::FindPosition(double x) const -> Value
 template <class Table>
 inline auto TCircularLUTFunction<Table>::FindPositions(const double* x) const -> Vector
 {
+    return FindPositions(x, [this](auto arguments) { return function.table.GetPrecisePosition(arguments); });
+}
+
+/// The positions that `find` gives for a vector of arguments from `x` on, in the precision of the samples. It takes
+/// and gives a pair of doubles.
+template <class Table>
+template <class Find>
+inline auto TCircularLUTFunction<Table>::FindPositions(const double* x, Find find) const -> Vector
+{
     using Pair [[gnu::vector_size(16)]] = double;
-    const auto find = [this, x](int first) {
+    const auto findPair = [x, find](int first) {
         Pair arguments;
         std::memcpy(&arguments, x + first, sizeof(arguments));
-        return function.table.GetPrecisePosition(arguments);
+        return find(arguments);
     };
     if constexpr (lanes == 2)
-        return find(0);
+        return findPair(0);
     else
     {
         using Half [[gnu::vector_size(8)]] = Value;
-        return __builtin_shufflevector(__builtin_convertvector(find(0), Half), __builtin_convertvector(find(2), Half),
-                                       0, 1, 2, 3);
+        return __builtin_shufflevector(__builtin_convertvector(findPair(0), Half),
+                                       __builtin_convertvector(findPair(2), Half), 0, 1, 2, 3);
     }
 }
 
@@ -259,19 +268,39 @@ bool TCircularLUTFunction<Table>::ReadConsecutiveSamples(std::span<double> block
         return any;
     };
     const int whole = size - size % lanes;
-    Vector expected;
-    for (int lane = 0; lane < lanes; ++lane)
-        expected[lane] = static_cast<Value>(firstInTable + lane);
     // The lanes are looked at once at the end, and after the first vector, where most other blocks already differ.
-    Mask wrong{};
-    for (int index = 0; index < whole; index += lanes)
+    const auto landsOnSamples = [&](auto find) {
+        Vector expected;
+        for (int lane = 0; lane < lanes; ++lane)
+            expected[lane] = static_cast<Value>(firstInTable + lane);
+        Mask wrong{};
+        for (int index = 0; index < whole; index += lanes)
+        {
+            wrong |= FindPositions(block.data() + index, find) != expected;
+            if (index == 0 && anyLane(wrong))
+                return false;
+            expected += static_cast<Value>(lanes);
+        }
+        return !anyLane(wrong);
+    };
+    const Table& table = function.table;
+    if (table.HasRisingRange())
     {
-        wrong |= FindPositions(block.data() + index) != expected;
-        if (index == 0 && anyLane(wrong))
+        // Without the limits, and with only the arguments beyond the maximum to look for: there the limited position
+        // may lie between the last two samples where the unlimited one lands on the last. Below the minimum both
+        // land on the first sample, or the unlimited one on none. NaN lands on none.
+        using Pair [[gnu::vector_size(16)]] = double;
+        using PairMask [[gnu::vector_size(16)]] = std::int64_t;
+        const double max = table.GetMax();
+        PairMask beyond{};
+        const bool found = landsOnSamples([&table, &beyond, max](Pair arguments) {
+            beyond |= arguments > max;
+            return table.GetPositionInRange(arguments);
+        });
+        if (!found || (beyond[0] | beyond[1]) != 0)
             return false;
-        expected += static_cast<Value>(lanes);
     }
-    if (anyLane(wrong))
+    else if (!landsOnSamples([&table](auto arguments) { return table.GetPrecisePosition(arguments); }))
         return false;
     for (int index = whole; index < size; ++index)
     {

@@ -112,6 +112,8 @@ private:
     // Both evaluations share these, whose `Number` is `Value` or a `Vector`.
     Value FindPosition(double x) const;
     Vector FindPositions(const double* x) const;
+    template <class Find>
+    Vector FindPositions(const double* x, Find find) const;
     template <class Number>
     Number GetRingPosition(Number inTable) const;
     template <class Number>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -89,6 +90,17 @@ public:
     {
         return FindPosition(x);
     }
+
+    /// GetPrecisePosition without the limits, for less, in a table with a rising range. For an `x` from the minimum
+    /// to the maximum it is the same position; below the minimum it is negative, or zero as the limited one is.
+    template <class Number>
+    Number GetPositionInRange(Number x) const
+    {
+        return (x - min) * scale;
+    }
+
+    /// Whether the minimum lies below the maximum and the scale is a positive number, as GetPositionInRange needs.
+    bool HasRisingRange() const { return min < max && scale > 0 && scale < std::numeric_limits<T>::infinity(); }
 
     /// The interpolated value at a position from 0 up to the count. An empty table is 0 everywhere.
     double GetValueAtPosition(T position) const { return count > 0 ? Interpolator::Interpolate(entries, position) : 0; }

@@ -224,6 +224,42 @@ TEST(CircularLUTFunction, AnArgumentOnASampleReadsThatSampleInARingOfASecond)
     }
 }
 
+TEST(CircularLUTFunction, AnArgumentJustBeyondTheRangeIsReadWhereTheLimitPutsIt)
+{
+    // Where the scale of a table falls short, its maximum lies just before the last sample, and an argument a little
+    // beyond the maximum would land on that sample if it were not limited first. A block of arguments on the samples
+    // that ends with such an argument must read it where the maximum lies.
+    constexpr int count = 16;
+    int found = 0;
+    for (float max = 0.3f; max < 100 && found < 3; max = std::nextafter(max * 1.01f, 100.0f))
+    {
+        CRing ring(count, nullptr, 0, max);
+        const auto& table = ring.function.table;
+        if (static_cast<float>(table.GetPrecisePosition(static_cast<double>(max))) == count - 1)
+            continue;
+        const double beyond = (count - 1) / static_cast<double>(table.GetScale());
+        if (!(beyond > max) || static_cast<float>(table.GetPositionInRange(beyond)) != count - 1)
+            continue;
+        ++found;
+
+        for (int sample = 0; sample < count; ++sample)
+            ring.Write(static_cast<float>(sample * sample % 7) - 3);
+        ring.offset = ring.limit = ring.currentIndex;
+        std::vector<double> arguments(count);
+        for (int sample = 0; sample < count - 1; ++sample)
+        {
+            arguments[sample] = sample / static_cast<double>(table.GetScale());
+            ASSERT_EQ(static_cast<float>(table.GetPrecisePosition(arguments[sample])), sample) << max;
+        }
+        arguments.back() = beyond;
+        std::vector<double> values = arguments;
+        ring.GetValues(values);
+        for (int sample = 0; sample < count; ++sample)
+            EXPECT_EQ(values[sample], ring.GetValue(arguments[sample])) << max << ' ' << sample;
+    }
+    EXPECT_EQ(found, 3);
+}
+
 TEST(CircularLUTFunction, HoldsTheLastSampleUpToTheEndOfTheStorage)
 {
     CRing ring = Record({1, 2, 3, 4, 5, 6, 7, 8, 9});
