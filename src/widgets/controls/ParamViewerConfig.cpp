@@ -323,23 +323,29 @@ void CParamViewerConfig::PositionsToValues(std::span<double> positions) const
     const CMapping mapping = GetMapping();
     const Objects::CLinearPositionMapper* const linear =
         mapping.curve && Objects::IsIdentity(*response.direct) ? mapping.curve->GetLinear() : nullptr;
-    // Locals, which the compiler need not read again after each number it stores.
+    const auto map = [&](auto unzoomed) {
+        WithSnap(mapping.continuous, mapping.steps, unzoomed, [&](auto snapped) {
+            WithReverse(reverse, [&](auto reversed) {
+                const auto stages = [snapped, reversed](auto position) { return reversed(snapped(position)); };
+                if (linear)
+                {
+                    linear->PositionsToValues(positions, stages);
+                    return;
+                }
+                Math::TransformPairwise(positions, stages);
+                response.direct->GetValues(positions);
+                DenormalizeValues(positions, mapping);
+            });
+        });
+    };
+    // Without zoom the sum with the term can only change the sign of a zero, which the snap to the steps then takes
+    // to the same step either way.
     const double term = zoomTerm;
     const double scale = inverseZoom;
-    const auto unzoomed = [term, scale](auto position) { return (position + term) * scale; };
-    WithSnap(mapping.continuous, mapping.steps, unzoomed, [&](auto snapped) {
-        WithReverse(reverse, [&](auto reversed) {
-            const auto stages = [snapped, reversed](auto position) { return reversed(snapped(position)); };
-            if (linear)
-            {
-                linear->PositionsToValues(positions, stages);
-                return;
-            }
-            Math::TransformPairwise(positions, stages);
-            response.direct->GetValues(positions);
-            DenormalizeValues(positions, mapping);
-        });
-    });
+    if (!mapping.continuous && term == 0 && scale == 1)
+        map([](auto position) { return position; });
+    else
+        map([term, scale](auto position) { return (position + term) * scale; });
     RoundParamValues(positions, range.minimum, range.maximum, info->GetType());
 }
 
