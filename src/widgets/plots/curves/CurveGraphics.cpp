@@ -42,6 +42,23 @@ struct CSampling
     bool onSteps = false;    ///< Whether each position lies on a step of the axis, which the axis then snaps it to.
 
     double GetDistance(int index) const { return start + index * step; }
+
+    bool operator==(const CSampling&) const = default;
+};
+
+/// Where the columns of a whole-pixel line end among the positions of a sampling, and where each lies along the x
+/// axis. Each end takes a few roundings and branches that the processor cannot foresee, which a plot drawn again and
+/// again over the same sampling need not repeat.
+struct CColumnPlan
+{
+    struct CColumn
+    {
+        int end; ///< The first position of the next column.
+        double along;
+    };
+
+    std::optional<CSampling> sampling; ///< The one that the columns were found for.
+    std::vector<CColumn> columns;
 };
 
 CSampling SpreadOver(int length, int count)
@@ -135,10 +152,11 @@ public:
         distances.clear();
     }
 
-    void Draw(IDrawSurface& surface, CCurveGraphics::EGraphStyle style)
+    /// The plan is that of an earlier draw, which is found again only if the sampling has changed.
+    void Draw(IDrawSurface& surface, CCurveGraphics::EGraphStyle style, CColumnPlan& plan)
     {
         if (style == CCurveGraphics::EGraphStyle::Curve)
-            AddPolyline();
+            AddPolyline(plan);
         else
             AddBars();
         path.DrawLines(surface);
@@ -174,10 +192,12 @@ private:
         return vertical ? CPlotPoint{path.GetColumn(value), along} : CPlotPoint{along, path.GetRow(value)};
     }
 
-    void AddPolyline()
+    void AddPolyline(CColumnPlan& plan)
     {
         // On a plot of a single row an infinite value makes a NaN row, which only the points themselves tell.
         const bool byColumns = !vertical && path.GetSize().height > 1;
+        if (!Path::antiAliased && byColumns)
+            FollowColumns(plan);
         // Where columns hold more positions than the four that the path keeps of each, a y axis that keeps or
         // reverses the order of values need map only those four.
         const bool folded = byColumns && sampling.step * foldedEnds < 1 && viewer.GetYConfig().IsMonotone();
@@ -301,8 +321,26 @@ private:
         addParts();
     }
 
+    /// Finds the columns of the sampling, unless the plan holds them already, and starts at the first.
+    void FollowColumns(CColumnPlan& plan)
+    {
+        if (plan.sampling != sampling)
+        {
+            plan.sampling.reset();
+            plan.columns.clear();
+            for (int index = 0; index < sampling.count;)
+            {
+                const double along = Path::Snap(sampling.GetDistance(index));
+                plan.columns.push_back({.end = FindColumnEnd(index, along), .along = along});
+                index = plan.columns.back().end;
+            }
+            plan.sampling = sampling;
+        }
+        nextColumn = plan.columns.data();
+    }
+
     /// Calls `visit` with the first position and the size of each part of a column among the `size` positions from
-    /// `first` on, with `columnAlong` set to the column's place along the x axis.
+    /// `first` on, with `columnAlong` set to the column's place along the x axis. The columns are followed in order.
     template <class Visit>
     void ForEachColumnPart(int first, int size, Visit visit)
     {
@@ -311,8 +349,9 @@ private:
         {
             if (index >= columnEnd)
             {
-                columnAlong = Path::Snap(sampling.GetDistance(index));
-                columnEnd = FindColumnEnd(index, columnAlong);
+                columnAlong = nextColumn->along;
+                columnEnd = nextColumn->end;
+                ++nextColumn;
             }
             const int partEnd = std::min(columnEnd, end);
             visit(index, partEnd - index);
@@ -390,6 +429,7 @@ private:
     // The column that the last positions folded lie on, and the position after it.
     double columnAlong = 0;
     int columnEnd = 0;
+    const CColumnPlan::CColumn* nextColumn = nullptr;
 };
 
 /// The two ends of a bar, or nothing where no bar is drawn. Whole pixels are kept as floats too, which holds them
@@ -433,6 +473,7 @@ struct CCurveGraphics::CScratch
     TPlotPath<C2DFloatPoint> smoothPath;
     std::vector<double> values;
     std::vector<float> distances;
+    CColumnPlan columns; ///< Of the whole-pixel path.
 };
 
 struct CCurveGraphics::CShownBars
@@ -569,10 +610,10 @@ void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
     DrawTrace(surface, region, EBackdrop::Transparent, [&](IDrawSurface& target) {
         if (IsAntiAlias())
             TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances)
-                .Draw(target, graphStyle);
+                .Draw(target, graphStyle, scratch->columns);
         else
             TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values, scratch->distances)
-                .Draw(target, graphStyle);
+                .Draw(target, graphStyle, scratch->columns);
     });
 }
 
