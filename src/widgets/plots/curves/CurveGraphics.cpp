@@ -200,7 +200,8 @@ private:
             FollowColumns(plan);
         // Where columns hold more positions than the four that the path keeps of each, a y axis that keeps or
         // reverses the order of values need map only those four.
-        const bool folded = byColumns && sampling.step * foldedEnds < 1 && viewer.GetYConfig().IsMonotone();
+        const bool folded =
+            !Path::antiAliased && byColumns && sampling.step * foldedEnds < 1 && viewer.GetYConfig().IsMonotone();
         std::array<double, chunkSize> chunk;
         for (int first = 0; first < sampling.count; first += chunkSize)
         {
