@@ -194,7 +194,14 @@ TEST(Axis, PromisesTheOrderOfValuesWhereItsMappingIsLinear)
         configure(axis);
         EXPECT_EQ(axis.IsMonotone(), monotone) << name;
     }
-    CParamInfo logarithmic{EParamType::Real, 20, 20000, 20, "", "", "", nullptr,
+    CParamInfo logarithmic{EParamType::Real,
+                           20,
+                           20000,
+                           20,
+                           "",
+                           "",
+                           "",
+                           nullptr,
                            std::make_unique<CLogPositionMapper>(EParamType::Real, 20, 20000)};
     EXPECT_FALSE(CParamViewerConfig(logarithmic).IsMonotone());
 }
