@@ -46,19 +46,13 @@ struct CSampling
     bool operator==(const CSampling&) const = default;
 };
 
-/// Where the columns of a whole-pixel line end among the positions of a sampling, and where each lies along the x
-/// axis. Each end takes a few roundings and branches that the processor cannot foresee, which a plot drawn again and
-/// again over the same sampling need not repeat.
+/// Where the columns of a whole-pixel line end among the positions of a sampling: the first position of the next
+/// column for each. Each end takes a few roundings and branches that the processor cannot foresee, which a plot drawn
+/// again and again over the same sampling need not repeat; kept small, as it has left the caches by the next draw.
 struct CColumnPlan
 {
-    struct CColumn
-    {
-        int end; ///< The first position of the next column.
-        double along;
-    };
-
     std::optional<CSampling> sampling; ///< The one that the columns were found for.
-    std::vector<CColumn> columns;
+    std::vector<int> ends;
 };
 
 CSampling SpreadOver(int length, int count)
@@ -328,16 +322,12 @@ private:
         if (plan.sampling != sampling)
         {
             plan.sampling.reset();
-            plan.columns.clear();
-            for (int index = 0; index < sampling.count;)
-            {
-                const double along = Path::Snap(sampling.GetDistance(index));
-                plan.columns.push_back({.end = FindColumnEnd(index, along), .along = along});
-                index = plan.columns.back().end;
-            }
+            plan.ends.clear();
+            for (int index = 0; index < sampling.count; index = plan.ends.back())
+                plan.ends.push_back(FindColumnEnd(index, Path::Snap(sampling.GetDistance(index))));
             plan.sampling = sampling;
         }
-        nextColumn = plan.columns.data();
+        nextColumnEnd = plan.ends.data();
     }
 
     /// Calls `visit` with the first position and the size of each part of a column among the `size` positions from
@@ -350,9 +340,8 @@ private:
         {
             if (index >= columnEnd)
             {
-                columnAlong = nextColumn->along;
-                columnEnd = nextColumn->end;
-                ++nextColumn;
+                columnAlong = Path::Snap(sampling.GetDistance(index));
+                columnEnd = *nextColumnEnd++;
             }
             const int partEnd = std::min(columnEnd, end);
             visit(index, partEnd - index);
@@ -430,7 +419,7 @@ private:
     // The column that the last positions folded lie on, and the position after it.
     double columnAlong = 0;
     int columnEnd = 0;
-    const CColumnPlan::CColumn* nextColumn = nullptr;
+    const int* nextColumnEnd = nullptr;
 };
 
 /// The two ends of a bar, or nothing where no bar is drawn. Whole pixels are kept as floats too, which holds them
