@@ -1,10 +1,17 @@
+#include "graphics/drawers/2DGraphics.h"
+#include "graphics/images/DIBBitmap.h"
+#include "gui/controls/GraphicsLightWidget.h"
 #include "gui/controls/ScrollablePane.h"
+#include "gui/native/InvalidationBatch.h"
+#include "gui/native/PaintBuffer.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/LightHost.h"
 #include "support/gui/Probes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace Nuvrel::GUI
@@ -146,6 +153,156 @@ void ScrollALine(benchmark::State& state)
     state.counters["resizes"] = benchmark::Counter(resizes.GetCount(), benchmark::Counter::kAvgIterations);
 }
 
+/// Draws nothing, so that what is measured is what the tree costs around the drawing.
+class CBlankGraphics final : public Graphics::C2DGraphicsBase
+{
+public:
+    explicit CBlankGraphics(bool opaque) : opaque(opaque) {}
+
+    void Draw(Graphics::IDrawSurface&, const Graphics::ISimple2DRegion*) override { ++draws; }
+    bool HitTest(const C2DPoint&) override { return false; }
+    bool IsTransparent() const override { return !opaque; }
+
+    int draws = 0;
+
+private:
+    bool opaque;
+};
+
+/// The shape of a plug-in's editor: one flat group of about sixty widgets. A row of buttons, a screen with a backdrop,
+/// a grid and two traces, two narrow meters beside it, scales, and rows of labelled knobs below. Nothing draws a pixel.
+class CFlatEditor
+{
+public:
+    CFlatEditor()
+    {
+        root.SetSize(size);
+        struct CPlace
+        {
+            C2DRectangle area;
+            bool opaque = false;
+            bool visible = true;
+        };
+        std::vector<CPlace> places = {{{12, 12, 24, 24}},
+                                      {{42, 12, 240, 24}},
+                                      {{50, 12, 224, 24}},
+                                      {{42, 12, 240, 24}},
+                                      {{288, 12, 24, 24}},
+                                      {{318, 12, 24, 24}},
+                                      {{364, 12, 24, 24}},
+                                      {{394, 12, 24, 24}},
+                                      {{794, 17, 110, 14}},
+                                      {{26, 46, 34, 347}},
+                                      {screen, true},
+                                      {screen},
+                                      {screen},
+                                      {screen},
+                                      {screen, false, false},
+                                      {{16, 399, 14, 10}},
+                                      {{34, 397, 740, 14}},
+                                      {meters[0], true},
+                                      {meters[0]},
+                                      {meters[1], true},
+                                      {meters[1]},
+                                      {{802, 390, 16, 10}},
+                                      {{802, 390, 15, 10}, false, false},
+                                      {{861, 390, 22, 10}},
+                                      {{863, 390, 18, 10}, false, false}};
+        for (int column = 0; column < 10; ++column)
+        {
+            const int x = 12 + 88 * column;
+            places.push_back({{x, 421, 84, 16}});
+            places.push_back({{x + 20, 440, 44, 44}});
+            places.push_back({{x, 487, 84, 18}});
+        }
+        for (const CPlace& place : places)
+        {
+            auto graphics = std::make_unique<CBlankGraphics>(place.opaque);
+            graphics->SetSize(place.area.GetSize());
+            blanks.push_back(graphics.get());
+            auto widget = std::make_unique<GUI::LightWidgets::CGraphicsLightWidget>(std::move(graphics));
+            widget->SetPosition(place.area.GetOrigin());
+            widget->SetVisible(place.visible);
+            widgets.push_back(widget.get());
+            root.AddChild(std::move(widget));
+        }
+    }
+
+    /// One refresh of the display: both traces change, and so does one bar of a meter. Then what they asked for is
+    /// painted into an offscreen, as the host's paint would do after the system had gathered it. The system's part, the
+    /// update region and the copy to the window, is left out: the tree has no host.
+    void Refresh()
+    {
+        blanks[traceIndex]->RequestRedraw();
+        blanks[traceIndex + 1]->RequestRedraw();
+        blanks[meterIndex]->RequestRedraw(meterBar);
+        const Graphics::CSimple2DRegion region =
+            Graphics::MakeUnion(std::array{screen, Moved(meterBar, ToVector(meters[1].GetOrigin()))});
+        const Graphics::CScopedSurfaceState state(*offscreen);
+        GUI::ClipToRegion(*offscreen, region);
+        root.GetDrawer().Draw(*offscreen, &region);
+    }
+
+    /// How often each widget drew since the last time, in the order of the tree.
+    std::vector<int> TakeDraws()
+    {
+        std::vector<int> draws;
+        for (CBlankGraphics* const blank : blanks)
+        {
+            draws.push_back(std::exchange(blank->draws, 0));
+        }
+        return draws;
+    }
+
+    static constexpr C2DSize size{916, 517};
+    static constexpr C2DRectangle screen{64, 55, 700, 331};
+    static constexpr std::array<C2DRectangle, 2> meters{{{782, 55, 56, 331}, {844, 55, 56, 331}}};
+    static constexpr int traceIndex = 12;
+    static constexpr int meterIndex = 20;
+    static constexpr C2DRectangle meterBar{0, 200, 56, 2};
+
+    GUI::LightWidgets::CGraphicsLightWidget root{std::make_unique<CBlankGraphics>(true)};
+    Graphics::CDIBBitmap bitmap{size};
+    const std::unique_ptr<Graphics::IDrawSurface> offscreen = bitmap.CreateDrawSurface();
+    std::vector<CBlankGraphics*> blanks;
+    std::vector<GUI::ILightWidget*> widgets;
+};
+
+/// What a refresh of the editor costs outside its own drawing: the repaint requests as they climb the tree, and the
+/// paint of what they left. Run back to back, the tree stays in the caches.
+void RefreshAFlatEditor(benchmark::State& state)
+{
+    CFlatEditor editor;
+    editor.Refresh();
+    for (auto _ : state)
+    {
+        editor.Refresh();
+    }
+}
+
+/// The same, after as much memory has been touched as drawing a screen of traces touches, so that the tree has left
+/// the caches as it has in a host between two refreshes.
+void RefreshAFlatEditorCold(benchmark::State& state)
+{
+    CFlatEditor editor;
+    editor.Refresh();
+    std::vector<unsigned> elsewhere(4 << 20 >> 2);
+    unsigned sum = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        for (unsigned& word : elsewhere)
+        {
+            sum += ++word;
+        }
+        state.ResumeTiming();
+        editor.Refresh();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+BENCHMARK(RefreshAFlatEditor);
+BENCHMARK(RefreshAFlatEditorCold);
 BENCHMARK(RepaintEveryWidget);
 BENCHMARK(RepaintFromTheCache);
 BENCHMARK(RepaintOneSmallWidget);

@@ -25,4 +25,12 @@ constexpr C2DRectangle Moved(C2DRectangle area, const C2DVector& by)
     return area;
 }
 
+/// Whether a rectangle with this top left corner may share a pixel with the area, whatever its size. A widget's
+/// position is at hand, while its size must be asked of its graphics: most widgets away from a small repaint are
+/// turned away by the first alone.
+constexpr bool MayReach(const C2DPoint& corner, const C2DRectangle& area)
+{
+    return corner.x < area.GetRight() && corner.y < area.GetBottom();
+}
+
 } // namespace Nuvrel::GUI

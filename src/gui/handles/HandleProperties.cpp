@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -182,11 +184,14 @@ bool IsMadeByThisLibrary(HWND handle)
     {
         return false;
     }
-    // An adapter stands for a window that someone else made, such as the host.
+    // An adapter stands for a window that someone else made, such as the host. Its class is final, so its type is
+    // told by one comparison, where a cast to the adapter interface would search the whole tree of the widget's bases
+    // by name; that runs for each repaint request.
+    static_assert(std::is_final_v<CWidgetAdapter> && std::is_base_of_v<IObjectAdapter, CWidgetAdapter>);
     void* object = nullptr;
     return CPropertyMirror::Get().Find(handle, windowProperty, object) ||
            (CPropertyMirror::Get().Find(handle, widgetProperty, object) &&
-            !dynamic_cast<const IObjectAdapter*>(static_cast<const CWidgetBase*>(object)));
+            typeid(*static_cast<const CWidgetBase*>(object)) != typeid(CWidgetAdapter));
 }
 
 bool HasWidgetChildOfThisLibrary(HWND parent, HWND except)

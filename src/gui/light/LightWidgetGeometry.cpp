@@ -41,11 +41,18 @@ void Cut(std::vector<C2DRectangle>& parts, const C2DRectangle& cover)
     parts = std::move(left);
 }
 
-/// Cuts from the area what the widget hides of it. The area and the clip are in the coordinates of the widget's parent.
-C2DRectangle SubtractCover(ILightWidget& widget, C2DRectangle area, const C2DRectangle& clip)
+/// Cuts from the area what the widget hides of it, within the clip if there is one, else within the widget's own place.
+/// The area and the clip are in the coordinates of the widget's parent.
+C2DRectangle SubtractCover(ILightWidget& widget, C2DRectangle area, const C2DRectangle* clip)
 {
-    const C2DRectangle cover = C2DRectangle::Intersection(GetLightWidgetRect(widget), clip);
-    if (!widget.GetVisible() || C2DRectangle::Intersection(cover, area).IsEmpty())
+    const C2DPoint corner = widget.GetPosition();
+    if (!MayReach(corner, area) || !widget.GetVisible())
+    {
+        return area;
+    }
+    const C2DRectangle place(corner, widget.GetSize());
+    const C2DRectangle cover = C2DRectangle::Intersection(place, clip ? *clip : place);
+    if (C2DRectangle::Intersection(cover, area).IsEmpty())
     {
         return area;
     }
@@ -59,12 +66,13 @@ C2DRectangle SubtractCover(ILightWidget& widget, C2DRectangle area, const C2DRec
     {
         return area;
     }
-    const C2DVector offset = ToVector(widget.GetPosition());
+    const C2DVector offset = ToVector(corner);
+    const C2DRectangle inside = Moved(cover, -offset);
     area.Offset(-offset);
     const auto children = widget.GetChildren();
     for (children->First(); !children->IsEnd(); children->Next())
     {
-        area = SubtractCover(*children->GetCurrent(), area, Moved(cover, -offset));
+        area = SubtractCover(*children->GetCurrent(), area, &inside);
     }
     return Moved(area, offset);
 }
@@ -113,7 +121,7 @@ C2DRectangle SubtractWidgetsAbove(const ILightWidget& widget, C2DRectangle area)
         ILightWidget& sibling = *siblings->GetCurrent();
         if (above)
         {
-            area = SubtractCover(sibling, area, GetLightWidgetRect(sibling));
+            area = SubtractCover(sibling, area, nullptr);
         }
         above = above || &sibling == &widget;
     }
@@ -122,13 +130,29 @@ C2DRectangle SubtractWidgetsAbove(const ILightWidget& widget, C2DRectangle area)
 
 void SubtractChildCovers(ILightWidget& widget, std::vector<C2DRectangle>& parts)
 {
+    if (parts.empty())
+    {
+        return;
+    }
+    // The parts only shrink, so a child that misses their first hull misses them all along.
+    C2DRectangle hull = parts.front();
+    for (const C2DRectangle& part : parts)
+    {
+        hull.Union(part);
+    }
+
     const C2DRectangle bounds(C2DPoint(), widget.GetSize());
     const auto children = widget.GetChildren();
     for (children->First(); !children->IsEnd() && !parts.empty(); children->Next())
     {
         ILightWidget& child = *children->GetCurrent();
-        const C2DRectangle cover = C2DRectangle::Intersection(GetLightWidgetRect(child), bounds);
-        if (!child.GetVisible() || cover.IsEmpty())
+        const C2DPoint corner = child.GetPosition();
+        if (!MayReach(corner, hull) || !child.GetVisible())
+        {
+            continue;
+        }
+        const C2DRectangle cover = C2DRectangle::Intersection({corner, child.GetSize()}, bounds);
+        if (cover.IsEmpty())
         {
             continue;
         }

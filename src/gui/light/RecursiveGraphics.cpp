@@ -56,35 +56,40 @@ void CLightWidget::CRecursiveGraphics::SetCacheEnabled(bool enable)
 
 void CLightWidget::CRecursiveGraphics::DrawContents(IDrawSurface& surface, const ISimple2DRegion& region)
 {
-    if (!IsPaintedOver(region))
+    if (widget.childWidgets.empty())
+    {
+        widget.GetGraphics().Draw(surface, &region);
+        return;
+    }
+    const CRegionParts parts(region);
+    if (!IsPaintedOver(parts))
     {
         widget.GetGraphics().Draw(surface, &region);
     }
-    const CRegionShape shape = GetRegionShape(region);
     for (const auto& child : widget.childWidgets)
     {
         if (child->GetVisible())
         {
-            DrawChild(*child, surface, region, shape,
+            DrawChild(*child, surface, parts,
                       [&](const ISimple2DRegion& part) { child->GetDrawer().Draw(surface, &part); });
         }
     }
 }
 
 /// Only a background that fills the widget is worth looking for children above; a transparent one is drawn anyway.
-bool CLightWidget::CRecursiveGraphics::IsPaintedOver(const ISimple2DRegion& region) const
+bool CLightWidget::CRecursiveGraphics::IsPaintedOver(const CRegionParts& parts) const
 {
-    if (widget.childWidgets.empty() || widget.GetConstGraphics().IsTransparent())
+    if (widget.GetConstGraphics().IsTransparent())
     {
         return false;
     }
-    std::vector<C2DRectangle> parts = GetRectangles(region);
-    if (parts.empty())
+    std::vector<C2DRectangle> uncovered = parts.GetRectangles();
+    if (uncovered.empty())
     {
         return false;
     }
-    SubtractChildCovers(widget, parts);
-    return parts.empty();
+    SubtractChildCovers(widget, uncovered);
+    return uncovered.empty();
 }
 
 void CLightWidget::CRecursiveGraphics::UpdateBitmap(const IDrawSurface& target, const ISimple2DRegion& region)

@@ -68,7 +68,7 @@ void CPaintBuffer::Paint(IDrawSurface& window, const C2DSize& clientSize, const 
     Combine(*pending, region, RGN_DIFF);
     RenderClipped(*offscreen, *outOfDate, render);
 
-    for (const C2DRectangle& area : GetRectangles(region))
+    for (const C2DRectangle& area : region.GetRectangles())
     {
         window.DrawSurface(*offscreen, area.GetOrigin(), area.GetOrigin(), area.GetSize());
     }

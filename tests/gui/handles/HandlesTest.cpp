@@ -1,6 +1,7 @@
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/ObjectHelpers.h"
+#include "gui/native/WidgetAdapter.h"
 #include "gui/toplevel/FrameWindow.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/MessagePump.h"
@@ -56,6 +57,20 @@ TEST(Handles, APropertyThatAnotherCopyOfTheLibrarySetIsFoundAsTheSystemHasIt)
     EXPECT_EQ(GetPropA(child, "a"), nullptr);
     EXPECT_EQ(GetWindowObjectProperty(child, "a"), nullptr);
     DestroyHandle(child);
+}
+
+TEST(Handles, AWindowIsOfThisLibraryOnlyIfOneOfItsOwnWidgetsMadeIt)
+{
+    const CTestWindow window;
+    const HWND plain = CreatePlainChild(window.GetHandle(), {});
+    EXPECT_FALSE(IsMadeByThisLibrary(plain));
+    ASSERT_NE(GetOrCreateWidgetByHandle(plain), nullptr);
+    EXPECT_FALSE(IsMadeByThisLibrary(plain)); // An adapter around it does not make it ours.
+    EXPECT_FALSE(IsMadeByThisLibrary(window.GetHandle()));
+
+    const CNativeProbe probe(window.GetWidget(), {0, 0, 10, 10});
+    EXPECT_TRUE(IsMadeByThisLibrary(probe.GetHandle()));
+    DestroyHandle(plain);
 }
 
 TEST(Handles, AFramedWindowIsMeasuredByItsClientAreaAndItsChildrenFromEitherCorner)

@@ -1,3 +1,5 @@
+#include "graphics/drawers/2DGraphics.h"
+#include "gui/controls/GraphicsLightWidget.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/light/LightWidgetGeometry.h"
 #include "support/foundation/EventCounter.h"
@@ -230,6 +232,50 @@ TEST_F(LightPainting, WhatChildrenPaintOverIsNotDrawnBeneathThem)
     left.Invalidate();
     PumpMessages();
     EXPECT_THAT(widget.graphics.TakeDraws(), IsEmpty());
+}
+
+/// Draws nothing, and counts how often it is asked its size.
+class CSizeCounter final : public Graphics::C2DGraphicsBase
+{
+public:
+    explicit CSizeCounter(const C2DSize& size) { SetSize(size); }
+
+    C2DSize GetSize() const override
+    {
+        ++asked;
+        return C2DGraphicsBase::GetSize();
+    }
+    void Draw(Graphics::IDrawSurface&, const Graphics::ISimple2DRegion*) override {}
+    bool HitTest(const C2DPoint&) override { return false; }
+    bool IsTransparent() const override { return false; }
+
+    mutable int asked = 0;
+};
+
+TEST_F(LightPainting, WidgetsBeyondARepaintAreNotAskedTheirSize)
+{
+    // Above the widget: two beyond its right and bottom edges, whose size cannot matter, and one before its corner.
+    CSizeCounter right({10, 10});
+    CSizeCounter below({10, 10});
+    CSizeCounter before({5, 5});
+    LightWidgets::CGraphicsLightWidget rightWidget({&right, false});
+    LightWidgets::CGraphicsLightWidget belowWidget({&below, false});
+    LightWidgets::CGraphicsLightWidget beforeWidget({&before, false});
+    host.Add(rightWidget, {50, 0});
+    host.Add(belowWidget, {0, 50});
+    host.Add(beforeWidget, {0, 0});
+    Settle();
+
+    for (CSizeCounter* counter : {&right, &below, &before})
+    {
+        counter->asked = 0;
+    }
+    widget.graphics.RequestRedraw();
+    PumpMessages();
+    EXPECT_THAT(widget.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 40, 40)));
+    EXPECT_EQ(right.asked, 0);
+    EXPECT_EQ(below.asked, 0);
+    EXPECT_GT(before.asked, 0);
 }
 
 TEST_F(LightPainting, OpacityIsRoundedToAConstantAlpha)

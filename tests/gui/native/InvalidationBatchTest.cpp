@@ -29,7 +29,7 @@ std::vector<C2DRectangle> GetUpdateRectangles(HWND window)
 {
     CSimple2DRegion region;
     GetUpdateRgn(window, region.GetHandle(), FALSE);
-    return Graphics::GetRectangles(region);
+    return region.GetRectangles();
 }
 
 class InvalidationBatch : public testing::Test
