@@ -169,7 +169,7 @@ private:
     bool opaque;
 };
 
-/// The shape of a plug-in's editor: one flat group of about sixty widgets. A row of buttons, a screen with a backdrop,
+/// The shape of a plug-in's editor: one flat group of 55 widgets. A row of buttons, a screen with a backdrop,
 /// a grid and two traces, two narrow meters beside it, scales, and rows of labelled knobs below. Nothing draws a pixel.
 class CFlatEditor
 {
