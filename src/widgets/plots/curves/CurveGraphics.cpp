@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -300,18 +301,23 @@ private:
         const int end = !sampling.stepped    ? maxCurvePositions
                         : sampling.afterView ? sampling.count - 1
                                              : sampling.count;
+        // No distance is NaN, which so stands for none before the first.
+        float previous = std::numeric_limits<float>::quiet_NaN();
         for (int index = sampling.beforeView ? 1 : 0; index < end && sampling.GetDistance(index) < sampling.length;
              ++index)
         {
             // A bar of whole pixels shows the value at its own column, so one for each column is enough.
             const auto distance = static_cast<float>(Path::Snap(sampling.GetDistance(index)));
-            if (!distances.empty() && distances.back() == distance)
-                continue;
-
-            distances.push_back(distance);
-            values.push_back(Path::antiAliased ? distance / static_cast<float>(lastPixel) : distance / lastPixel);
+            if (distance != previous)
+                distances.push_back(distance);
+            previous = distance;
         }
 
+        // Apart from the loop above, the divisions go several at a time.
+        values.resize(distances.size());
+        std::ranges::transform(distances, values.begin(), [last = lastPixel](float distance) {
+            return Path::antiAliased ? distance / static_cast<float>(last) : distance / last;
+        });
         GetValues();
     }
 
@@ -367,6 +373,10 @@ void CollectBars(TCurveRenderer<Point>&& renderer, bool vertical, const CBarSamp
     samples.distances.assign(renderer.GetBarDistances().begin(), renderer.GetBarDistances().end());
     samples.values.assign(renderer.GetBarValues().begin(), renderer.GetBarValues().end());
     const bool comparable = earlier && earlierBars.size() == samples.values.size() && earlier->HasPlacesOf(samples);
+    if (comparable)
+        bars.assign(earlierBars.begin(), earlierBars.end());
+    else
+        bars.resize(samples.values.size());
 
     for (std::size_t bar = 0; bar < samples.values.size(); ++bar)
     {
@@ -374,19 +384,15 @@ void CollectBars(TCurveRenderer<Point>&& renderer, bool vertical, const CBarSamp
         // that barely changed.
         const double value = samples.values[bar];
         if (comparable && std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(earlier->values[bar]))
-        {
-            bars.push_back(earlierBars[bar]);
             continue;
-        }
         changed.push_back(bar);
         const auto [base, tip] = renderer.GetBar(samples.distances[bar], samples.base, value);
         const auto ends = TPlotPath<Point>::GetBarEnds(base, tip);
         if (!ends)
-            bars.emplace_back();
+            bars[bar].reset();
         else
-            bars.emplace_back(
-                std::array{C2DFloatPoint(static_cast<float>((*ends)[0].x), static_cast<float>((*ends)[0].y)),
-                           C2DFloatPoint(static_cast<float>((*ends)[1].x), static_cast<float>((*ends)[1].y))});
+            bars[bar] = std::array{C2DFloatPoint(static_cast<float>((*ends)[0].x), static_cast<float>((*ends)[0].y)),
+                                   C2DFloatPoint(static_cast<float>((*ends)[1].x), static_cast<float>((*ends)[1].y))};
     }
 }
 
