@@ -1,3 +1,5 @@
+#include "graphics/surfaces/Region.h"
+#include "math/tables/Histogram.h"
 #include "support/graphics/Canvas.h"
 #include "support/widgets/PlotSources.h"
 #include "widgets/plots/colors/GUISurfaceColorMap.h"
@@ -8,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -90,6 +93,69 @@ void Bargraph(benchmark::State& state)
     PaintAntiAliased(state, graph);
 }
 
+/// What a histogram beside a scope costs at each refresh of the display, as the oscilloscope publishes it from a second
+/// of full-scale noise: a new copy of the curve, the parts that the bars ask to repaint, and the paint of those. The
+/// bars run downwards, one for each row. With fresh noise most of them move by a pixel or so at every refresh; with
+/// a second of noise played over and over, as the product's benchmarks do, the curve comes anew but none moves.
+void HistogramRefresh(benchmark::State& state)
+{
+    const bool freshNoise = state.range(0) != 0;
+    constexpr int sampleRate = 44100;
+    constexpr int refreshes = 20;
+    constexpr int refreshFrames = sampleRate / refreshes;
+    Math::THistogram<Math::CScaledLUTFunction::Table> histogram;
+    histogram.scaled.bins.table = Math::CScaledLUTFunction::Table(151, nullptr, -1, 1);
+    histogram.length = std::min(histogram.SetWindowSize(sampleRate), sampleRate);
+    std::minstd_rand random;
+    std::uniform_real_distribution<float> noise(-1, 1);
+    std::vector<float> samples(refreshFrames);
+    std::vector<Math::CScaledLUTFunction> published;
+    for (int refresh = 0; refresh < 2 * refreshes; ++refresh)
+    {
+        for (float& sample : samples)
+            sample = noise(random);
+        histogram.AddValues(samples);
+        histogram.UpdateScale();
+        if (refresh >= refreshes)
+            published.push_back(histogram.scaled);
+    }
+
+    Objects::CCaptureCurve curve;
+    curve.GetInfo().GetXInfo() = RealInfo(-1, 1);
+    curve.GetInfo().GetYInfo() = RealInfo(0, 1);
+    curve.SetValue(published.back().product);
+    CGUICurveViewer graph(curve);
+    graph.GetViewer().SetVertical(true);
+    graph.GetViewer().GetXConfig().SetReverse(true);
+    graph.SetSize({56, 331});
+    CCurveGraphics& graphics = graph.GetGraphics();
+    graphics.SetGraphStyle(CCurveGraphics::EGraphStyle::Bargraph);
+    graphics.SetColor(traceColor);
+
+    std::vector<Core::C2DRectangle> asked;
+    const Core::CCallbackHelper subscription =
+        graphics.GetRedrawEvents().Subscribe([&asked](const Core::C2DRectangle& area) { asked.push_back(area); });
+    CCanvas canvas(graph.GetSize());
+    std::size_t next = 0;
+    std::size_t parts = 0;
+    for (auto _ : state)
+    {
+        curve.SetValue(published[next].product);
+        if (freshNoise)
+            next = (next + 1) % published.size();
+        for (const Core::C2DRectangle& area : asked)
+        {
+            const Graphics::CScopedSurfaceState clipped(*canvas);
+            canvas->IntersectClip(area);
+            const Graphics::CSimple2DRegion region(area);
+            graphics.Draw(*canvas, &region);
+        }
+        parts += asked.size();
+        asked.clear();
+    }
+    state.counters["parts"] = benchmark::Counter(static_cast<double>(parts), benchmark::Counter::kAvgIterations);
+}
+
 void Grid(benchmark::State& state)
 {
     const CTestCurve curve;
@@ -121,6 +187,7 @@ BENCHMARK_CAPTURE(WaveformAtZoom, Noise, FullScaleNoise())->Arg(1)->Arg(20)->Uni
 BENCHMARK_CAPTURE(WaveformInWholePixels, Noise, FullScaleNoise())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WaveformWithPositions, Noise, FullScaleNoise())->Arg(192000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bargraph)->Unit(benchmark::kMillisecond);
+BENCHMARK(HistogramRefresh)->Arg(0)->Arg(1)->ArgName("fresh_noise")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Grid)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ruler)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColorMap)->Unit(benchmark::kMillisecond);

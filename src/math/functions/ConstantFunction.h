@@ -3,6 +3,9 @@
 #include "math/Function.h"
 #include "math/functions/BaseConstant.h"
 
+#include <algorithm>
+#include <span>
+
 namespace Nuvrel::Math
 {
 /// A curve with the same value everywhere.
@@ -15,5 +18,6 @@ public:
 
     double GetValue() const { return value; }
     double GetValue(double /*x*/) const override { return value; }
+    void GetValues(std::span<double> arguments) const override { std::ranges::fill(arguments, value); }
 };
 } // namespace Nuvrel::Math

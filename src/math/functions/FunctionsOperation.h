@@ -4,6 +4,10 @@
 #include "math/functions/FunctionsAggregate.h"
 #include "math/library/LibraryCatalog.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace Nuvrel::Math
 {
 namespace FunctionsLibrary
@@ -46,5 +50,37 @@ public:
         }
         return result;
     }
+
+    /// Each function takes a chunk of the arguments in one call, which a table evaluates for much less.
+    void GetValues(std::span<double> arguments) const override
+    {
+        std::array<double, chunkSize> chunk;
+        std::array<double, chunkSize> operands;
+        while (!arguments.empty())
+        {
+            const std::span<double> results = arguments.first(std::min(arguments.size(), chunkSize));
+            arguments = arguments.subspan(results.size());
+            std::copy(results.begin(), results.end(), chunk.begin());
+            std::fill(results.begin(), results.end(), 0.0);
+            for (int index = 0; index < this->GetCount(); ++index)
+            {
+                const IFunction* function = this->GetFunction(index);
+                if (!function)
+                    continue;
+                const std::span<double> values = std::span(operands).first(results.size());
+                std::copy_n(chunk.begin(), values.size(), values.begin());
+                function->GetValues(values);
+                if (index == 0)
+                    std::copy(values.begin(), values.end(), results.begin());
+                else
+                    std::transform(results.begin(), results.end(), values.begin(), results.begin(),
+                                   [](double result, double operand) { return Operation(result, operand); });
+            }
+        }
+    }
+
+private:
+    /// The arguments that go through the functions at a time, which the stack holds twice.
+    static constexpr std::size_t chunkSize = 256;
 };
 } // namespace Nuvrel::Math

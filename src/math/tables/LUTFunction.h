@@ -4,6 +4,8 @@
 #include "math/Function.h"
 #include "math/tables/TableClassIds.h"
 
+#include <span>
+
 namespace Nuvrel::Math
 {
 /// A `TLookupTable` as a curve, such as `TLUTFunction<Core::TSplineTable<double>>`. Assignment reuses the storage.
@@ -24,6 +26,12 @@ public:
     void SetCount(int count) { table.SetCount(count); }
 
     double GetValue(double x) const override { return table.GetValue(x); }
+
+    void GetValues(std::span<double> arguments) const override
+    {
+        for (double& x : arguments)
+            x = table.GetValue(x);
+    }
 
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
     bool DeSerialize(const Serialization::IReadDataStream& stream) override;

@@ -2,12 +2,18 @@
 #include "math/functions/FunctionsComposition.h"
 #include "math/functions/FunctionsOperation.h"
 #include "math/library/LibraryFunction.h"
+#include "math/tables/LUTFunction.h"
 #include "support/math/Storage.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace Nuvrel::Math
 {
@@ -55,6 +61,47 @@ TEST(FunctionsAggregate, AnEmptyFirstSlotStandsForZero)
     EXPECT_EQ(Combine<Product>({Empty, 5}).GetValue(1), 0);
     EXPECT_EQ(Combine<Difference>({Empty, 5}).GetValue(1), -5);
     EXPECT_EQ(Combine<Division>({}).GetValue(1), 0);
+}
+
+TEST(FunctionsAggregate, AnOperationGivesManyValuesAtOnceAsItGivesEachAlone)
+{
+    // The bins of a histogram, which take many values for less than one call each, beside functions that do not.
+    TLUTFunction<Core::TNearestTable<float>> bins(7, nullptr, -1, 1);
+    for (int bin = 0; bin < bins.GetCount(); ++bin)
+        bins.table[bin] = static_cast<float>(bin * bin) - 3.5f;
+    const CConstantFunction scale(0.25);
+    const IFunction& square = TFunction<Square>::GetInstance();
+
+    TFunctionsOperation<Product> scaled(2);
+    scaled.SetFunction(0, scale);
+    scaled.SetFunction(1, bins);
+    TFunctionsOperation<Difference> fromNothing(3);
+    fromNothing.SetFunction(1, bins);
+    fromNothing.SetFunction(2, square);
+    TFunctionsOperation<Division> withGap(3);
+    withGap.SetFunction(0, square);
+    withGap.SetFunction(2, bins);
+    const TFunctionsOperation<Sum> none(0);
+
+    // More arguments than one pass through the slots takes, and not a whole number of passes.
+    std::vector<double> arguments;
+    for (int index = 0; index < 700; ++index)
+        arguments.push_back(std::sin(index * 0.37) * 1.3);
+    arguments[3] = std::numeric_limits<double>::quiet_NaN();
+    arguments[300] = std::numeric_limits<double>::infinity();
+    arguments[699] = -std::numeric_limits<double>::infinity();
+
+    for (const IFunction* operation : std::initializer_list<const IFunction*>{&scaled, &fromNothing, &withGap, &none})
+    {
+        std::vector<double> values = arguments;
+        operation->GetValues(values);
+        for (std::size_t index = 0; index < arguments.size(); ++index)
+        {
+            const double alone = operation->GetValue(arguments[index]);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(values[index]), std::bit_cast<std::uint64_t>(alone))
+                << operation->GetClassId() << " at " << arguments[index] << ": " << values[index] << " for " << alone;
+        }
+    }
 }
 
 TEST(FunctionsAggregate, ACompositionAppliesItsSlotsInOrder)

@@ -260,6 +260,54 @@ TEST(BarGraph, AChangeOfTheValuesRepaintsOnlyTheBarsThatMovedAndLooksAsIfRepaint
     }
 }
 
+TEST(BarGraph, AsksForEachRunOfMovedBarsWithTheirOldAndNewReach)
+{
+    // A graph of a bar for each of 31 rows, from the left edge rightwards: at first all halfway, at column 20.
+    constexpr int bars = 31;
+    std::vector<double> heights;
+    CTestCurve curve({}, RealInfo(0, 1), RealInfo(0, 1));
+    const auto publish = [&curve, &heights] {
+        curve.SetBody([&heights](double x) { return heights[std::clamp(std::lround(x * (bars - 1)), 0L, bars - 1L)]; });
+    };
+    CGUICurveViewer graph(curve);
+    graph.GetViewer().SetVertical(true);
+    graph.SetSize({41, bars});
+    CCurveGraphics& graphics = graph.GetGraphics();
+    graphics.SetGraphStyle(bargraph);
+    CPartlyRepaintedPicture picture(graphics);
+
+    const std::tuple<const char*, bool, std::function<void()>, std::vector<C2DRectangle>> cases[] = {
+        {"a run and a bar apart",
+         false,
+         [&] { heights[5] = 0.75, heights[6] = 0.25, heights[20] = 1; },
+         {{0, 5, 31, 2}, {0, 20, 41, 1}}},
+        {"gone and back", false, [&] { heights[0] = 0, heights[30] = 1e30; }, {{0, 0, 21, 1}, {0, 30, 41, 1}}},
+        {"more runs than are asked apart",
+         false,
+         [&] {
+             for (int bar = 1; bar <= 19; bar += 2)
+                 heights[bar] = 0.6;
+         },
+         {{0, 1, 25, 19}}},
+        // A smoothed bar reaches into its neighbours, and is repainted across the graph.
+        {"smoothed",
+         true,
+         [&] { heights[5] = 0.75, heights[6] = 0.25, heights[20] = 1; },
+         {{0, 4, 41, 4}, {0, 19, 41, 3}}},
+    };
+    for (const auto& [name, antiAlias, change, expected] : cases)
+    {
+        graphics.SetAntiAlias(antiAlias);
+        heights.assign(bars, 0.5);
+        publish();
+        picture.Repaint();
+        change();
+        publish();
+        EXPECT_EQ(picture.Repaint(), expected) << name;
+        EXPECT_EQ(picture.GetPicture(), Render(graphics)) << name;
+    }
+}
+
 TEST(BarGraph, RepaintsWholeForAnythingButTheValues)
 {
     CTestCurve curve(Constant(0.5), RealInfo(0, 1), RealInfo(-1, 1));

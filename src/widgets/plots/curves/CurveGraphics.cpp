@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -161,9 +164,27 @@ public:
     void VisitBars(Visit visit)
     {
         PlaceBars();
-        const double base = viewer.GetYConfig().GetDefaultPosition(false);
+        const double base = GetBarBase();
         for (std::size_t bar = 0; bar < distances.size(); ++bar)
-            visit(Place(distances[bar], base), Place(distances[bar], values[bar]));
+        {
+            const auto [barBase, tip] = GetBar(distances[bar], base, values[bar]);
+            visit(barBase, tip);
+        }
+    }
+
+    /// Places the bars and takes the value of each, which `GetBarDistances` and `GetBarValues` then give.
+    void SampleBars() { PlaceBars(); }
+
+    std::span<const float> GetBarDistances() const { return distances; }
+    std::span<const double> GetBarValues() const { return values; }
+
+    /// The value on the y axis that every bar rises from.
+    double GetBarBase() const { return viewer.GetYConfig().GetDefaultPosition(false); }
+
+    /// The base and the tip of a bar that stands at a distance along the x axis, as `VisitBars` gives them.
+    std::array<CPlotPoint, 2> GetBar(float distance, double base, double value) const
+    {
+        return {Place(distance, base), Place(distance, value)};
     }
 
 private:
@@ -388,22 +409,26 @@ private:
     /// The distance of each bar along the x axis, and its value.
     void PlaceBars()
     {
-        std::optional<float> previous;
         const int end = !sampling.stepped    ? maxCurvePositions
                         : sampling.afterView ? sampling.count - 1
                                              : sampling.count;
+        // No distance is NaN, which so stands for none before the first.
+        float previous = std::numeric_limits<float>::quiet_NaN();
         for (int index = sampling.beforeView ? 1 : 0; index < end && sampling.GetDistance(index) < sampling.length;
              ++index)
         {
             // A bar of whole pixels shows the value at its own column, so one for each column is enough.
             const auto distance = static_cast<float>(Path::Snap(sampling.GetDistance(index)));
-            if (std::exchange(previous, distance) == distance)
-                continue;
-
-            distances.push_back(distance);
-            values.push_back(Path::antiAliased ? distance / static_cast<float>(lastPixel) : distance / lastPixel);
+            if (distance != previous)
+                distances.push_back(distance);
+            previous = distance;
         }
 
+        // Apart from the loop above, the divisions go several at a time.
+        values.resize(distances.size());
+        std::ranges::transform(distances, values.begin(), [last = lastPixel](float distance) {
+            return Path::antiAliased ? distance / static_cast<float>(last) : distance / last;
+        });
         GetValues();
     }
 
@@ -429,30 +454,104 @@ using CBarEnds = std::optional<std::array<C2DFloatPoint, 2>>;
 /// More parts than this to repaint are asked for as the one rectangle around them all.
 constexpr std::size_t maxBarParts = 8;
 
-/// Adds the ends of each bar that the renderer would draw, in order.
-template <class Point>
-void CollectBars(TCurveRenderer<Point>&& renderer, std::vector<CBarEnds>& bars)
+/// What the bars of one draw are made of: where they stand along the x axis, the value that they all rise from, and
+/// the value of each.
+struct CBarSamples
 {
-    renderer.VisitBars([&bars](const CPlotPoint& base, const CPlotPoint& tip) {
+    bool vertical = false;
+    double base = 0;
+    std::vector<float> distances;
+    std::vector<double> values;
+
+    /// Whether a bar of `other` that has the same value as one of these has the same ends too: nothing else differs.
+    bool HasPlacesOf(const CBarSamples& other) const
+    {
+        return vertical == other.vertical &&
+               std::bit_cast<std::uint64_t>(base) == std::bit_cast<std::uint64_t>(other.base) &&
+               std::ranges::equal(distances, other.distances);
+    }
+};
+
+/// Takes what the renderer's bars are made of, and the ends of each bar that it would draw, in order. A bar whose value
+/// is that of the same bar among `earlier`, which `earlierBars` holds the ends of, takes those; the others are the
+/// bars that `changed` lists, which may have moved.
+template <class Point>
+void CollectBars(TCurveRenderer<Point>&& renderer, bool vertical, const CBarSamples* earlier,
+                 std::span<const CBarEnds> earlierBars, CBarSamples& samples, std::vector<CBarEnds>& bars,
+                 std::vector<std::size_t>& changed)
+{
+    renderer.SampleBars();
+    samples.vertical = vertical;
+    samples.base = renderer.GetBarBase();
+    samples.distances.assign(renderer.GetBarDistances().begin(), renderer.GetBarDistances().end());
+    samples.values.assign(renderer.GetBarValues().begin(), renderer.GetBarValues().end());
+    const bool comparable = earlier && earlierBars.size() == samples.values.size() && earlier->HasPlacesOf(samples);
+    if (comparable)
+        bars.assign(earlierBars.begin(), earlierBars.end());
+    else
+        bars.resize(samples.values.size());
+
+    for (std::size_t bar = 0; bar < samples.values.size(); ++bar)
+    {
+        // The same bits give the same ends, which spares the rounding and the limits of most bars of a histogram
+        // that barely changed.
+        const double value = samples.values[bar];
+        if (comparable && std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(earlier->values[bar]))
+            continue;
+        changed.push_back(bar);
+        const auto [base, tip] = renderer.GetBar(samples.distances[bar], samples.base, value);
         const auto ends = TPlotPath<Point>::GetBarEnds(base, tip);
         if (!ends)
-            bars.emplace_back();
+            bars[bar].reset();
         else
-            bars.emplace_back(
-                std::array{C2DFloatPoint(static_cast<float>((*ends)[0].x), static_cast<float>((*ends)[0].y)),
-                           C2DFloatPoint(static_cast<float>((*ends)[1].x), static_cast<float>((*ends)[1].y))});
-    });
+            bars[bar] = std::array{C2DFloatPoint(static_cast<float>((*ends)[0].x), static_cast<float>((*ends)[0].y)),
+                                   C2DFloatPoint(static_cast<float>((*ends)[1].x), static_cast<float>((*ends)[1].y))};
+    }
 }
 
+/// A rectangle by its edges, the right and bottom ones outside it, which the comparison of many bars grows and cuts
+/// with plain arithmetic. The edges of bars and of a graph lie far inside an int.
+struct CEdges
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+
+    void Union(const CEdges& other)
+    {
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
+
+    static CEdges Of(const C2DRectangle& rectangle)
+    {
+        return {rectangle.x, rectangle.y, rectangle.GetRight(), rectangle.GetBottom()};
+    }
+
+    /// The common part. It is only taken when it is not empty.
+    static CEdges Intersection(const CEdges& a, const CEdges& b)
+    {
+        return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    }
+
+    C2DRectangle ToRectangle() const { return {left, top, right - left, bottom - top}; }
+};
+
 /// The pixels that a bar may touch: those from one end to the other, and a smoothed bar's neighbours all round.
-C2DRectangle GetBarCover(const std::array<C2DFloatPoint, 2>& ends, bool antiAliased)
+CEdges GetBarCover(const std::array<C2DFloatPoint, 2>& ends, bool antiAliased)
 {
     const int margin = antiAliased ? 1 : 0;
     const auto [left, right] = std::minmax(ends[0].x, ends[1].x);
     const auto [top, bottom] = std::minmax(ends[0].y, ends[1].y);
     // The ends are limited to a few thousand pixels, far inside an int.
-    return {C2DPoint(static_cast<int>(std::floor(left)) - margin, static_cast<int>(std::floor(top)) - margin),
-            C2DPoint(static_cast<int>(std::ceil(right)) + margin, static_cast<int>(std::ceil(bottom)) + margin)};
+    return {static_cast<int>(std::floor(left)) - margin, static_cast<int>(std::floor(top)) - margin,
+            static_cast<int>(std::ceil(right)) + margin + 1, static_cast<int>(std::ceil(bottom)) + margin + 1};
 }
 
 } // namespace
@@ -473,9 +572,12 @@ struct CCurveGraphics::CShownBars
     const Objects::IConstCaptureCurve* curve = nullptr;
     C2DSize size;
     bool antiAliased = false;
+    CBarSamples samples;
     std::vector<CBarEnds> bars;
-    std::vector<CBarEnds> latest;    ///< Those of the values now, while they are compared.
-    std::vector<C2DRectangle> parts; ///< What differs between the two.
+    CBarSamples latestSamples;        ///< Those of the values now, while they are compared.
+    std::vector<CBarEnds> latest;     ///< The same.
+    std::vector<std::size_t> changed; ///< The latest bars that may differ from those shown, in order.
+    std::vector<C2DRectangle> parts;  ///< What differs between the two.
 
     /// Finds the parts of the graph where the latest bars differ from those shown, each holding the old bar and the
     /// new one. Bars that lie next to each other along the x axis share a part.
@@ -484,40 +586,39 @@ struct CCurveGraphics::CShownBars
 
 void CCurveGraphics::CShownBars::FindMoved(bool vertical, const C2DRectangle& bounds)
 {
-    for (std::size_t bar = 0; bar < bars.size(); ++bar)
+    // Most bars of a busy histogram move by a pixel or so at every refresh, so this runs on edges, not on rectangles.
+    const CEdges limits = CEdges::Of(bounds);
+    std::optional<CEdges> last; // The part that the next bar may adjoin, until it is taken.
+    for (const std::size_t bar : changed)
     {
         const CBarEnds& before = bars[bar];
         const CBarEnds& after = latest[bar];
         if (before == after)
             continue;
 
-        std::optional<C2DRectangle> cover;
-        for (const CBarEnds* ends : {&before, &after})
-        {
-            if (!*ends)
-                continue;
-            const C2DRectangle part = GetBarCover(**ends, antiAliased);
-            if (cover)
-                cover->Union(part);
-            else
-                cover = part;
-        }
-        C2DRectangle part = C2DRectangle::Intersection(*cover, bounds);
+        CEdges cover = before ? GetBarCover(*before, antiAliased) : GetBarCover(*after, antiAliased);
+        if (before && after)
+            cover.Union(GetBarCover(*after, antiAliased));
+        CEdges part = CEdges::Intersection(cover, limits);
         if (part.IsEmpty())
             continue;
         // A clip that cuts a smoothed line along its length shades its pixels at the cut differently, so these parts
         // take in whole bars, across the graph.
         if (antiAliased && vertical)
-            part.x = bounds.x, part.width = bounds.width;
+            part.left = limits.left, part.right = limits.right;
         else if (antiAliased)
-            part.y = bounds.y, part.height = bounds.height;
-        const bool adjoins =
-            !parts.empty() && (vertical ? part.y <= parts.back().GetBottom() : part.x <= parts.back().GetRight());
-        if (adjoins)
-            parts.back().Union(part);
-        else
-            parts.push_back(part);
+            part.top = limits.top, part.bottom = limits.bottom;
+        if (last && (vertical ? part.top <= last->bottom : part.left <= last->right))
+        {
+            last->Union(part);
+            continue;
+        }
+        if (last)
+            parts.push_back(last->ToRectangle());
+        last = part;
     }
+    if (last)
+        parts.push_back(last->ToRectangle());
 
     if (parts.size() > maxBarParts)
     {
@@ -559,25 +660,35 @@ void CCurveGraphics::RequestBarsRedraw()
 {
     CShownBars& shown = *shownBars;
     shown.latest.clear();
+    shown.changed.clear();
+    const bool sameGraph = shown.known && shown.curve == &viewer.GetCurve() && shown.size == GetSize() &&
+                           shown.antiAliased == IsAntiAlias();
     if (const std::optional<CSampling> sampling = PlanSampling(viewer, GetSize(), sampleRate))
     {
+        const bool vertical = viewer.IsVertical();
+        const CBarSamples* earlier = sameGraph ? &shown.samples : nullptr;
         if (IsAntiAlias())
             CollectBars(
                 TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances),
-                shown.latest);
+                vertical, earlier, shown.bars, shown.latestSamples, shown.latest, shown.changed);
         else
             CollectBars(
                 TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values, scratch->distances),
-                shown.latest);
+                vertical, earlier, shown.bars, shown.latestSamples, shown.latest, shown.changed);
+    }
+    else
+    {
+        shown.latestSamples.distances.clear();
+        shown.latestSamples.values.clear();
     }
 
-    const bool comparable = shown.known && shown.curve == &viewer.GetCurve() && shown.size == GetSize() &&
-                            shown.antiAliased == IsAntiAlias() && shown.bars.size() == shown.latest.size();
+    const bool comparable = sameGraph && shown.bars.size() == shown.latest.size();
     shown.parts.clear();
     if (comparable)
         shown.FindMoved(viewer.IsVertical(), GetBounds());
 
     std::swap(shown.bars, shown.latest);
+    std::swap(shown.samples, shown.latestSamples);
     shown.curve = &viewer.GetCurve();
     shown.size = GetSize();
     shown.antiAliased = IsAntiAlias();
