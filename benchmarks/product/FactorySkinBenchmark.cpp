@@ -64,6 +64,13 @@ public:
     void SetTimeSpan(double milliseconds)
     {
         GetSkinParam("time_span").SetValue(milliseconds);
+        // The skin refreshes its traces and histograms less often at long spans. Each tick here stays one refresh of
+        // all of them, so that what it measures is the cost of a refresh at any span.
+        for (int curve = 0; curve < curveCount; ++curve)
+        {
+            const std::string period = "dsp.output_curve" + std::to_string(curve) + ".refresh_time_ms";
+            GetSkinParam(period.c_str()).SetValue(refreshMilliseconds);
+        }
         PumpMessages();
     }
 
@@ -106,6 +113,7 @@ private:
     /// The refresh period of the skin's proxies. All of the factory skin's timers run at it, so that its window timer
     /// ticks once for each refresh.
     static constexpr int refreshMilliseconds = 50;
+    static constexpr int curveCount = 4;
     static constexpr int blockFrames = static_cast<int>(CTestInstance::SampleRate) * refreshMilliseconds / 1000;
     static constexpr int blockCount = 1000 / refreshMilliseconds;
 

@@ -131,6 +131,36 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
     }
 }
 
+TEST_F(ProductEditorTest, TracesAndHistogramsRefreshLessOftenFromASpanOf100msAndFreezeTogether)
+{
+    ASSERT_TRUE(GetEditor().OpenWindow(host.GetHandle()));
+    ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
+    auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
+    auto& freeze = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "freeze");
+    const auto curveSetting = [&](int curve, const char* setting) {
+        const std::string name = "dsp.output_curve" + std::to_string(curve) + "." + setting;
+        return GetModelObject<AppEngine::IConstCaptureParam>(GetSkinModel(), name.c_str()).GetValue();
+    };
+
+    // The span opens at 10 ms; the freeze goes with the trace at one of them.
+    const struct
+    {
+        double milliseconds;
+        int period;
+    } spans[] = {{10, 50}, {1000, 100}, {100, 100}, {99, 50}};
+    for (const auto [milliseconds, period] : spans)
+    {
+        span.SetValue(milliseconds);
+        freeze.SetValue(milliseconds == 100);
+        for (int curve = 0; curve < 4; ++curve)
+        {
+            SCOPED_TRACE(testing::Message() << milliseconds << " ms, curve " << curve);
+            EXPECT_EQ(curveSetting(curve, "refresh_time_ms"), period);
+            EXPECT_EQ(curveSetting(curve, "paused"), milliseconds == 100);
+        }
+    }
+}
+
 TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndone)
 {
     CAudioPluginSkinGUI& editor = GetEditor();

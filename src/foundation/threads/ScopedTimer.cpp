@@ -26,7 +26,7 @@ CScopedTimer& CScopedTimer::operator=(CScopedTimer&& other) noexcept
         if (sameCommand)
         {
             // Providers know a timer by its command, so stopping the old one may have stopped the new one too.
-            SetPeriod(period);
+            Restart();
         }
     }
     return *this;
@@ -39,7 +39,15 @@ CScopedTimer::~CScopedTimer()
 
 void CScopedTimer::SetPeriod(int periodMs)
 {
-    period = periodMs;
+    if (periodMs != period)
+    {
+        period = periodMs;
+        Restart();
+    }
+}
+
+void CScopedTimer::Restart()
+{
     if (command)
     {
         provider->RemoveTimer(*command);

@@ -23,7 +23,8 @@ public:
     CScopedTimer& operator=(CScopedTimer&& other) noexcept;
     ~CScopedTimer();
 
-    /// Restarts a running timer with the given period, even if that is the present one.
+    /// Restarts a running timer with a new period. The present period leaves it as it is, so that writing the same
+    /// period again and again, as a link does while its source moves, cannot keep it from ever ticking.
     void SetPeriod(int periodMs);
     int GetPeriod() const { return period; }
 
@@ -32,6 +33,8 @@ public:
     bool IsRunning() const { return static_cast<bool>(command); }
 
 private:
+    void Restart();
+
     ITimerProvider* provider = nullptr;
     int period = 0;
     Core::CAnyCommand command;
