@@ -96,7 +96,7 @@ public:
     {
         ProcessBlock();
         {
-            const GUI::CInvalidationBatch batch;
+            const GUI::CInvalidationBatch batch(GUI::CInvalidationBatch::EEnd::Paint);
             dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
         }
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

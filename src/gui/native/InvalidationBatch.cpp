@@ -20,13 +20,22 @@ struct CInvalidationState
 
     /// In the order in which the widgets first asked.
     std::vector<CWidgetAreas> widgets;
+    CInvalidationBatch::EEnd end = CInvalidationBatch::EEnd::Invalidate;
 
-    void HandOver()
+    void HandOver(bool atEnd)
     {
+        const bool paint = atEnd && end == CInvalidationBatch::EEnd::Paint;
         // Taken out first: a widget that is told may invalidate more, or be destroyed by what it calls.
         for (auto& [widget, areas] : std::exchange(widgets, {}))
         {
-            widget->InvalidateNow(areas);
+            if (paint)
+            {
+                widget->RepaintNow(areas);
+            }
+            else
+            {
+                widget->InvalidateNow(areas);
+            }
         }
     }
 };
@@ -39,11 +48,12 @@ thread_local CInvalidationState* current = nullptr;
 
 } // namespace
 
-CInvalidationBatch::CInvalidationBatch()
+CInvalidationBatch::CInvalidationBatch(EEnd end)
 {
     if (!current)
     {
         state = std::make_unique<CInvalidationState>();
+        state->end = end;
         current = state.get();
     }
 }
@@ -54,7 +64,7 @@ CInvalidationBatch::~CInvalidationBatch()
     {
         // Once no longer current, what is invalidated while handing over reaches the system at once.
         current = nullptr;
-        state->HandOver();
+        state->HandOver(true);
     }
 }
 
@@ -90,7 +100,7 @@ void CInvalidationBatch::HandOver()
 {
     if (current)
     {
-        current->HandOver();
+        current->HandOver(false);
     }
 }
 
@@ -99,7 +109,7 @@ CInvalidationBatch::CMessageScope::CMessageScope() : interrupted(current)
     if (interrupted)
     {
         current = nullptr;
-        interrupted->HandOver();
+        interrupted->HandOver(false);
     }
 }
 

@@ -101,7 +101,8 @@ bool CSystemObjectBase::PreDispatch(INativeEvent& event)
         return true;
     case WM_TIMER:
     {
-        const CInvalidationBatch batch;
+        // A display refreshes on a timer: what it changed is painted before the next message, without another.
+        const CInvalidationBatch batch(CInvalidationBatch::EEnd::Paint);
         timerProvider.RunTimer(event.GetWParam());
         return true;
     }

@@ -1,4 +1,8 @@
+#include "foundation/commands/FunctionCommand.h"
+#include "graphics/gdi/DeviceContext.h"
+#include "graphics/surfaces/Region.h"
 #include "gui/handles/NativeHandles.h"
+#include "gui/native/InvalidationBatch.h"
 #include "support/graphics/Canvas.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/Probes.h"
@@ -19,6 +23,29 @@ using testing::IsEmpty;
 constexpr ARGB red = 0xFF0000;
 constexpr ARGB green = 0x00FF00;
 constexpr ARGB blue = 0x0000FF;
+
+/// What a window shows now, before its queue is served.
+CPicture ShownNow(HWND window)
+{
+    const Graphics::DeviceContext context(GetDCEx(window, nullptr, DCX_CACHE));
+    return CPicture::Of(context.get(), {C2DPoint(), GetWidgetHandleClientSize(window)});
+}
+
+/// What the system has been told is out of date in a window.
+std::vector<C2DRectangle> GetUpdateRectangles(HWND window)
+{
+    Graphics::CSimple2DRegion region;
+    GetUpdateRgn(window, region.GetHandle(), FALSE);
+    return region.GetRectangles();
+}
+
+/// Runs a command from the widget's window timer, as a display's refresh does.
+void RunTimer(CNativeProbe& widget, Core::ICommand& command)
+{
+    widget.GetTimerProvider().AddTimer(1000, command);
+    SendMessageA(widget.GetHandle(), WM_TIMER, reinterpret_cast<WPARAM>(&command), 0);
+    widget.GetTimerProvider().RemoveTimer(command);
+}
 
 class NativePainting : public testing::Test
 {
@@ -56,6 +83,82 @@ TEST_P(OffscreenPainting, RendersOnlyWhatWasInvalidatedAndCopiesWhatWasExposed)
     Expose();
     EXPECT_EQ(window.Capture(), picture);
     EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+}
+
+TEST_P(OffscreenPainting, WhatATimerInvalidatesIsShownBeforeTheNextMessage)
+{
+    Core::CCommand change{[this] {
+        panel.graphics.color = blue;
+        panel.InvalidateRect({10, 20, 5, 6});
+        panel.InvalidateRect({40, 20, 5, 6});
+        panel.InvalidateRect({190, 90, 20, 20});
+    }};
+    RunTimer(panel, change);
+    EXPECT_THAT(GetUpdateRectangles(panel.GetHandle()), IsEmpty());
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 190, 80)));
+    const CPicture picture = ShownNow(panel.GetHandle());
+    EXPECT_EQ(picture.CountColor(blue), 2 * 5 * 6 + 10 * 10);
+    EXPECT_EQ(picture.FindColor(blue), C2DRectangle(10, 20, 190, 80));
+
+    EXPECT_EQ(CaptureWindow(panel.GetHandle()), picture);
+    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+}
+
+TEST_P(OffscreenPainting, ATimerLeavesToTheSystemWhatAPaintMessageMustDo)
+{
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<void>(CNativeProbe&)>>> cases{
+        {"without an offscreen",
+         [](CNativeProbe& panel) {
+             panel.SetOffscreenType(EOffscreenType::None);
+             return nullptr;
+         }},
+        {"with a child window",
+         [](CNativeProbe& panel) {
+             return std::make_shared<CNativeProbe>(panel, C2DRectangle{100, 50, 10, 10});
+         }},
+        {"transparent",
+         [](CNativeProbe& panel) {
+             panel.graphics.color = std::nullopt;
+             return nullptr;
+         }},
+        {"mirrored",
+         [](CNativeProbe& panel) {
+             SetWindowExStyleBits(panel.GetHandle(), WS_EX_LAYOUTRTL, true);
+             return nullptr;
+         }},
+        {"hidden",
+         [](CNativeProbe& panel) {
+             panel.SetVisible(false);
+             return nullptr;
+         }},
+    };
+    for (const auto& [name, arrange] : cases)
+    {
+        SCOPED_TRACE(name);
+        CNativeProbe probe(window.GetWidget(), {0, 0, 200, 100}, red);
+        probe.SetOffscreenType(GetParam());
+        const auto kept = arrange(probe);
+        PumpMessages();
+        probe.graphics.TakeDraws();
+
+        Core::CCommand change{[&probe] { probe.InvalidateRect({10, 20, 5, 6}); }};
+        RunTimer(probe, change);
+        EXPECT_THAT(probe.graphics.TakeDraws(), IsEmpty());
+        if (IsWindowVisible(probe.GetHandle()))
+        {
+            EXPECT_THAT(GetUpdateRectangles(probe.GetHandle()), ElementsAre(C2DRectangle(10, 20, 5, 6)));
+        }
+    }
+}
+
+TEST_P(OffscreenPainting, OnlyATimerPaintsAtOnce)
+{
+    {
+        const CInvalidationBatch batch;
+        panel.InvalidateRect({10, 20, 5, 6});
+    }
+    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+    EXPECT_THAT(GetUpdateRectangles(panel.GetHandle()), ElementsAre(C2DRectangle(10, 20, 5, 6)));
 }
 
 TEST_P(OffscreenPainting, ANewBufferIsRenderedCompletely)
