@@ -99,7 +99,7 @@ TEST_F(ParamHistory, SizesItsRingAndAxisWithinSoundLimits)
     };
     constexpr int longest = std::numeric_limits<int>::max();
     const CCase cases[] = {
-        {2000, 50, 64, -2, 50}, {2000, 0, 2048, -2, 1}, {-5000, 50, 1, 0, 50}, {longest, 1, 1 << 20, -2147483.647, 1}};
+        {2000, 0, 2048, -2, 1}, {2000, 50, 64, -2, 50}, {-5000, 40, 1, 0, 40}, {longest, 1, 1 << 20, -2147483.647, 1}};
     for (const CCase& test : cases)
     {
         SCOPED_TRACE(&test - cases);
@@ -111,6 +111,22 @@ TEST_F(ParamHistory, SizesItsRingAndAxisWithinSoundLimits)
         EXPECT_DOUBLE_EQ(history.GetInfo().GetXInfo().GetMin(), test.oldest);
         EXPECT_EQ(timers.GetPeriods(), std::vector{test.period});
     }
+}
+
+// A link writes its destination whenever its source moves, often with the period that the history already has.
+TEST_F(ParamHistory, KeepsItsSamplesWhenGivenThePeriodItHas)
+{
+    Sample(1, 50);
+    Sample(3, 50);
+    history.SetRefreshTime(50);
+    EXPECT_EQ(GetRing().GetPointsCount(), 2);
+    EXPECT_EQ(ValueAt(0), 3);
+
+    history.SetRefreshTime(1);
+    Sample(5, 1);
+    history.SetRefreshTime(0); // counts as 1 ms, the period it has
+    EXPECT_EQ(GetRing().GetPointsCount(), 1);
+    EXPECT_EQ(timers.GetPeriods(), std::vector{1});
 }
 
 TEST_F(ParamHistory, KeepsItsSamplesButTakesNoMoreOnceDisconnected)

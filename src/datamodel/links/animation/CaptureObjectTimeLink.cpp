@@ -18,10 +18,7 @@ TCaptureObjectTimeLink<Source, Destination>::TCaptureObjectTimeLink(System::ITim
 template <class Source, class Destination>
 void TCaptureObjectTimeLink<Source, Destination>::SetRefreshTime(int milliseconds)
 {
-    if (milliseconds != timer.GetPeriod())
-    {
-        timer.SetPeriod(milliseconds);
-    }
+    timer.SetPeriod(milliseconds);
 }
 
 template <class Source, class Destination>

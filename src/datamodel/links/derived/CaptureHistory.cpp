@@ -37,8 +37,12 @@ void TCaptureHistory<T, Source, History>::SetDuration(int milliseconds)
 template <class T, class Source, class History>
 void TCaptureHistory<T, Source, History>::SetRefreshTime(int milliseconds)
 {
-    timer.SetPeriod(std::max(milliseconds, 1));
-    Resize();
+    const int period = std::max(milliseconds, 1);
+    if (period != GetRefreshTime())
+    {
+        timer.SetPeriod(period);
+        Resize();
+    }
 }
 
 template <class T, class Source, class History>

@@ -37,7 +37,8 @@ public:
     void SetDuration(int milliseconds);
     int GetDuration() const { return durationMs; }
 
-    /// Forgets every sample, even if the period stays the same. It is at least 1 ms.
+    /// A new period forgets every sample; the present one changes nothing, so that a link may write it again and
+    /// again. It is at least 1 ms.
     void SetRefreshTime(int milliseconds) final;
     int GetRefreshTime() const final { return timer.GetPeriod(); }
 
