@@ -19,5 +19,14 @@ public:
     double GetValue() const { return value; }
     double GetValue(double /*x*/) const override { return value; }
     void GetValues(std::span<double> arguments) const override { std::ranges::fill(arguments, value); }
+
+    /// Takes the value of another constant; declines any other function.
+    bool AssignFrom(const IFunction& source) override
+    {
+        const auto* other = dynamic_cast<const CConstantFunction*>(&source);
+        if (other)
+            Assign(*other);
+        return other != nullptr;
+    }
 };
 } // namespace Nuvrel::Math

@@ -83,6 +83,31 @@ bool TNFunctionsAggregate<Interface>::DeSerialize(const Serialization::IReadData
 }
 
 template <class Interface>
+void TNFunctionsAggregate<Interface>::AssignSlotsFrom(const TNFunctionsAggregate& other)
+{
+    if (&other == this)
+    {
+        return;
+    }
+    functions.resize(other.functions.size());
+    for (std::size_t index = 0; index < functions.size(); ++index)
+    {
+        Slot& slot = functions[index];
+        const Interface* source = other.functions[index].Get();
+        // An owned function is constant only for the sake of borrowed ones, as in TakeOrClone.
+        Interface* const owned = slot.IsOwned() ? const_cast<Interface*>(slot.Get()) : nullptr;
+        if (!source)
+        {
+            slot = nullptr;
+        }
+        else if (!owned || !owned->AssignFrom(*source))
+        {
+            slot = source->Clone();
+        }
+    }
+}
+
+template <class Interface>
 auto TNFunctionsAggregate<Interface>::CloneFunctions() const -> std::vector<Slot>
 {
     std::vector<Slot> clones;

@@ -48,6 +48,12 @@ protected:
     TNFunctionsAggregate& operator=(const TNFunctionsAggregate& other);
     TNFunctionsAggregate& operator=(TNFunctionsAggregate&&) = default;
 
+    /// Makes the slots what those of a copy of `other` would be. A function that a slot owns takes on the other's in
+    /// place where it can, so that a copy that is kept up to date need not allocate; a borrowed one is never changed,
+    /// and its slot takes a clone, as does any slot whose function declines. For a derived class that holds nothing
+    /// but its slots, this is all of `AssignFrom`.
+    void AssignSlotsFrom(const TNFunctionsAggregate& other);
+
 private:
     std::vector<Slot> CloneFunctions() const;
 

@@ -37,6 +37,16 @@ public:
         return std::make_unique<TFunctionsOperation>(*this);
     }
 
+    /// Takes on an operation of the same kind in place, with its functions where they allow it; declines any other.
+    bool AssignFrom(const IFunction& source) override
+    {
+        const auto* other = dynamic_cast<const TFunctionsOperation*>(&source);
+        if (!other)
+            return false;
+        this->AssignSlotsFrom(*other);
+        return true;
+    }
+
     double GetValue(double x) const override
     {
         double result = 0;

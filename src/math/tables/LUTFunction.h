@@ -5,6 +5,7 @@
 #include "math/tables/TableClassIds.h"
 
 #include <span>
+#include <typeinfo>
 
 namespace Nuvrel::Math
 {
@@ -31,6 +32,16 @@ public:
     {
         for (double& x : arguments)
             x = table.GetValue(x);
+    }
+
+    /// Takes on a table of exactly this class, in the storage that this one has where it is large enough; declines any
+    /// other function.
+    bool AssignFrom(const IFunction& source) override
+    {
+        if (typeid(source) != typeid(*this))
+            return false;
+        table = static_cast<const TLUTFunction&>(source).table;
+        return true;
     }
 
     bool Serialize(Serialization::IWriteDataStream& stream) const override;

@@ -3,6 +3,7 @@
 #include "math/functions/FunctionsOperation.h"
 #include "math/library/LibraryFunction.h"
 #include "math/tables/LUTFunction.h"
+#include "support/foundation/AllocationCounter.h"
 #include "support/math/Storage.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,59 @@ TEST(FunctionsAggregate, ABorrowedFunctionIsFollowedButCopiesTakeASnapshot)
     EXPECT_EQ(sum.GetValue(0), 2);
     EXPECT_EQ(clone->GetValue(0), 1);
     EXPECT_EQ(assigned.GetValue(0), 1);
+}
+
+TEST(FunctionsAggregate, ACopyTakesOnItsSourceInPlaceAndStaysASnapshot)
+{
+    // The curve of a histogram: bins times a scale, both borrowed by their owner's operation.
+    TLUTFunction<Core::TNearestTable<float>> bins(5, nullptr, -1, 1);
+    CConstantFunction scale(1);
+    TFunctionsOperation<Product> source(2);
+    source.SetFunction(0, bins);
+    source.SetFunction(1, scale);
+    const std::unique_ptr<IFunction> copy = source.Clone();
+    const auto& copied = dynamic_cast<const TFunctionsOperation<Product>&>(*copy);
+    const IFunction* const copiedBins = copied.GetFunction(0);
+    const std::vector<double> at = {-1, -0.5, 0, 0.5, 1};
+
+    for (int round = 1; round <= 3; ++round)
+    {
+        for (int bin = 0; bin < 5; ++bin)
+            bins.table[bin] = static_cast<float>(round * bin);
+        scale.SetValue(1.0 / round);
+
+        const Testing::CAllocationCounter allocations;
+        ASSERT_TRUE(copy->AssignFrom(source));
+        EXPECT_EQ(allocations.GetCount(), 0) << round;
+        EXPECT_EQ(copied.GetFunction(0), copiedBins) << round;
+        std::vector<double> expected = at;
+        std::vector<double> actual = at;
+        source.Clone()->GetValues(expected);
+        copy->GetValues(actual);
+        EXPECT_EQ(actual, expected) << round;
+    }
+
+    bins.table[4] = 100;
+    EXPECT_EQ(copy->GetValue(1), 4);
+}
+
+TEST(FunctionsAggregate, AssignmentNeverWritesThroughABorrowedFunctionAndDeclinesAnotherKind)
+{
+    const CConstantFunction borrowed(1);
+    CSum target = Combine({Empty, 5, 6, 7});
+    target.SetFunction(0, borrowed);
+    CSum source = Combine({2, Empty, Empty});
+    source.SetFunction(2, std::make_unique<TLUTFunction<Core::TNearestTable<float>>>(3, nullptr, 0, 1));
+
+    EXPECT_TRUE(target.AssignFrom(source));
+    EXPECT_EQ(ToXml(target), ToXml(source));
+    EXPECT_EQ(borrowed.GetValue(), 1);
+    EXPECT_NE(target.GetFunction(0), &borrowed);
+
+    const std::string before = ToXml(target);
+    EXPECT_FALSE(target.AssignFrom(Combine<Product>({3})));
+    EXPECT_FALSE(target.AssignFrom(CConstantFunction(3)));
+    EXPECT_EQ(ToXml(target), before);
 }
 
 TEST(FunctionsAggregate, SlotsThatAreDroppedComeBackEmptyAndOthersCannotBeSet)

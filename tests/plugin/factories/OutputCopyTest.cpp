@@ -3,6 +3,7 @@
 #include "math/functions/ConstantFunction.h"
 #include "math/tables/CircularLUTFunction.h"
 #include "math/tables/LookupTable.h"
+#include "math/tables/ScaledLUTFunction.h"
 #include "plugin/factories/MTCaptureObjectFactory.h"
 #include "support/foundation/AllocationCounter.h"
 #include "support/foundation/ManualTimerProvider.h"
@@ -178,6 +179,40 @@ TEST_F(WaveformOutput, EveryCopyIsAWholeTurnOfSamplesInOrderWhileTheAudioThreadP
     check();
     EXPECT_EQ(newest, static_cast<float>(written));
     EXPECT_EQ(CReading(proxy.GetValue()), CReading(*output.CreateValue()));
+}
+
+TEST(HistogramOutput, ATickTakesTheBinsAndTheScaleInPlace)
+{
+    // As a filter publishes a histogram: a copy of its bins and scale, whose product the output points at.
+    System::CCriticalSection lock;
+    Math::CScaledLUTFunction live;
+    live.bins.table = Core::TNearestTable<float>(7, nullptr, -1, 1);
+    Math::CScaledLUTFunction published = live;
+    TMTCaptureObjectFactory<CurveValue> output(Objects::CCurveInfo(), published.product, lock);
+    CManualTimerProvider timers;
+    TConstCaptureObjectTimerProxy<CurveValue> proxy(output, timers);
+    proxy.OnTimer();
+    const Math::IFunction* const shown = &proxy.GetValue();
+
+    for (int block = 1; block <= 3; ++block)
+    {
+        for (int bin = 0; bin < live.bins.GetCount(); ++bin)
+            live.bins.table[bin] = static_cast<float>((bin * block) % 5);
+        live.scale.SetValue(0.25 * block);
+        {
+            const Core::CAutoLock guard(lock);
+            published = live;
+            output.PointAt(published.product);
+        }
+        output.NotifyIfPending();
+
+        const CAllocationCounter allocations;
+        proxy.OnTimer();
+        EXPECT_EQ(allocations.GetCount(), 0) << block;
+        EXPECT_EQ(&proxy.GetValue(), shown) << block;
+        for (int step = -8; step <= 8; ++step)
+            EXPECT_EQ(proxy.GetValue().GetValue(step / 8.0), live.product.GetValue(step / 8.0)) << block << " " << step;
+    }
 }
 
 } // namespace

@@ -260,6 +260,46 @@ TEST(BarGraph, AChangeOfTheValuesRepaintsOnlyTheBarsThatMovedAndLooksAsIfRepaint
     }
 }
 
+TEST(BarGraph, APaintAfterAChangeOfTheValuesSamplesTheCurveNoMore)
+{
+    constexpr int bars = 31;
+    std::vector<double> heights(bars, 0.5);
+    CTestCurve curve({}, RealInfo(0, 1), RealInfo(-1, 1));
+    const auto publish = [&curve, &heights] {
+        curve.SetBody([&heights](double x) { return heights[std::clamp(std::lround(x * (bars - 1)), 0L, bars - 1L)]; });
+    };
+    for (const bool antiAlias : {false, true})
+    {
+        const auto makeGraph = [antiAlias](CGUICurveViewer& graph) {
+            graph.SetSize({bars, 41});
+            graph.GetGraphics().SetColor(ToColor(red));
+            graph.GetGraphics().SetGraphStyle(bargraph);
+            graph.GetGraphics().SetAntiAlias(antiAlias);
+        };
+        CGUICurveViewer graph(curve);
+        makeGraph(graph);
+        CPartlyRepaintedPicture picture(graph.GetGraphics());
+        publish();
+        picture.Repaint();
+        curve.TakeArguments();
+
+        for (int change = 0; change < 3; ++change)
+        {
+            heights[3 + change] = -0.25 * change;
+            heights[20] = 1e30 * change;
+            publish();
+            EXPECT_THAT(curve.TakeArguments(), SizeIs(bars)) << change;
+            picture.Repaint();
+            EXPECT_THAT(curve.TakeArguments(), IsEmpty()) << change;
+
+            CGUICurveViewer fresh(curve);
+            makeGraph(fresh);
+            EXPECT_EQ(picture.GetPicture(), Render(fresh.GetGraphics())) << change << (antiAlias ? ", smoothed" : "");
+            curve.TakeArguments();
+        }
+    }
+}
+
 TEST(BarGraph, AsksForEachRunOfMovedBarsWithTheirOldAndNewReach)
 {
     // A graph of a bar for each of 31 rows, from the left edge rightwards: at first all halfway, at column 20.
@@ -724,21 +764,21 @@ TEST_F(CurveGraph, DrawsNothingWithoutTwoPositions)
 
 TEST_F(CurveGraph, HugeCountsAreLimitedAndStillCoverTheAxis)
 {
-    const auto expectLimited = [this] {
-        const std::vector<double> arguments = DrawAndTakeArguments();
+    const auto expectLimited = [](const std::vector<double>& arguments) {
         ASSERT_EQ(arguments.size(), maxCurvePositions);
         EXPECT_NEAR(arguments.back(), 0, 1e-6);
     };
     graphics.SetSampleRate(1e30f);
-    expectLimited();
+    expectLimited(DrawAndTakeArguments());
     xAxis.SetPositionsCount(hugeCount);
-    expectLimited();
+    expectLimited(DrawAndTakeArguments());
     graphics.SetGraphStyle(bargraph);
     graphics.SetAntiAlias(true);
+    expectLimited(DrawAndTakeArguments());
+    // A change of the values evaluates the bars at once, to find those that moved, and the draw shows those.
     curve.SetBody(Constant(0));
-    // A change of the values evaluates the bars at once, to find those that moved; the draw counts on its own.
-    curve.TakeArguments();
-    expectLimited();
+    expectLimited(curve.TakeArguments());
+    EXPECT_THAT(DrawAndTakeArguments(), IsEmpty());
 }
 
 TEST_F(CurveGraph, NotANumberLeavesAGap)

@@ -554,6 +554,19 @@ CEdges GetBarCover(const std::array<C2DFloatPoint, 2>& ends, bool antiAliased)
             static_cast<int>(std::ceil(right)) + margin + 1, static_cast<int>(std::ceil(bottom)) + margin + 1};
 }
 
+/// Draws bars whose ends are known, as the renderer would draw the bars that they were found for.
+template <class Point>
+void DrawBars(IDrawSurface& surface, TPlotPath<Point>& path, const C2DSize& size, std::span<const CBarEnds> bars)
+{
+    path.Restart(size, 0);
+    for (const CBarEnds& ends : bars)
+    {
+        if (ends)
+            path.AddBar({(*ends)[0].x, (*ends)[0].y}, {(*ends)[1].x, (*ends)[1].y});
+    }
+    path.DrawLines(surface);
+}
+
 } // namespace
 
 struct CCurveGraphics::CScratch
@@ -702,6 +715,14 @@ void CCurveGraphics::RequestBarsRedraw()
     shown.known = true;
 }
 
+bool CCurveGraphics::ShowsKnownBars() const
+{
+    const CShownBars& shown = *shownBars;
+    return graphStyle == EGraphStyle::Bargraph && shown.known && shown.curve == &viewer.GetCurve() &&
+           shown.size == GetSize() && shown.antiAliased == IsAntiAlias() &&
+           shown.samples.vertical == viewer.IsVertical();
+}
+
 void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 {
     const std::optional<CSampling> sampling = PlanSampling(viewer, GetSize(), sampleRate);
@@ -709,7 +730,12 @@ void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
         return;
 
     DrawTrace(surface, region, EBackdrop::Transparent, [&](IDrawSurface& target) {
-        if (IsAntiAlias())
+        // The bars that the last change of the values placed are those that sampling the curve again would give.
+        if (ShowsKnownBars() && IsAntiAlias())
+            DrawBars(target, scratch->smoothPath, GetSize(), shownBars->bars);
+        else if (ShowsKnownBars())
+            DrawBars(target, scratch->wholePath, GetSize(), shownBars->bars);
+        else if (IsAntiAlias())
             TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances)
                 .Draw(target, graphStyle, scratch->columns);
         else

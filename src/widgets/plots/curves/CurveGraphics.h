@@ -59,6 +59,10 @@ private:
     /// places may have changed. Either way the bars are then taken as shown.
     void RequestBarsRedraw();
 
+    /// Whether the bars that were last asked for are what a draw would show now, so that it need not sample the curve
+    /// again: nothing has changed since but the parts of the picture that are to be painted.
+    bool ShowsKnownBars() const;
+
     const Controls::ICurveViewer& viewer;
     EGraphStyle graphStyle = EGraphStyle::Curve;
     float sampleRate = 1;

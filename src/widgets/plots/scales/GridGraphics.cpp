@@ -26,12 +26,12 @@ void CGridGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion*)
     if (size.IsEmpty())
         return;
 
-    std::vector<EGridLine> columns;
-    std::vector<EGridLine> rows;
+    columns.clear();
+    rows.clear();
     if (xVisible)
-        columns = LayOutGridLines(horizontalAxis, size.width, xSubdivisions);
+        LayOutGridLines(horizontalAxis, size.width, xSubdivisions, columns);
     if (yVisible && CountVisiblePositions(verticalAxis, size.height) > 1)
-        rows = LayOutGridLines(verticalAxis, size.height, ySubdivisions);
+        LayOutGridLines(verticalAxis, size.height, ySubdivisions, rows);
 
     // The origins come last of their axes, so that no other line crosses over them.
     using enum EGridLine;
@@ -50,15 +50,9 @@ const CGridGraphics::CLinePen& CGridGraphics::GetPen(EGridLine kind) const
 }
 
 void CGridGraphics::DrawLines(IDrawSurface& surface, const std::vector<EGridLine>& lines, EDirection direction,
-                              std::initializer_list<EGridLine> kinds) const
+                              std::initializer_list<EGridLine> kinds)
 {
     const auto [width, height] = GetSize();
-    std::vector<C2DPoint> ends;
-    // The ends of the kind with the most lines, in one allocation.
-    std::size_t mostLines = 0;
-    for (const EGridLine kind : kinds)
-        mostLines = std::max(mostLines, static_cast<std::size_t>(std::ranges::count(lines, kind)));
-    ends.reserve(2 * mostLines);
     for (const EGridLine kind : kinds)
     {
         // The lines of one kind go to the surface in one call.
@@ -69,9 +63,15 @@ void CGridGraphics::DrawLines(IDrawSurface& surface, const std::vector<EGridLine
                 continue;
 
             if (direction == EDirection::Vertical)
-                ends.insert(ends.end(), {C2DPoint(pixel, 0), C2DPoint(pixel, height)});
+            {
+                ends.emplace_back(pixel, 0);
+                ends.emplace_back(pixel, height);
+            }
             else
-                ends.insert(ends.end(), {C2DPoint(0, height - 1 - pixel), C2DPoint(width, height - 1 - pixel)});
+            {
+                ends.emplace_back(0, height - 1 - pixel);
+                ends.emplace_back(width, height - 1 - pixel);
+            }
         }
         surface.SetColor(GetPen(kind).color);
         surface.SetPenStyle(GetPen(kind).style);
