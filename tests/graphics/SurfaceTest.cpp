@@ -9,6 +9,7 @@
 #include "support/foundation/AllocationCounter.h"
 #include "support/graphics/Canvas.h"
 #include "support/graphics/GdiObjectCounter.h"
+#include "support/graphics/ImportCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -162,15 +163,17 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     // A save that the system keeps would make each restore select the font again, which some drivers pay dearly for.
     EXPECT_EQ(systemLevel(), levelBefore);
 
-    // What code drawing on the context itself may change, as well as what the surface changes.
-    SelectObject(context, GetStockObject(ANSI_FIXED_FONT));
-    SelectObject(context, GetStockObject(GRAY_BRUSH));
-    SetTextAlign(context, TA_BOTTOM | TA_RIGHT);
-    SetROP2(context, R2_XORPEN);
-    SetStretchBltMode(context, HALFTONE);
-    SetPolyFillMode(context, WINDING);
-    SetMapMode(context, MM_TWIPS);
-    SetMapMode(context, MM_TEXT);
+    // What code drawing on the context itself may change, as well as what the surface changes. Such code asks the
+    // surface for the context when it draws.
+    const HDC drawing = canvas->GetHDC();
+    SelectObject(drawing, GetStockObject(ANSI_FIXED_FONT));
+    SelectObject(drawing, GetStockObject(GRAY_BRUSH));
+    SetTextAlign(drawing, TA_BOTTOM | TA_RIGHT);
+    SetROP2(drawing, R2_XORPEN);
+    SetStretchBltMode(drawing, HALFTONE);
+    SetPolyFillMode(drawing, WINDING);
+    SetMapMode(drawing, MM_TWIPS);
+    SetMapMode(drawing, MM_TEXT);
     canvas->SetColor(ToColor(green));
     canvas->SetPenStyle(EPenStyle::Dot);
     canvas->SetBackgroundColor(ToColor(black));
@@ -192,6 +195,50 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     EXPECT_EQ(canvas->GetOrigin(), C2DVector(0, 0));
     EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(0, 0, 20, 20));
     EXPECT_EQ(systemLevel(), levelBefore);
+}
+
+TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedOnlyAfterHandingOutItsContext)
+{
+    CCanvas canvas({20, 20});
+    canvas->SetColor(ToColor(red));
+    const auto paintTwoLevels = [&canvas](ARGB color) {
+        const CScopedSurfaceState outer(*canvas);
+        canvas->SetColor(ToColor(color));
+        canvas->DrawLine(C2DPoint(0, 0), C2DPoint(19, 0));
+        const CScopedSurfaceState inner(*canvas);
+        canvas->SetColor(ToColor(blue));
+        canvas->DrawLine(C2DFloatPoint(0, 5), C2DFloatPoint(19, 5));
+    };
+
+    const TImportCounter<decltype(&GetCurrentObject)> queries("gdi32.dll", "GetCurrentObject");
+    ASSERT_TRUE(queries.IsCounting());
+    for (int round = 0; round < 10; ++round)
+    {
+        paintTwoLevels(green);
+    }
+    // The brush and the font, once: the surface made the pen itself.
+    EXPECT_EQ(queries.GetCount(), 2);
+
+    // Code that draws on the context itself may select anything, so the next save asks again, and the restore undoes
+    // what that code selected.
+    const HGDIOBJ pen = GetCurrentObject(canvas->GetHDC(), OBJ_PEN);
+    const int before = queries.GetCount();
+    {
+        const CScopedSurfaceState state(*canvas);
+        SelectObject(canvas->GetHDC(), GetStockObject(WHITE_PEN));
+        canvas->DrawLine(C2DPoint(0, 10), C2DPoint(19, 10));
+    }
+    EXPECT_GT(queries.GetCount(), before);
+    EXPECT_EQ(GetCurrentObject(canvas->GetHDC(), OBJ_PEN), pen);
+
+    paintTwoLevels(green);
+    canvas->DrawLine(C2DPoint(0, 15), C2DPoint(19, 15));
+    const CPicture picture = canvas.GetPicture();
+    constexpr ARGB colorBits = 0xFFFFFF;
+    EXPECT_EQ(picture.ColorAt(10, 0), green & colorBits);
+    EXPECT_EQ(picture.ColorAt(10, 5), blue & colorBits);
+    EXPECT_EQ(picture.ColorAt(10, 10), colorBits);
+    EXPECT_EQ(picture.ColorAt(10, 15), red & colorBits);
 }
 
 TEST(Surface, ARestoreBringsBackTheTransformAndEveryOrigin)

@@ -194,7 +194,7 @@ private:
         }
         if (!drawn->IsEmpty())
         {
-            const C2DVector origin = GetDeviceOrigin(GetHDC());
+            const C2DVector origin = GetDeviceOrigin(Context());
             const C2DRectangle copied(source.x + drawn->x - destination.x - origin.x,
                                       source.y + drawn->y - destination.y - origin.y, drawn->width, drawn->height);
             CopyPixels(pixels, drawn->GetOrigin(), from, copied);
@@ -207,9 +207,9 @@ private:
     /// coordinates, or into a bitmap whose bytes are not plain.
     std::optional<C2DRectangle> LocateInMemory(const C2DRectangle& area)
     {
-        const HDC context = GetHDC();
-        if (pixels.IsEmpty() || area.IsEmpty() || !HoldsPlainPixels(GetBitmap()->GetHandle()) ||
-            GetMapMode(context) != MM_TEXT || GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
+        const HDC context = Context();
+        if (pixels.IsEmpty() || area.IsEmpty() || !HoldsOwnPlainPixels() || GetMapMode(context) != MM_TEXT ||
+            GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
         {
             return std::nullopt;
         }
@@ -243,15 +243,26 @@ private:
                section.dsBmih.biHeight > 0;
     }
 
+    /// The format of a DIB section never changes, so the surface asks once.
+    bool HoldsOwnPlainPixels()
+    {
+        if (!ownPixelsPlain)
+        {
+            ownPixelsPlain = HoldsPlainPixels(GetBitmap()->GetHandle());
+        }
+        return *ownPixelsPlain;
+    }
+
     TRasteriser<CMemoryTarget> CreateRasteriser()
     {
         GdiFlush();
         const CMemoryTarget target{pixels, Format::Encode(GetPen().GetColor())};
-        return {target, GetDeviceClipBox(GetHDC(), pixels.GetSize()), GetDeviceOrigin(GetHDC()),
+        return {target, GetDeviceClipBox(Context(), pixels.GetSize()), GetDeviceOrigin(Context()),
                 CDashPattern(GetPen().GetStyle())};
     }
 
     TDIBView<Format> pixels;
+    std::optional<bool> ownPixelsPlain;
 };
 
 /// The surface of the format that nearly every picture has is compiled in a unit of its own, which leaves the compiler
