@@ -621,6 +621,38 @@ void ExpectSameAnswers(const ISimple2DRegion& region, const ISimple2DRegion& exp
     }
 }
 
+TEST(Region, AUnionIsTheSystemsUnionMadeInOneCall)
+{
+    // Overlapping, touching, nested, repeated and empty areas, as the areas that change on a tick may be.
+    const std::vector<std::vector<C2DRectangle>> cases{
+        {},
+        {{5, 5, 0, 3}},
+        {{5, 5, 10, 3}},
+        {{5, 5, 10, 3}, {5, 5, 10, 3}},
+        {{0, 0, 10, 10}, {5, 5, 10, 10}},
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 20, 5}},
+        {{0, 0, 100, 100}, {20, 20, 5, 5}, {-10, 50, 5, 0}},
+        {{30, 0, 4, 40}, {0, 30, 40, 4}, {10, 10, 25, 2}, {12, 5, 3, 50}},
+    };
+    const TImportCounter<decltype(&CombineRgn)> combines("gdi32.dll", "CombineRgn");
+    ASSERT_TRUE(combines.IsCounting());
+    for (const std::vector<C2DRectangle>& areas : cases)
+    {
+        const int combinesBefore = combines.GetCount();
+        CSimple2DRegion joined = MakeUnion(areas);
+        const int combinesOfUnion = combines.GetCount() - combinesBefore;
+        CSimple2DRegion expected;
+        for (const C2DRectangle& area : areas)
+        {
+            CombineRgn(expected.GetHandle(), expected.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
+        }
+        const std::string name = std::to_string(areas.size()) + " areas";
+        EXPECT_EQ(combinesOfUnion, 0) << name;
+        ExpectSameAnswers(joined, expected, name);
+        EXPECT_TRUE(EqualRgn(joined.GetHandle(), expected.GetHandle())) << name;
+    }
+}
+
 TEST(Region, ARectangleAnswersAsTheSystemsRegionWouldWithoutAskingIt)
 {
     constexpr int most = std::numeric_limits<int>::max();
