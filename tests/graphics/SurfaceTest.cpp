@@ -241,6 +241,45 @@ TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedOnlyAfterHandingOutItsContext)
     EXPECT_EQ(picture.ColorAt(10, 15), red & colorBits);
 }
 
+TEST(Surface, LinesKeepToTheClipWhileTheSurfaceAsksForItOnlyAfterItMayHaveChanged)
+{
+    CCanvas canvas({40, 40});
+    canvas->SetColor(ToColor(red));
+    const auto lineAt = [&canvas](int y) { canvas->DrawLine(C2DPoint(0, y), C2DPoint(39, y)); };
+
+    const TImportCounter<decltype(&GetClipBox)> clipQueries("gdi32.dll", "GetClipBox");
+    ASSERT_TRUE(clipQueries.IsCounting());
+    // Widget by widget: the origin moves between lines, and the clip stays.
+    for (int y = 0; y < 10; ++y)
+    {
+        canvas->OffsetOrigin({0, 1});
+        lineAt(0);
+        canvas->OffsetOrigin({0, -1});
+    }
+    EXPECT_EQ(clipQueries.GetCount(), 1);
+
+    canvas->SaveState();
+    canvas->IntersectClip({0, 0, 10, 40});
+    lineAt(20);
+    {
+        // Code that draws on the context itself may clip it too.
+        const CSimple2DRegion region({5, 0, 35, 40});
+        ExtSelectClipRgn(canvas->GetHDC(), region.GetHandle(), RGN_AND);
+    }
+    lineAt(25);
+    canvas->RestoreState();
+    lineAt(30);
+
+    const CPicture picture = canvas.GetPicture();
+    EXPECT_EQ(picture.FindOtherThan(0), C2DRectangle(0, 1, 40, 30));
+    EXPECT_EQ(picture.ColorAt(9, 20), red & 0xFFFFFFu);
+    EXPECT_EQ(picture.ColorAt(10, 20), 0u);
+    EXPECT_EQ(picture.ColorAt(4, 25), 0u);
+    EXPECT_EQ(picture.ColorAt(5, 25), red & 0xFFFFFFu);
+    EXPECT_EQ(picture.ColorAt(10, 25), 0u);
+    EXPECT_EQ(picture.ColorAt(39, 30), red & 0xFFFFFFu);
+}
+
 TEST(Surface, ARestoreBringsBackTheTransformAndEveryOrigin)
 {
     CCanvas canvas({20, 20});

@@ -257,12 +257,30 @@ private:
     {
         GdiFlush();
         const CMemoryTarget target{pixels, Format::Encode(GetPen().GetColor())};
-        return {target, GetDeviceClipBox(Context(), pixels.GetSize()), GetDeviceOrigin(Context()),
-                CDashPattern(GetPen().GetStyle())};
+        return {target, GetDeviceClip(), GetDeviceOrigin(Context()), CDashPattern(GetPen().GetStyle())};
+    }
+
+    /// The clip in the bitmap's pixels. In plain pixel coordinates a move of the origin leaves it where it is, so it is
+    /// asked of the system only after the clip may have changed: lines are drawn one call at a time, widget by widget.
+    C2DRectangle GetDeviceClip()
+    {
+        const HDC context = Context();
+        if (GetMapMode(context) != MM_TEXT || GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
+        {
+            return GetDeviceClipBox(context, pixels.GetSize());
+        }
+        if (!deviceClip || deviceClipChanges != GetClipChanges())
+        {
+            deviceClip = GetDeviceClipBox(context, pixels.GetSize());
+            deviceClipChanges = GetClipChanges();
+        }
+        return *deviceClip;
     }
 
     TDIBView<Format> pixels;
     std::optional<bool> ownPixelsPlain;
+    std::optional<C2DRectangle> deviceClip;
+    std::uint64_t deviceClipChanges = 0;
 };
 
 /// The surface of the format that nearly every picture has is compiled in a unit of its own, which leaves the compiler

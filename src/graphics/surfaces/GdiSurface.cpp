@@ -39,6 +39,7 @@ CDrawSurface::~CDrawSurface()
 HDC CDrawSurface::GetHDC() const
 {
     selected.Forget();
+    ++clipChanges;
     return Context();
 }
 
@@ -257,6 +258,7 @@ C2DRectangle CDrawSurface::GetClipBox() const
 void CDrawSurface::IntersectClip(const C2DRectangle& area)
 {
     IntersectClipRect(Context(), area.x, area.y, area.GetRight(), area.GetBottom());
+    ++clipChanges;
 }
 
 void CDrawSurface::SaveState()
@@ -275,6 +277,7 @@ void CDrawSurface::RestoreState()
         return;
     }
     WriteContext(Context(), savedStates.back());
+    ++clipChanges;
     if (savedStates.back().clip)
     {
         spareClips.push_back(std::move(savedStates.back().clip));

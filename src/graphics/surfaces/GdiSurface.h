@@ -3,6 +3,7 @@
 #include "graphics/surfaces/DrawSurface.h"
 #include "graphics/surfaces/Pen.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,9 @@ protected:
     /// The context, for the surface's own drawing, which keeps track of what it selects.
     HDC Context() const { return context.get(); }
 
+    /// Changes whenever the clip may have changed: through the surface, or while someone else had its context.
+    std::uint64_t GetClipChanges() const { return clipChanges; }
+
 private:
     /// The target if it has an alpha channel, which GDI would not keep right by itself; else null.
     HBITMAP GetAlphaTarget() const;
@@ -124,6 +128,7 @@ private:
     /// for them, and so would the pen at each line: keeping them spares calls to the system, which count, since a
     /// surface saves and restores for each widget that it paints.
     mutable CSelectedObjects selected;
+    mutable std::uint64_t clipChanges = 0;
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
     CPenStore ownPens;
