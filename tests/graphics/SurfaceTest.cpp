@@ -197,7 +197,7 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     EXPECT_EQ(systemLevel(), levelBefore);
 }
 
-TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedOnlyAfterHandingOutItsContext)
+TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedAndSetsTheClipOnlyAfterHandingOutItsContext)
 {
     CCanvas canvas({20, 20});
     canvas->SetColor(ToColor(red));
@@ -211,13 +211,15 @@ TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedOnlyAfterHandingOutItsContext)
     };
 
     const TImportCounter<decltype(&GetCurrentObject)> queries("gdi32.dll", "GetCurrentObject");
-    ASSERT_TRUE(queries.IsCounting());
+    const TImportCounter<decltype(&SelectClipRgn)> clipSelections("gdi32.dll", "SelectClipRgn");
+    ASSERT_TRUE(queries.IsCounting() && clipSelections.IsCounting());
     for (int round = 0; round < 10; ++round)
     {
         paintTwoLevels(green);
     }
-    // The brush and the font, once: the surface made the pen itself.
+    // The brush and the font, once: the surface made the pen itself. Nothing changed the clip.
     EXPECT_EQ(queries.GetCount(), 2);
+    EXPECT_EQ(clipSelections.GetCount(), 0);
 
     // Code that draws on the context itself may select anything, so the next save asks again, and the restore undoes
     // what that code selected.

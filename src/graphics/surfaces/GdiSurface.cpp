@@ -277,7 +277,12 @@ void CDrawSurface::RestoreState()
         return;
     }
     WriteContext(Context(), savedStates.back());
-    ++clipChanges;
+    // A clip that has not changed since the save is still the one saved.
+    if (savedStates.back().clipChanges != clipChanges)
+    {
+        SelectClipRgn(Context(), savedStates.back().clip.get());
+        ++clipChanges;
+    }
     if (savedStates.back().clip)
     {
         spareClips.push_back(std::move(savedStates.back().clip));
@@ -331,6 +336,7 @@ CDrawSurface::CSavedContext CDrawSurface::ReadContext(HDC context)
     {
         spareClips.push_back(std::move(state.clip));
     }
+    state.clipChanges = clipChanges;
     return state;
 }
 
@@ -379,7 +385,6 @@ void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
     placeAgain(GetViewportOrgEx, SetViewportOrgEx, state.viewportOrigin);
     placeAgain(GetWindowOrgEx, SetWindowOrgEx, state.windowOrigin);
     placeAgain(GetBrushOrgEx, SetBrushOrgEx, state.brushOrigin);
-    SelectClipRgn(context, state.clip.get());
 }
 
 void CDrawSurface::SharePens(CPenStore& store)

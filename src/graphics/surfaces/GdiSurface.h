@@ -113,6 +113,8 @@ private:
         POINT brushOrigin{};
         /// Null when the context had no clip region of its own.
         TGdiObject<HRGN> clip;
+        /// What GetClipChanges was at the save.
+        std::uint64_t clipChanges = 0;
     };
 
     CSavedContext ReadContext(HDC context);
