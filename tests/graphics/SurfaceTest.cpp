@@ -9,6 +9,7 @@
 #include "support/foundation/AllocationCounter.h"
 #include "support/graphics/Canvas.h"
 #include "support/graphics/GdiObjectCounter.h"
+#include "support/graphics/ImportCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -162,15 +163,17 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     // A save that the system keeps would make each restore select the font again, which some drivers pay dearly for.
     EXPECT_EQ(systemLevel(), levelBefore);
 
-    // What code drawing on the context itself may change, as well as what the surface changes.
-    SelectObject(context, GetStockObject(ANSI_FIXED_FONT));
-    SelectObject(context, GetStockObject(GRAY_BRUSH));
-    SetTextAlign(context, TA_BOTTOM | TA_RIGHT);
-    SetROP2(context, R2_XORPEN);
-    SetStretchBltMode(context, HALFTONE);
-    SetPolyFillMode(context, WINDING);
-    SetMapMode(context, MM_TWIPS);
-    SetMapMode(context, MM_TEXT);
+    // What code drawing on the context itself may change, as well as what the surface changes. Such code asks the
+    // surface for the context when it draws.
+    const HDC drawing = canvas->GetHDC();
+    SelectObject(drawing, GetStockObject(ANSI_FIXED_FONT));
+    SelectObject(drawing, GetStockObject(GRAY_BRUSH));
+    SetTextAlign(drawing, TA_BOTTOM | TA_RIGHT);
+    SetROP2(drawing, R2_XORPEN);
+    SetStretchBltMode(drawing, HALFTONE);
+    SetPolyFillMode(drawing, WINDING);
+    SetMapMode(drawing, MM_TWIPS);
+    SetMapMode(drawing, MM_TEXT);
     canvas->SetColor(ToColor(green));
     canvas->SetPenStyle(EPenStyle::Dot);
     canvas->SetBackgroundColor(ToColor(black));
@@ -192,6 +195,91 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     EXPECT_EQ(canvas->GetOrigin(), C2DVector(0, 0));
     EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(0, 0, 20, 20));
     EXPECT_EQ(systemLevel(), levelBefore);
+}
+
+TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedAndSetsTheClipOnlyAfterHandingOutItsContext)
+{
+    CCanvas canvas({20, 20});
+    canvas->SetColor(ToColor(red));
+    const auto paintTwoLevels = [&canvas](ARGB color) {
+        const CScopedSurfaceState outer(*canvas);
+        canvas->SetColor(ToColor(color));
+        canvas->DrawLine(C2DPoint(0, 0), C2DPoint(19, 0));
+        const CScopedSurfaceState inner(*canvas);
+        canvas->SetColor(ToColor(blue));
+        canvas->DrawLine(C2DFloatPoint(0, 5), C2DFloatPoint(19, 5));
+    };
+
+    const TImportCounter<decltype(&GetCurrentObject)> queries("gdi32.dll", "GetCurrentObject");
+    const TImportCounter<decltype(&SelectClipRgn)> clipSelections("gdi32.dll", "SelectClipRgn");
+    ASSERT_TRUE(queries.IsCounting() && clipSelections.IsCounting());
+    for (int round = 0; round < 10; ++round)
+    {
+        paintTwoLevels(green);
+    }
+    // The brush and the font, once: the surface made the pen itself. Nothing changed the clip.
+    EXPECT_EQ(queries.GetCount(), 2);
+    EXPECT_EQ(clipSelections.GetCount(), 0);
+
+    // Code that draws on the context itself may select anything, so the next save asks again, and the restore undoes
+    // what that code selected.
+    const HGDIOBJ pen = GetCurrentObject(canvas->GetHDC(), OBJ_PEN);
+    const int before = queries.GetCount();
+    {
+        const CScopedSurfaceState state(*canvas);
+        SelectObject(canvas->GetHDC(), GetStockObject(WHITE_PEN));
+        canvas->DrawLine(C2DPoint(0, 10), C2DPoint(19, 10));
+    }
+    EXPECT_GT(queries.GetCount(), before);
+    EXPECT_EQ(GetCurrentObject(canvas->GetHDC(), OBJ_PEN), pen);
+
+    paintTwoLevels(green);
+    canvas->DrawLine(C2DPoint(0, 15), C2DPoint(19, 15));
+    const CPicture picture = canvas.GetPicture();
+    constexpr ARGB colorBits = 0xFFFFFF;
+    EXPECT_EQ(picture.ColorAt(10, 0), green & colorBits);
+    EXPECT_EQ(picture.ColorAt(10, 5), blue & colorBits);
+    EXPECT_EQ(picture.ColorAt(10, 10), colorBits);
+    EXPECT_EQ(picture.ColorAt(10, 15), red & colorBits);
+}
+
+TEST(Surface, LinesKeepToTheClipWhileTheSurfaceAsksForItOnlyAfterItMayHaveChanged)
+{
+    CCanvas canvas({40, 40});
+    canvas->SetColor(ToColor(red));
+    const auto lineAt = [&canvas](int y) { canvas->DrawLine(C2DPoint(0, y), C2DPoint(39, y)); };
+
+    const TImportCounter<decltype(&GetClipBox)> clipQueries("gdi32.dll", "GetClipBox");
+    ASSERT_TRUE(clipQueries.IsCounting());
+    // Widget by widget: the origin moves between lines, and the clip stays.
+    for (int y = 0; y < 10; ++y)
+    {
+        canvas->OffsetOrigin({0, 1});
+        lineAt(0);
+        canvas->OffsetOrigin({0, -1});
+    }
+    EXPECT_EQ(clipQueries.GetCount(), 1);
+
+    canvas->SaveState();
+    canvas->IntersectClip({0, 0, 10, 40});
+    lineAt(20);
+    {
+        // Code that draws on the context itself may clip it too.
+        const CSimple2DRegion region({5, 0, 35, 40});
+        ExtSelectClipRgn(canvas->GetHDC(), region.GetHandle(), RGN_AND);
+    }
+    lineAt(25);
+    canvas->RestoreState();
+    lineAt(30);
+
+    const CPicture picture = canvas.GetPicture();
+    EXPECT_EQ(picture.FindOtherThan(0), C2DRectangle(0, 1, 40, 30));
+    EXPECT_EQ(picture.ColorAt(9, 20), red & 0xFFFFFFu);
+    EXPECT_EQ(picture.ColorAt(10, 20), 0u);
+    EXPECT_EQ(picture.ColorAt(4, 25), 0u);
+    EXPECT_EQ(picture.ColorAt(5, 25), red & 0xFFFFFFu);
+    EXPECT_EQ(picture.ColorAt(10, 25), 0u);
+    EXPECT_EQ(picture.ColorAt(39, 30), red & 0xFFFFFFu);
 }
 
 TEST(Surface, ARestoreBringsBackTheTransformAndEveryOrigin)
@@ -571,6 +659,38 @@ void ExpectSameAnswers(const ISimple2DRegion& region, const ISimple2DRegion& exp
          {C2DRectangle(0, 0, 15, 15), C2DRectangle(12, 14, 100, 3), C2DRectangle(-50, 0, 5, 5)})
     {
         EXPECT_EQ(region.GetIntersectionBox(area), expected.GetIntersectionBox(area)) << name;
+    }
+}
+
+TEST(Region, AUnionIsTheSystemsUnionMadeInOneCall)
+{
+    // Overlapping, touching, nested, repeated and empty areas, as the areas that change on a tick may be.
+    const std::vector<std::vector<C2DRectangle>> cases{
+        {},
+        {{5, 5, 0, 3}},
+        {{5, 5, 10, 3}},
+        {{5, 5, 10, 3}, {5, 5, 10, 3}},
+        {{0, 0, 10, 10}, {5, 5, 10, 10}},
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 20, 5}},
+        {{0, 0, 100, 100}, {20, 20, 5, 5}, {-10, 50, 5, 0}},
+        {{30, 0, 4, 40}, {0, 30, 40, 4}, {10, 10, 25, 2}, {12, 5, 3, 50}},
+    };
+    const TImportCounter<decltype(&CombineRgn)> combines("gdi32.dll", "CombineRgn");
+    ASSERT_TRUE(combines.IsCounting());
+    for (const std::vector<C2DRectangle>& areas : cases)
+    {
+        const int combinesBefore = combines.GetCount();
+        CSimple2DRegion joined = MakeUnion(areas);
+        const int combinesOfUnion = combines.GetCount() - combinesBefore;
+        CSimple2DRegion expected;
+        for (const C2DRectangle& area : areas)
+        {
+            CombineRgn(expected.GetHandle(), expected.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
+        }
+        const std::string name = std::to_string(areas.size()) + " areas";
+        EXPECT_EQ(combinesOfUnion, 0) << name;
+        ExpectSameAnswers(joined, expected, name);
+        EXPECT_TRUE(EqualRgn(joined.GetHandle(), expected.GetHandle())) << name;
     }
 }
 

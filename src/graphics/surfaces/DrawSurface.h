@@ -26,6 +26,8 @@ class IDrawSurface
 public:
     virtual ~IDrawSurface() = default;
 
+    /// Code that draws on the context itself asks for it each time that it does: until then the surface may rely on
+    /// what it has set in the context.
     virtual HDC GetHDC() const = 0;
 
     /// The colour of lines, points, frames and text.

@@ -36,6 +36,13 @@ CDrawSurface::~CDrawSurface()
     LeaveContext();
 }
 
+HDC CDrawSurface::GetHDC() const
+{
+    selected.Forget();
+    ++clipChanges;
+    return Context();
+}
+
 HDC CDrawSurface::DetachHDC()
 {
     LeaveContext();
@@ -45,7 +52,7 @@ HDC CDrawSurface::DetachHDC()
 void CDrawSurface::SetColor(const CRGBColor& color)
 {
     GetPen().SetColor(color);
-    SetTextColor(GetHDC(), ToColorRef(color));
+    SetTextColor(Context(), ToColorRef(color));
 }
 
 void CDrawSurface::SetPenStyle(EPenStyle style)
@@ -115,7 +122,7 @@ void CDrawSurface::SetBackgroundColor(const CRGBColor& color)
         brush.reset(CreateSolidBrush(ToColorRef(color)));
         brushColor = color;
     }
-    SetBkColor(GetHDC(), ToColorRef(color));
+    SetBkColor(Context(), ToColorRef(color));
 }
 
 void CDrawSurface::FillRectangle(const C2DRectangle& area)
@@ -123,20 +130,20 @@ void CDrawSurface::FillRectangle(const C2DRectangle& area)
     if (brush)
     {
         const RECT bounds = ToNativeRect(area);
-        FillRect(GetHDC(), &bounds, brush.get());
+        FillRect(Context(), &bounds, brush.get());
     }
 }
 
 void CDrawSurface::DrawImage(const IImage& image, const C2DPoint& source, const C2DPoint& destination,
                              const C2DSize& size)
 {
-    BlitCopy(GetHDC(), image.GetHandle(), source, {destination, size});
+    BlitCopy(Context(), image.GetHandle(), source, {destination, size});
 }
 
 void CDrawSurface::BlendImage(const IImage& image, const C2DPoint& source, const C2DPoint& destination,
                               const C2DSize& size, int opacity)
 {
-    BlitBlend(GetHDC(), image.GetHandle(), {source, size}, {destination, size}, opacity);
+    BlitBlend(Context(), image.GetHandle(), {source, size}, {destination, size}, opacity);
 }
 
 void CDrawSurface::StretchImage(const IImage& image, const C2DRectangle& source, const C2DRectangle& destination)
@@ -147,13 +154,13 @@ void CDrawSurface::StretchImage(const IImage& image, const C2DRectangle& source,
 void CDrawSurface::DrawBitmap(const IBitmap& bitmap, const C2DPoint& source, const C2DPoint& destination,
                               const C2DSize& size)
 {
-    BlitCopy(GetHDC(), bitmap.GetHandle(), source, {destination, size});
+    BlitCopy(Context(), bitmap.GetHandle(), source, {destination, size});
 }
 
 void CDrawSurface::BlendBitmap(const IBitmap& bitmap, const C2DPoint& source, const C2DPoint& destination,
                                const C2DSize& size, int opacity)
 {
-    BlitBlend(GetHDC(), bitmap.GetHandle(), {source, size}, {destination, size}, opacity);
+    BlitBlend(Context(), bitmap.GetHandle(), {source, size}, {destination, size}, opacity);
 }
 
 void CDrawSurface::StretchBitmap(const IBitmap& bitmap, const C2DRectangle& source, const C2DRectangle& destination)
@@ -179,7 +186,7 @@ void CDrawSurface::StretchImage(const IImage& image, const C2DRectangle& destina
 void CDrawSurface::DrawSurface(const IDrawSurface& surface, const C2DPoint& source, const C2DPoint& destination,
                                const C2DSize& size)
 {
-    BitBlt(GetHDC(), destination.x, destination.y, size.width, size.height, surface.GetHDC(), source.x, source.y,
+    BitBlt(Context(), destination.x, destination.y, size.width, size.height, surface.GetHDC(), source.x, source.y,
            SRCCOPY);
 }
 
@@ -187,11 +194,11 @@ void CDrawSurface::DrawText(const char* text, const C2DPoint& position)
 {
     if (const HBITMAP target = GetAlphaTarget())
     {
-        CTextOnBitmapRenderer(GetHDC(), target).DrawText(text, position);
+        CTextOnBitmapRenderer(Context(), target).DrawText(text, position);
     }
     else
     {
-        DrawTextAtPoint(GetHDC(), text, position);
+        DrawTextAtPoint(Context(), text, position);
     }
 }
 
@@ -199,63 +206,64 @@ void CDrawSurface::DrawText(const char* text, const C2DRectangle& area, const CT
 {
     if (const HBITMAP target = GetAlphaTarget())
     {
-        CTextOnBitmapRenderer(GetHDC(), target).DrawText(text, area, format);
+        CTextOnBitmapRenderer(Context(), target).DrawText(text, area, format);
     }
     else
     {
-        DrawTextInRectangle(GetHDC(), text, area, format);
+        DrawTextInRectangle(Context(), text, area, format);
     }
 }
 
 void CDrawSurface::SetFont(const IFont& font)
 {
     // Selecting the font that is already there is not free on every driver.
-    if (const HFONT handle = font.GetHandle(); handle && GetCurrentObject(GetHDC(), OBJ_FONT) != handle)
+    if (const HFONT handle = font.GetHandle())
     {
-        SelectObject(GetHDC(), handle);
+        Select(selected.font, OBJ_FONT, handle);
     }
 }
 
 void CDrawSurface::SetTransparent(bool transparent)
 {
-    SetBkMode(GetHDC(), transparent ? TRANSPARENT : OPAQUE);
+    SetBkMode(Context(), transparent ? TRANSPARENT : OPAQUE);
 }
 
 C2DSize CDrawSurface::MeasureText(const char* text)
 {
-    return GetRotatedTextExtent(GetHDC(), text);
+    return GetRotatedTextExtent(Context(), text);
 }
 
 C2DSize CDrawSurface::MeasureText(const char* text, const CTextFormat& format, int width)
 {
-    return GetFormattedTextExtent(GetHDC(), text, format, width);
+    return GetFormattedTextExtent(Context(), text, format, width);
 }
 
 void CDrawSurface::OffsetOrigin(const C2DVector& offset)
 {
-    OffsetViewportOrgEx(GetHDC(), offset.x, offset.y, nullptr);
+    OffsetViewportOrgEx(Context(), offset.x, offset.y, nullptr);
 }
 
 C2DVector CDrawSurface::GetOrigin() const
 {
     POINT origin{};
-    GetViewportOrgEx(GetHDC(), &origin);
+    GetViewportOrgEx(Context(), &origin);
     return {origin.x, origin.y};
 }
 
 C2DRectangle CDrawSurface::GetClipBox() const
 {
-    return GetLogicalClipBox(GetHDC());
+    return GetLogicalClipBox(Context());
 }
 
 void CDrawSurface::IntersectClip(const C2DRectangle& area)
 {
-    IntersectClipRect(GetHDC(), area.x, area.y, area.GetRight(), area.GetBottom());
+    IntersectClipRect(Context(), area.x, area.y, area.GetRight(), area.GetBottom());
+    ++clipChanges;
 }
 
 void CDrawSurface::SaveState()
 {
-    savedStates.push_back(ReadContext(GetHDC()));
+    savedStates.push_back(ReadContext(Context()));
     if (pen)
     {
         pen->PushPen();
@@ -268,7 +276,13 @@ void CDrawSurface::RestoreState()
     {
         return;
     }
-    WriteContext(GetHDC(), savedStates.back());
+    WriteContext(Context(), savedStates.back());
+    // A clip that has not changed since the save is still the one saved.
+    if (savedStates.back().clipChanges != clipChanges)
+    {
+        SelectClipRgn(Context(), savedStates.back().clip.get());
+        ++clipChanges;
+    }
     if (savedStates.back().clip)
     {
         spareClips.push_back(std::move(savedStates.back().clip));
@@ -283,9 +297,9 @@ void CDrawSurface::RestoreState()
 CDrawSurface::CSavedContext CDrawSurface::ReadContext(HDC context)
 {
     CSavedContext state;
-    state.pen = GetCurrentObject(context, OBJ_PEN);
-    state.brush = GetCurrentObject(context, OBJ_BRUSH);
-    state.font = GetCurrentObject(context, OBJ_FONT);
+    state.pen = GetSelected(selected.pen, OBJ_PEN);
+    state.brush = GetSelected(selected.brush, OBJ_BRUSH);
+    state.font = GetSelected(selected.font, OBJ_FONT);
     state.textColor = GetTextColor(context);
     state.backgroundColor = GetBkColor(context);
     state.backgroundMode = GetBkMode(context);
@@ -322,20 +336,24 @@ CDrawSurface::CSavedContext CDrawSurface::ReadContext(HDC context)
     {
         spareClips.push_back(std::move(state.clip));
     }
+    state.clipChanges = clipChanges;
     return state;
 }
 
 void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
 {
-    const auto selectAgain = [context](HGDIOBJ saved, UINT type) {
-        if (saved && GetCurrentObject(context, type) != saved)
-        {
-            SelectObject(context, saved);
-        }
-    };
-    selectAgain(state.pen, OBJ_PEN);
-    selectAgain(state.brush, OBJ_BRUSH);
-    selectAgain(state.font, OBJ_FONT);
+    if (state.pen)
+    {
+        Select(selected.pen, OBJ_PEN, state.pen);
+    }
+    if (state.brush)
+    {
+        Select(selected.brush, OBJ_BRUSH, state.brush);
+    }
+    if (state.font)
+    {
+        Select(selected.font, OBJ_FONT, state.font);
+    }
     const auto setAgain = [context](auto get, auto set, auto saved) {
         if (get(context) != saved)
         {
@@ -367,7 +385,6 @@ void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
     placeAgain(GetViewportOrgEx, SetViewportOrgEx, state.viewportOrigin);
     placeAgain(GetWindowOrgEx, SetWindowOrgEx, state.windowOrigin);
     placeAgain(GetBrushOrgEx, SetBrushOrgEx, state.brushOrigin);
-    SelectClipRgn(context, state.clip.get());
 }
 
 void CDrawSurface::SharePens(CPenStore& store)
@@ -380,7 +397,24 @@ void CDrawSurface::SharePens(CPenStore& store)
 
 CPen& CDrawSurface::GetPen()
 {
-    return pen ? *pen : pen.emplace(GetHDC(), *pens);
+    return pen ? *pen : pen.emplace(Context(), *pens, selected);
+}
+
+HGDIOBJ CDrawSurface::GetSelected(HGDIOBJ& known, UINT type)
+{
+    if (!known)
+    {
+        known = GetCurrentObject(Context(), type);
+    }
+    return known;
+}
+
+void CDrawSurface::Select(HGDIOBJ& known, UINT type, HGDIOBJ object)
+{
+    if (GetSelected(known, type) != object)
+    {
+        known = SelectObject(Context(), object) ? object : nullptr;
+    }
 }
 
 HBITMAP CDrawSurface::GetAlphaTarget() const
@@ -393,11 +427,11 @@ void CDrawSurface::Stretch(HBITMAP bitmap, const C2DRectangle& source, const C2D
 {
     if (const HBITMAP target = GetAlphaTarget())
     {
-        BlitStretchWithAlpha(GetHDC(), target, bitmap, source, destination);
+        BlitStretchWithAlpha(Context(), target, bitmap, source, destination);
     }
     else
     {
-        BlitStretch(GetHDC(), bitmap, source, destination);
+        BlitStretch(Context(), bitmap, source, destination);
     }
 }
 

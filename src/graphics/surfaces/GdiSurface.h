@@ -3,6 +3,7 @@
 #include "graphics/surfaces/DrawSurface.h"
 #include "graphics/surfaces/Pen.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     explicit CDrawSurface(HDC context, EHandleOwnership ownership = EHandleOwnership::Owned);
     ~CDrawSurface() override;
 
-    HDC GetHDC() const override { return context.get(); }
+    /// Whoever takes the context may select into it, so the surface asks the system again what is selected.
+    HDC GetHDC() const override;
     HDC DetachHDC() override;
     void SharePens(CPenStore& store) override;
 
@@ -76,6 +78,12 @@ public:
 protected:
     CPen& GetPen();
 
+    /// The context, for the surface's own drawing, which keeps track of what it selects.
+    HDC Context() const { return context.get(); }
+
+    /// Changes whenever the clip may have changed: through the surface, or while someone else had its context.
+    std::uint64_t GetClipChanges() const { return clipChanges; }
+
 private:
     /// The target if it has an alpha channel, which GDI would not keep right by itself; else null.
     HBITMAP GetAlphaTarget() const;
@@ -105,12 +113,24 @@ private:
         POINT brushOrigin{};
         /// Null when the context had no clip region of its own.
         TGdiObject<HRGN> clip;
+        /// What GetClipChanges was at the save.
+        std::uint64_t clipChanges = 0;
     };
 
     CSavedContext ReadContext(HDC context);
-    static void WriteContext(HDC context, const CSavedContext& state);
+    void WriteContext(HDC context, const CSavedContext& state);
+
+    /// The object of a type that is selected into the context, asked of the system only when it is not known.
+    HGDIOBJ GetSelected(HGDIOBJ& known, UINT type);
+    /// Selects an object unless it is known to be there already.
+    void Select(HGDIOBJ& known, UINT type, HGDIOBJ object);
 
     DeviceContext context;
+    /// What this surface knows to be selected into its context, null where it does not. Each save and restore asks
+    /// for them, and so would the pen at each line: keeping them spares calls to the system, which count, since a
+    /// surface saves and restores for each widget that it paints.
+    mutable CSelectedObjects selected;
+    mutable std::uint64_t clipChanges = 0;
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
     CPenStore ownPens;

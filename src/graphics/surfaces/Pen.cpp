@@ -66,14 +66,17 @@ COwnPen CPenStore::Get(UINT style, COLORREF color)
     return kept.emplace_back(std::move(made), look);
 }
 
-CPen::CPen(HDC context, CPenStore& store)
-    : context(context), store(store), originalPen(GetCurrentObject(context, OBJ_PEN))
+CPen::CPen(HDC context, CPenStore& store, CSelectedObjects& selected)
+    : context(context), store(store), selected(selected), originalPen(GetSelectedPen())
 {
 }
 
 CPen::~CPen()
 {
-    SelectObject(context, originalPen);
+    if (selected.pen != originalPen)
+    {
+        selected.pen = SelectObject(context, originalPen) ? originalPen : nullptr;
+    }
 }
 
 void CPen::SetColor(const CRGBColor& color)
@@ -157,25 +160,34 @@ void CPen::DrawRectangle(const C2DRectangle& area)
 LOGPEN CPen::ReadSelectedPen() const
 {
     // A pen is never changed, and one of this object's own lives as long as it is the current one.
-    const HGDIOBJ selected = GetCurrentObject(context, OBJ_PEN);
-    if (current.handle && selected == current.handle.get())
+    const HGDIOBJ pen = GetSelectedPen();
+    if (current.handle && pen == current.handle.get())
     {
         return current.look;
     }
-    LOGPEN pen{};
-    if (!GetObjectA(selected, sizeof pen, &pen))
+    LOGPEN look{};
+    if (!GetObjectA(pen, sizeof look, &look))
     {
         return {};
     }
-    pen.lopnStyle = ToKnownStyle(pen.lopnStyle);
-    return pen;
+    look.lopnStyle = ToKnownStyle(look.lopnStyle);
+    return look;
+}
+
+HGDIOBJ CPen::GetSelectedPen() const
+{
+    if (!selected.pen)
+    {
+        selected.pen = GetCurrentObject(context, OBJ_PEN);
+    }
+    return selected.pen;
 }
 
 void CPen::SelectNewPen(UINT style, COLORREF color)
 {
     if (COwnPen pen = store.Get(style, color); pen.handle)
     {
-        SelectObject(context, pen.handle.get());
+        selected.pen = SelectObject(context, pen.handle.get()) ? pen.handle.get() : nullptr;
         current = std::move(pen);
     }
 }

@@ -3,6 +3,7 @@
 #include "graphics/gdi/Conversions.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace Nuvrel::Graphics
 {
@@ -180,12 +181,36 @@ bool IsRegionEmpty(HRGN region)
 
 CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas)
 {
-    CSimple2DRegion region;
+    // A paint joins the areas that changed: one of them needs no call to the system, and more need only one, which
+    // joins rectangles that overlap as adding them one by one would.
+    std::vector<RECT> parts;
+    parts.reserve(areas.size());
+    C2DRectangle bounds;
     for (const C2DRectangle& area : areas)
     {
-        CombineRgn(region.GetHandle(), region.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
+        if (!area.IsEmpty())
+        {
+            if (parts.empty())
+            {
+                bounds = area;
+            }
+            bounds.Union(area);
+            parts.push_back(ToNativeRect(area));
+        }
     }
-    return region;
+    if (parts.size() < 2)
+    {
+        return CSimple2DRegion(parts.empty() ? C2DRectangle() : FromNativeRect(parts.front()));
+    }
+
+    std::vector<std::byte> data(sizeof(RGNDATAHEADER) + parts.size() * sizeof(RECT));
+    const RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(parts.size()),
+                               static_cast<DWORD>(parts.size() * sizeof(RECT)), ToNativeRect(bounds)};
+    std::memcpy(data.data(), &header, sizeof header);
+    std::memcpy(data.data() + sizeof header, parts.data(), parts.size() * sizeof(RECT));
+    const HRGN joined =
+        ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
+    return CSimple2DRegion(joined, EHandleOwnership::Owned);
 }
 
 CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area)
