@@ -64,12 +64,12 @@ public:
     void SetTimeSpan(double milliseconds)
     {
         GetSkinParam("time_span").SetValue(milliseconds);
-        // The skin refreshes its traces and histograms less often at long spans. Each tick here stays one refresh of
-        // all of them, so that what it measures is the cost of a refresh at any span.
+        // The skin refreshes its traces and histograms every 100 ms. Each tick here stays one refresh of all of them,
+        // so that what it measures is the cost of one refresh.
         for (int curve = 0; curve < curveCount; ++curve)
         {
-            const std::string period = "dsp.output_curve" + std::to_string(curve) + ".refresh_time_ms";
-            GetSkinParam(period.c_str()).SetValue(refreshMilliseconds);
+            const std::string curveId = "dsp.output_curve" + std::to_string(curve);
+            GetModelObject<Core::IRefreshTime>(GetSkinModel(), curveId.c_str()).SetRefreshTime(refreshMilliseconds);
         }
         PumpMessages();
     }

@@ -108,6 +108,9 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
         product.instance.Process(buffer);
     };
 
+    // Silence is a flat line in the middle, which the full-scale line below must replace before it counts.
+    ASSERT_TRUE(PumpUntil([&] { return trace().height == 1; }));
+    const int middle = trace().y;
     for (const double milliseconds : {10.0, 100.0, 1000.0})
     {
         span.SetValue(milliseconds);
@@ -117,7 +120,7 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
 
             // Full scale throughout is a flat line at the top.
             stream(Signal(second, 1.0f));
-            ASSERT_TRUE(PumpUntil([&] { return trace().height == 1; }));
+            ASSERT_TRUE(PumpUntil([&] { return trace().height == 1 && trace().y != middle; }));
             const int top = trace().y;
 
             // One sample at full scale in silence, some way back, reaches the same row. A position that fell
@@ -131,7 +134,7 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
     }
 }
 
-TEST_F(ProductEditorTest, TracesAndHistogramsRefreshLessOftenFromASpanOf100msAndFreezeTogether)
+TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery100msAtAnySpanAndFreezeTogether)
 {
     ASSERT_TRUE(GetEditor().OpenWindow(host.GetHandle()));
     ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
@@ -142,20 +145,17 @@ TEST_F(ProductEditorTest, TracesAndHistogramsRefreshLessOftenFromASpanOf100msAnd
         return GetModelObject<AppEngine::IConstCaptureParam>(GetSkinModel(), name.c_str()).GetValue();
     };
 
-    // The span opens at 10 ms; the freeze goes with the trace at one of them.
-    const struct
-    {
-        double milliseconds;
-        int period;
-    } spans[] = {{10, 50}, {1000, 100}, {100, 100}, {99, 50}};
-    for (const auto [milliseconds, period] : spans)
+    // The span opens at 10 ms; the freeze goes with the trace at one of them. A change of the span leaves the
+    // period alone.
+    for (const double milliseconds : {10.0, 1000.0, 100.0, 99.0})
     {
         span.SetValue(milliseconds);
         freeze.SetValue(milliseconds == 100);
         for (int curve = 0; curve < 4; ++curve)
         {
             SCOPED_TRACE(testing::Message() << milliseconds << " ms, curve " << curve);
-            EXPECT_EQ(curveSetting(curve, "refresh_time_ms"), period);
+            const std::string name = "dsp.output_curve" + std::to_string(curve);
+            EXPECT_EQ(GetModelObject<Core::IRefreshTime>(GetSkinModel(), name.c_str()).GetRefreshTime(), 100);
             EXPECT_EQ(curveSetting(curve, "paused"), milliseconds == 100);
         }
     }
