@@ -17,6 +17,15 @@ public:
 
     double GetValue(double x) const override;
 
+    /// Takes on the table and the offset of another of this class; declines any other function.
+    bool AssignFrom(const IFunction& source) override
+    {
+        if (!TDeprecatedCircularLUTFunction::TBaseFunction::AssignFrom(source))
+            return false;
+        offsetValue = static_cast<const TDeprecatedCircularLUTFunction&>(source).offsetValue;
+        return true;
+    }
+
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
 
     /// Answers false for a missing key even on an incremental stream, after taking what is there.

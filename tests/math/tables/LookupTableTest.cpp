@@ -204,5 +204,18 @@ TEST(DeprecatedCircularLUTFunction, ShiftsRoundItsRangeAndIsStillReadable)
     EXPECT_FALSE(ApplyDifference(*copy, function));
     EXPECT_NEAR(copy->GetValue(0.9), 0.9, 1e-6);
 }
+
+TEST(DeprecatedCircularLUTFunction, ACopyInPlaceTakesTheOffsetWithTheTable)
+{
+    TDeprecatedCircularLUTFunction<TSplineTable<float>> source(
+        21, [](float x) { return x; }, 0, 1);
+    source.offsetValue = 0.25;
+    TDeprecatedCircularLUTFunction<TSplineTable<float>> copy(
+        21, [](float) { return 0.0f; }, 0, 1);
+
+    ASSERT_TRUE(copy.AssignFrom(source));
+    EXPECT_FLOAT_EQ(copy.offsetValue, 0.25f);
+    EXPECT_NEAR(copy.GetValue(0.5), 0.75, 1e-6);
+}
 } // namespace
 } // namespace Nuvrel::Math
