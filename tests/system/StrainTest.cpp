@@ -502,5 +502,33 @@ TEST_F(StrainTest, OddBlocksRatesAndSamplesPassUnchanged)
     });
 }
 
+TEST_F(StrainTest, BytesAfterTheLastWholeFrameOfASamplePassAsTheyCame)
+{
+    // A source may cut its buffers anywhere, inside a frame too.
+    std::mt19937 random(11);
+    for (const WORD bits : {32, 16, 8})
+    {
+        SCOPED_TRACE(testing::Message() << bits << "-bit");
+        CChain chain(Host::MakeWaveFormat(2, 44100, bits), 1024);
+        ASSERT_TRUE(chain.Connect());
+        ASSERT_TRUE(chain.Run());
+        const WORD frame = chain.format.nBlockAlign;
+        size_t sent = 0;
+        for (const size_t frames : {100, 0, 1, 513})
+        {
+            for (size_t extra = 1; extra < frame; ++extra)
+            {
+                Bytes block = MakeBlock(chain.format, random, frames + 1);
+                block.resize(frames * frame + extra);
+                sent += block.size();
+                EXPECT_EQ(chain.Push(block), S_OK) << frames << " frames and " << extra << " bytes";
+            }
+        }
+        EXPECT_TRUE(chain.Finish());
+        chain.ExpectPassedUnchanged();
+        std::printf("%d-bit: %zu bytes sent\n", bits, sent);
+    }
+}
+
 } // namespace
 } // namespace SystemTesting
