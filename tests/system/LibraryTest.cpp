@@ -1,5 +1,6 @@
 // The library as the system's registration tool and a host's COM calls see it.
 
+#include "HostileInput.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
@@ -105,7 +106,7 @@ TEST_F(LibraryTest, ADocumentThatHoldsNoStateIsRefusedAndTheSettingsStay)
     const auto media = TComPtr<IMediaParams>::Query(filter.Get());
     const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
     const auto values = [&] {
-        std::vector<MP_DATA> read(7);
+        std::vector<MP_DATA> read(paramCount);
         for (DWORD index = 0; index < read.size(); ++index)
             media->GetParam(index, &read[index]);
         return read;
@@ -129,16 +130,16 @@ TEST_F(LibraryTest, ADocumentThatHoldsNoStateIsRefusedAndTheSettingsStay)
     const std::vector<std::byte> header(saved.begin(), saved.begin() + 24);
     const std::string text(reinterpret_cast<const char*>(saved.data()) + 28);
 
-    // Our own state, with the bypass on and a delay, and the same as written before the state had a version.
-    const auto with = [&](const std::string& bypass, const std::string& delay) {
+    // Our own state with other values, and as written before the state had a version; each load changes something.
+    const auto with = [&](const std::string& bypass, const std::string& third) {
         std::string changed = text;
         changed.replace(changed.find(R"(p0="0")"), 6, R"(p0=")" + bypass + '"');
-        changed.replace(changed.find(R"(p3="0")"), 6, R"(p3=")" + delay + '"');
+        changed.replace(changed.find(R"(p3="0")"), 6, R"(p3=")" + third + '"');
         return changed;
     };
-    std::string unversioned = with("0", "20");
+    std::string unversioned = with("0", "1");
     unversioned.erase(unversioned.find(R"(version="3")"), 11);
-    for (const std::string& ours : {with("1", "10"), unversioned})
+    for (const std::string& ours : {with("1", "1"), unversioned})
     {
         const std::vector<MP_DATA> before = values();
         EXPECT_EQ(load(MakeState(header, ours)), S_OK) << ours;
