@@ -1,9 +1,9 @@
 // A host of ours that knows the plug-in only by its registration and its COM interfaces, and calls it as a busy host
 // may, in random orders that DirectShow allows: its window thread runs, pauses, stops, seeks, flushes and reconnects
 // the graph, saves and loads the state and opens and closes the page; a streaming thread pushes audio and now and then
-// ends the stream; other threads automate the parameters with wild values and envelopes, save and load, and ask the
-// pins what they carry. No call may take longer than two seconds, the audio must leave bit for bit as it came, with
-// nothing added and nothing lost, and at the end the library must be free to unload.
+// ends the stream; other threads automate the parameters with wild values and envelopes, send envelopes far ahead,
+// save and load, and ask the pins what they carry. No call may take longer than two seconds, the audio must leave bit
+// for bit as it came, with nothing added and nothing lost, and at the end the library must be free to unload.
 //
 // CALL_ORDER_SEED=N repeats the orders of a run (though not the threads' timing), and CALL_ORDER_SECONDS sets how
 // long the run lasts.
@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -338,6 +339,28 @@ public:
         }
     }
 
+    /// A thread that sends a song's automation far ahead of the stream, in calls of 64 segments, and takes it all
+    /// back now and then, as a host does when the song is edited.
+    void RunFarAhead()
+    {
+        CCallWatch::CThreadCalls calls(watch, "far ahead");
+        const auto media = TComPtr<IMediaParams>::Query(&graph.GetPlugin());
+        std::mt19937 random(seed + 4);
+        for (int pending = 0; !IsOver(); pending += 64)
+        {
+            if (pending >= 100'000)
+            {
+                calls.Time("IMediaParams::FlushEnvelope far ahead", [&] {
+                    return media->FlushEnvelope(0xFFFFFFFF, 0, std::numeric_limits<REFERENCE_TIME>::max());
+                });
+                pending = 0;
+            }
+            SendFarAhead(*media, std::uniform_int_distribution<DWORD>(0, paramCount - 1)(random), streamedTime, random,
+                         &calls);
+            std::this_thread::sleep_for(200us);
+        }
+    }
+
     /// Another thread of the host's, which saves, loads and asks the filter and its pins what they are doing.
     void RunQueries()
     {
@@ -586,6 +609,7 @@ TEST_F(CallOrderTest, RandomLegalCallsFromSeveralThreadsNeitherStallNorChangeThe
             CWorker streaming("streaming", [&] { host.RunStreaming(); });
             CWorker automation("automation", [&] { host.RunAutomation(); });
             CWorker queries("queries", [&] { host.RunQueries(); });
+            CWorker farAhead("far ahead", [&] { host.RunFarAhead(); });
             host.RunWindow();
         }
 

@@ -141,4 +141,23 @@ void CAutomationStorm::Strike(IMediaParams& media, const std::atomic<std::int64_
     }
 }
 
+HRESULT SendFarAhead(IMediaParams& media, DWORD index, REFERENCE_TIME streamedTime, std::mt19937& random,
+                     CCallWatch::CThreadCalls* calls, DWORD count)
+{
+    constexpr REFERENCE_TIME second = 10'000'000;
+    std::uniform_int_distribution<REFERENCE_TIME> ahead(30 * second, 40 * second);
+    std::uniform_real_distribution<float> value(0, 1);
+    std::vector<MP_ENVELOPE_SEGMENT> segments(count);
+    for (MP_ENVELOPE_SEGMENT& segment : segments)
+    {
+        segment.rtStart = streamedTime + ahead(random);
+        segment.rtEnd = segment.rtStart + second / 100;
+        segment.valStart = value(random);
+        segment.valEnd = value(random);
+        segment.iCurve = MP_CURVE_LINEAR;
+    }
+    return TimeCall(calls, "IMediaParams::AddEnvelope far ahead",
+                    [&] { return media.AddEnvelope(index, count, segments.data()); });
+}
+
 } // namespace SystemTesting

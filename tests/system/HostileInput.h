@@ -56,4 +56,9 @@ private:
     std::atomic<int> strikes{0};
 };
 
+/// As a host that automates a whole song sends it: one call of `count` short segments for one parameter, each
+/// starting 30 to 40 s after the time that the stream has reached, in no order; timed when `calls` are given.
+HRESULT SendFarAhead(IMediaParams& media, DWORD index, REFERENCE_TIME streamedTime, std::mt19937& random,
+                     CCallWatch::CThreadCalls* calls = nullptr, DWORD count = 64);
+
 } // namespace SystemTesting

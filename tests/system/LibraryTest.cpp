@@ -1,10 +1,18 @@
 // The library as the system's registration tool and a host's COM calls see it.
 
+#include "HostileInput.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
 
 #include <gtest/gtest.h>
+#include <medparam.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace SystemTesting
 {
@@ -78,6 +86,76 @@ TEST_F(LibraryTest, FilterOffersTheSoftSynthInterfacesOnlyWhileListedAsOne)
 
     DeleteClassesKey(softSynthListing);
     EXPECT_EQ(CreateRegisteredFilter()->QueryInterface(softSynthInterface, softSynth.PutVoid()), E_NOINTERFACE);
+}
+
+/// The state in the host's project: the header of the persistence, the length of the text, and the text with its end.
+std::vector<std::byte> MakeState(const std::vector<std::byte>& header, const std::string& text)
+{
+    std::vector<std::byte> state(header);
+    const auto length = static_cast<std::uint32_t>(text.size() + 1);
+    state.resize(header.size() + sizeof length + length);
+    std::memcpy(state.data() + header.size(), &length, sizeof length);
+    std::memcpy(state.data() + header.size() + sizeof length, text.c_str(), length);
+    return state;
+}
+
+TEST_F(LibraryTest, ADocumentThatHoldsNoStateIsRefusedAndTheSettingsStay)
+{
+    const TComPtr<IBaseFilter> filter = CreateRegisteredFilter();
+    ASSERT_TRUE(filter);
+    const auto media = TComPtr<IMediaParams>::Query(filter.Get());
+    const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
+    const auto values = [&] {
+        std::vector<MP_DATA> read(paramCount);
+        for (DWORD index = 0; index < read.size(); ++index)
+            media->GetParam(index, &read[index]);
+        return read;
+    };
+    const auto load = [&](const std::vector<std::byte>& bytes) {
+        TComPtr<IStream> stream;
+        CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
+        stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+        stream->Seek({}, STREAM_SEEK_SET, nullptr);
+        return persist->Load(stream.Get());
+    };
+
+    TComPtr<IStream> stream;
+    CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
+    ASSERT_EQ(persist->Save(stream.Get(), TRUE), S_OK);
+    ULARGE_INTEGER size{};
+    stream->Seek({}, STREAM_SEEK_CUR, &size);
+    std::vector<std::byte> saved(static_cast<size_t>(size.QuadPart));
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    stream->Read(saved.data(), static_cast<ULONG>(saved.size()), nullptr);
+    const std::vector<std::byte> header(saved.begin(), saved.begin() + 24);
+    const std::string text(reinterpret_cast<const char*>(saved.data()) + 28);
+
+    // Our own state with other values, and as written before the state had a version; each load changes something.
+    const auto with = [&](const std::string& bypass, const std::string& third) {
+        std::string changed = text;
+        changed.replace(changed.find(R"(p0="0")"), 6, R"(p0=")" + bypass + '"');
+        changed.replace(changed.find(R"(p3="0")"), 6, R"(p3=")" + third + '"');
+        return changed;
+    };
+    std::string unversioned = with("0", "1");
+    unversioned.erase(unversioned.find(R"(version="3")"), 11);
+    for (const std::string& ours : {with("1", "1"), unversioned})
+    {
+        const std::vector<MP_DATA> before = values();
+        EXPECT_EQ(load(MakeState(header, ours)), S_OK) << ours;
+        EXPECT_NE(values(), before) << ours;
+    }
+
+    const std::vector<MP_DATA> before = values();
+    for (const char* const foreign : {"<FOO/>", "<Preset/>", "<Preset><inputParam p3='0'/><params/></Preset>",
+                                      R"(<?xml version="1.0"?><Preset name="another's"><bank>3</bank></Preset>)"})
+    {
+        const HRESULT result = load(MakeState(header, foreign));
+        EXPECT_TRUE(FAILED(result)) << foreign;
+        EXPECT_EQ(values(), before) << foreign;
+        std::printf("%s: %08lX, parameters %s\n", foreign, static_cast<unsigned long>(result),
+                    values() == before ? "kept" : "reset");
+    }
 }
 
 } // namespace

@@ -393,6 +393,87 @@ TEST_F(StrainTest, SeveralInstancesWithOpenPagesStreamSideBySideInOneProcess)
     });
 }
 
+TEST_F(StrainTest, AutomationSentFarAheadNeverHoldsUpTheStream)
+{
+    // A song's automation sent ahead of the play position by three of the host's threads, in calls of 64 segments,
+    // while the audio plays in real time in blocks of 10 ms. However much is pending, a block may not wait for the
+    // host, nor a call take long.
+    constexpr auto stallLimit = 30ms;
+    constexpr auto sendingPerSegment = 10us;
+    constexpr auto sendingLimit = 30s; // What the host may take to send it all, at most.
+    constexpr DWORD blockFrames = 441;
+    constexpr int senders = 3;
+    for (const int total : {100'000, 300'000})
+    {
+        SCOPED_TRACE(testing::Message() << total << " segments");
+        CChain chain(Host::MakeWaveFormat(2, 44100, 32), blockFrames);
+        ASSERT_TRUE(chain.Connect());
+        ASSERT_TRUE(chain.Run());
+
+        std::atomic<int> sent{0};
+        std::atomic<int> failedCalls{0};
+        std::atomic<bool> sendingDone{false};
+        std::atomic<std::int64_t> streamedTime{0};
+        std::atomic<Clock::duration::rep> longestCall{0};
+        Clock::duration longestBlock{};
+        int failedBlocks = 0;
+        CWorker streaming("streaming", [&] {
+            std::mt19937 random(1);
+            std::int64_t frames = 0;
+            auto next = Clock::now();
+            for (auto over = Clock::time_point::max(); Clock::now() < over;)
+            {
+                if (sendingDone && over == Clock::time_point::max())
+                    over = Clock::now() + 500ms;
+                const Bytes block = MakeWildFloats(random, blockFrames);
+                const auto start = Clock::now();
+                failedBlocks += chain.Push(block) != S_OK;
+                longestBlock = std::max(longestBlock, Clock::now() - start);
+                frames += blockFrames;
+                streamedTime = frames * 10'000'000 / chain.format.nSamplesPerSec;
+                next += 10ms;
+                std::this_thread::sleep_until(next);
+            }
+        });
+        std::vector<std::unique_ptr<CWorker>> hosts;
+        const auto sendingStart = Clock::now();
+        for (int host = 0; host < senders; ++host)
+        {
+            hosts.push_back(std::make_unique<CWorker>("automation", [&, host] {
+                const auto media = TComPtr<IMediaParams>::Query(&chain.GetPlugin());
+                std::mt19937 random(host);
+                while (sent.fetch_add(64) < total && Clock::now() < sendingStart + sendingLimit)
+                {
+                    const auto start = Clock::now();
+                    failedCalls += SendFarAhead(*media, 1, streamedTime, random) != S_OK;
+                    const auto took = (Clock::now() - start).count();
+                    for (auto longest = longestCall.load(); took > longest;)
+                        longestCall.compare_exchange_weak(longest, took);
+                }
+            }));
+        }
+        for (auto& host : hosts)
+            host->Join();
+        const auto sending = Clock::now() - sendingStart;
+        sendingDone = true;
+        streaming.Join();
+
+        const auto asMilliseconds = [](Clock::duration duration) {
+            return std::chrono::duration<double, std::milli>(duration).count();
+        };
+        std::printf("%d segments ahead: sent in %.0f ms, longest call %.2f ms, longest block %.2f ms\n",
+                    std::min<int>(sent, total), asMilliseconds(sending),
+                    asMilliseconds(Clock::duration(longestCall.load())), asMilliseconds(longestBlock));
+        EXPECT_LT(sending, total * sendingPerSegment) << "Adding costs more the more is pending";
+        EXPECT_LT(longestBlock, stallLimit) << "The stream stood still";
+        EXPECT_LT(Clock::duration(longestCall.load()), stallLimit);
+        EXPECT_EQ(failedCalls, 0);
+        EXPECT_EQ(failedBlocks, 0);
+        EXPECT_TRUE(chain.Finish());
+        chain.ExpectPassedUnchanged();
+    }
+}
+
 TEST_F(StrainTest, OddBlocksRatesAndSamplesPassUnchanged)
 {
     constexpr LONG largestBlock = 65536;
@@ -419,6 +500,34 @@ TEST_F(StrainTest, OddBlocksRatesAndSamplesPassUnchanged)
             }
         }
     });
+}
+
+TEST_F(StrainTest, BytesAfterTheLastWholeFrameOfASamplePassAsTheyCame)
+{
+    // A source may cut its buffers anywhere, inside a frame too.
+    std::mt19937 random(11);
+    for (const WORD bits : {32, 16, 8})
+    {
+        SCOPED_TRACE(testing::Message() << bits << "-bit");
+        CChain chain(Host::MakeWaveFormat(2, 44100, bits), 1024);
+        ASSERT_TRUE(chain.Connect());
+        ASSERT_TRUE(chain.Run());
+        const WORD frame = chain.format.nBlockAlign;
+        size_t sent = 0;
+        for (const size_t frames : {100, 0, 1, 513})
+        {
+            for (size_t extra = 1; extra < frame; ++extra)
+            {
+                Bytes block = MakeBlock(chain.format, random, frames + 1);
+                block.resize(frames * frame + extra);
+                sent += block.size();
+                EXPECT_EQ(chain.Push(block), S_OK) << frames << " frames and " << extra << " bytes";
+            }
+        }
+        EXPECT_TRUE(chain.Finish());
+        chain.ExpectPassedUnchanged();
+        std::printf("%d-bit: %zu bytes sent\n", bits, sent);
+    }
 }
 
 } // namespace

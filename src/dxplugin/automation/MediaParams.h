@@ -41,7 +41,8 @@ protected:
 ///
 /// **Threads.** The host calls `SetParam`, `GetParam`, `AddEnvelope`, `FlushEnvelope` and `SetUICallback` from its own
 /// threads, without the filter lock; each envelope guards itself. `GetChangeTimes` and `UpdateValuesForSample` run on
-/// the streaming thread under the filter lock. The adapters report changes from whichever thread made them.
+/// the streaming thread, in a block that holds the streaming side of the filter's gate, and take only the envelopes'
+/// own locks. The adapters report changes from whichever thread made them.
 class CMediaParams final : public IMediaParams,
                            public IMediaParamInfo,
                            public IMediaParamsSetUICallback,

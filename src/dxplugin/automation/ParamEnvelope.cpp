@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <numbers>
 
 namespace NuvrelExt::DXPlugin
@@ -99,19 +101,19 @@ void CParamEnvelope::Update(Time time, double sampleRate)
         return;
 
     derivativesValid = true;
-    const int index = FindSegmentLocked(time);
-    if (index < 0)
+    const auto found = FindSegmentLocked(time);
+    if (found == segments.end())
     {
         slope = curvature = 0;
     }
-    else if (const Segment& segment = segments[index]; time > segment.rtEnd)
+    else if (time > found->rtEnd)
     {
-        currentValue = segment.valEnd;
+        currentValue = found->valEnd;
         slope = curvature = 0;
     }
     else
     {
-        Evaluate(segment, time, sampleRate);
+        Evaluate(*found, time, sampleRate);
     }
     lastEvaluation = std::max(lastEvaluation, time);
 }
@@ -177,48 +179,130 @@ std::optional<EnvelopeMotion> CParamEnvelope::GetMotion() const
 
 void CParamEnvelope::AddSegments(std::span<const Segment> added, double samplesPerTime)
 {
-    CAutoLock guard(lock);
-
-    Time earliest = 0;
-    bool any = false;
-    for (const Segment& segment : added)
+    MP_PARAMINFO limits;
     {
-        if (std::isnan(segment.valStart) || std::isnan(segment.valEnd))
-            continue;
-        const Time start = QuantiseToSample(segment.rtStart, samplesPerTime);
-        earliest = any ? std::min(earliest, start) : start;
-        any = true;
+        CAutoLock guard(lock);
+        limits = info;
     }
-    if (!any)
-        return;
 
-    // Automation rewritten behind the play position replaces the history before the segment that was then in
-    // effect. Only the segments already held are searched, and they are sorted, so no new segment can be lost.
-    if (const int index = FindSegmentLocked(earliest); index > 0 && earliest < lastEvaluation)
-        segments.erase(segments.begin(), segments.begin() + index);
-
-    segments.reserve(segments.size() + added.size());
+    // Sorted, and in nodes of their own, before any lock.
+    Segments arrived(&nodes);
+    Borders arrivedBorders(&nodes);
+    Time earliest = 0;
     for (Segment segment : added)
     {
         if (std::isnan(segment.valStart) || std::isnan(segment.valEnd))
             continue;
-        segment.valStart = Limit(segment.valStart, info);
-        segment.valEnd = Limit(segment.valEnd, info);
-        segments.push_back(segment);
+        const Time start = QuantiseToSample(segment.rtStart, samplesPerTime);
+        earliest = arrived.empty() ? start : std::min(earliest, start);
+        segment.valStart = Limit(segment.valStart, limits);
+        segment.valEnd = Limit(segment.valEnd, limits);
+        arrived.insert(segment);
+        arrivedBorders.insert(segment.rtStart);
+        arrivedBorders.insert(segment.rtEnd);
+    }
+    if (arrived.empty())
+        return;
+
+    CAutoLock host(hostLock);
+    Time evaluated = 0;
+    {
+        CAutoLock guard(lock);
+        evaluated = lastEvaluation;
     }
 
-    // Stable, so that of two segments with one start the later one sent is the one found.
-    std::stable_sort(segments.begin(), segments.end(),
-                     [](const Segment& left, const Segment& right) { return left.rtStart < right.rtStart; });
-    segments.erase(std::unique(segments.begin(), segments.end(), SameBytes), segments.end());
+    // Automation rewritten behind the play position replaces the history before the segment that was then in
+    // effect. Only the segments already held are searched, so no new segment can be lost. The host's lock alone
+    // keeps them still while they are read.
+    auto inEffect = FindSegmentLocked(earliest);
+    if (inEffect == segments.end() || earliest >= evaluated)
+        inEffect = segments.begin();
+    Rewrite(
+        segments.begin(), inEffect, [](const Segment&) { return true; }, arrived, arrivedBorders);
 }
 
 void CParamEnvelope::Flush(Time start, Time end)
 {
+    {
+        CAutoLock host(hostLock);
+        Segments none(&nodes);
+        Borders noBorders(&nodes);
+        // None that starts at or after the end overlaps.
+        Rewrite(
+            segments.begin(), segments.lower_bound(end), [&](const Segment& segment) { return segment.rtEnd > start; },
+            none, noBorders);
+    }
     CAutoLock guard(lock);
-    std::erase_if(segments, [&](const Segment& segment) { return segment.rtStart < end && segment.rtEnd > start; });
     lastEvaluation = 0;
     FreezeIfEmptyLocked();
+}
+
+template <class Leaves>
+void CParamEnvelope::Rewrite(Segments::const_iterator from, Segments::const_iterator to, Leaves&& leaves,
+                             Segments& arrived, Borders& arrivedBorders)
+{
+    // Taken out of the trees, and freed when this returns, after the lock.
+    Segments removed(&nodes);
+    Borders removedBorders(&nodes);
+    Segments kept(&nodes);
+    Borders keptBorders(&nodes);
+
+    constexpr std::size_t fewLimit = 256;
+    std::vector<Segments::const_iterator> leaving;
+    leaving.reserve(fewLimit + 1);
+    for (auto segment = from; segment != to && leaving.size() <= fewLimit; ++segment)
+    {
+        if (leaves(*segment))
+            leaving.push_back(segment);
+    }
+
+    if (leaving.size() <= fewLimit)
+    {
+        CAutoLock guard(lock);
+        for (const auto segment : leaving)
+            Unlink(segment, removed, removedBorders);
+        Link(arrived, arrivedBorders, segments, borders, removed);
+        return;
+    }
+
+    bool within = false;
+    for (auto segment = segments.cbegin(); segment != segments.cend(); ++segment)
+    {
+        within = (within || segment == from) && segment != to;
+        if (within && leaves(*segment))
+            continue;
+        kept.insert(kept.end(), *segment);
+        keptBorders.insert(segment->rtStart);
+        keptBorders.insert(segment->rtEnd);
+    }
+    Link(arrived, arrivedBorders, kept, keptBorders, removed);
+
+    CAutoLock guard(lock);
+    segments.swap(kept);
+    borders.swap(keptBorders);
+}
+
+void CParamEnvelope::Link(Segments& arrived, Borders& arrivedBorders, Segments& into, Borders& intoBorders,
+                          Segments& repeats)
+{
+    while (!arrived.empty())
+    {
+        const auto linked = into.insert(arrived.extract(arrived.begin()));
+        if (linked != into.begin() && SameBytes(*std::prev(linked), *linked))
+        {
+            repeats.insert(into.extract(linked));
+            continue;
+        }
+        intoBorders.insert(arrivedBorders.extract(linked->rtStart));
+        intoBorders.insert(arrivedBorders.extract(linked->rtEnd));
+    }
+}
+
+void CParamEnvelope::Unlink(Segments::const_iterator segment, Segments& removed, Borders& removedBorders)
+{
+    removedBorders.insert(borders.extract(segment->rtStart));
+    removedBorders.insert(borders.extract(segment->rtEnd));
+    removed.insert(segments.extract(segment));
 }
 
 int CParamEnvelope::GetSegments(std::span<Segment> destination) const
@@ -272,29 +356,39 @@ void CParamEnvelope::AppendChangeTimes(std::int64_t blockStart, std::int64_t blo
                                        std::vector<std::int64_t>& times) const
 {
     CAutoLock guard(lock);
-    const auto append = [&](Time time) {
-        const double sample = ToSamples(time, samplesPerTime);
+    // A border's sample never decreases with its time, so the borders within the block lie together: from a little
+    // before the first time that can reach the block's start, up to the first that reaches its end.
+    auto border = borders.begin();
+    const bool ordered = samplesPerTime > 0;
+    if (ordered)
+    {
+        const double first = (static_cast<double>(blockStart) - 2) / samplesPerTime;
+        if (first >= static_cast<double>(std::numeric_limits<Time>::max()))
+            return;
+        if (first > static_cast<double>(std::numeric_limits<Time>::min()))
+            border = borders.lower_bound(static_cast<Time>(first));
+    }
+    for (; border != borders.end(); ++border)
+    {
+        const double sample = ToSamples(*border, samplesPerTime);
+        if (ordered && sample >= static_cast<double>(blockEnd))
+            break;
         if (sample >= static_cast<double>(blockStart) && sample < static_cast<double>(blockEnd))
             times.push_back(static_cast<std::int64_t>(sample));
-    };
-    for (const Segment& segment : segments)
-    {
-        append(segment.rtStart);
-        append(segment.rtEnd);
     }
 }
 
 int CParamEnvelope::FindSegment(Time time) const
 {
     CAutoLock guard(lock);
-    return FindSegmentLocked(time);
+    const auto found = FindSegmentLocked(time);
+    return found == segments.end() ? -1 : static_cast<int>(std::distance(segments.begin(), found));
 }
 
-int CParamEnvelope::FindSegmentLocked(Time time) const
+CParamEnvelope::Segments::const_iterator CParamEnvelope::FindSegmentLocked(Time time) const
 {
-    const auto after = std::upper_bound(segments.begin(), segments.end(), time,
-                                        [](Time value, const Segment& segment) { return value < segment.rtStart; });
-    return static_cast<int>(after - segments.begin()) - 1;
+    const auto after = segments.upper_bound(time);
+    return after == segments.begin() ? segments.end() : std::prev(after);
 }
 
 } // namespace NuvrelExt::DXPlugin

@@ -6,7 +6,9 @@
 #include <medparam.h>
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -26,7 +28,13 @@ namespace NuvrelExt::DXPlugin
 /// 100 ns.
 ///
 /// **Threads.** The host's threads add and flush segments while the streaming thread evaluates the envelope and reads
-/// its state. Every member takes the envelope's own lock, which is only ever held for the length of one call.
+/// its state. Every member takes the envelope's own lock, which is only ever held for the length of one call. A host
+/// may send a whole song's automation ahead of the play position, so the segments are kept in trees ordered by time:
+/// adding costs in proportion to what is added, and the streaming thread's questions in proportion to the logarithm
+/// of what is pending. What is added is sorted, in nodes of its own, before the lock; under it those nodes are only
+/// linked in, and nodes taken out are freed after it. A change that removes many segments copies those that stay
+/// before the lock, and under it only swaps the trees. So the streaming thread never waits for more than the
+/// linking of what a call adds, and neither takes nor frees memory here.
 class CParamEnvelope
 {
 public:
@@ -85,17 +93,51 @@ public:
     void AppendChangeTimes(std::int64_t blockStart, std::int64_t blockEnd, double samplesPerTime,
                            std::vector<std::int64_t>& times) const;
 
-    /// Index of the last segment that starts at or before `time`, or -1.
+    /// Index of the last segment that starts at or before `time`, or -1. It counts its way there, for inspection.
     int FindSegment(Time time) const;
 
 private:
-    int FindSegmentLocked(Time time) const;
+    struct EarlierStart
+    {
+        using is_transparent = void; // Segments are looked up by a time.
+        bool operator()(const Segment& left, const Segment& right) const { return left.rtStart < right.rtStart; }
+        bool operator()(const Segment& left, Time right) const { return left.rtStart < right; }
+        bool operator()(Time left, const Segment& right) const { return left < right.rtStart; }
+    };
+    /// Of segments with one start, the one sent last is the last: a tree inserts after its equals.
+    using Segments = std::pmr::multiset<Segment, EarlierStart>;
+    /// The start and the end of every segment.
+    using Borders = std::pmr::multiset<Time>;
+
+    /// The last segment that starts at or before `time`, or the end.
+    Segments::const_iterator FindSegmentLocked(Time time) const;
     void FreezeIfEmptyLocked();
     void Evaluate(const Segment& segment, Time time, double sampleRate);
 
+    /// Moves a segment and its borders out into `removed`, whose nodes are freed once the lock is let go.
+    void Unlink(Segments::const_iterator segment, Segments& removed, Borders& removedBorders);
+
+    /// Under the host's lock: removes the segments in [from, to) for which `leaves` is true, and links in those of
+    /// `arrived` with their borders. Few that go are unlinked under the envelope's lock; when many go, the segments
+    /// that stay are copied before it, and under it only the trees change places.
+    template <class Leaves>
+    void Rewrite(Segments::const_iterator from, Segments::const_iterator to, Leaves&& leaves, Segments& arrived,
+                 Borders& arrivedBorders);
+
+    /// Moves the nodes of `arrived` and of their borders into the trees; of identical segments one is kept, and the
+    /// others go to `repeats`.
+    static void Link(Segments& arrived, Borders& arrivedBorders, Segments& into, Borders& intoBorders,
+                     Segments& repeats);
+
     mutable CCritSec lock;
+    CCritSec hostLock; // Orders the host's changes to the segments, which it alone makes; the streaming thread only
+                       // reads them, under the envelope's lock.
     MP_PARAMINFO info{};
-    std::vector<Segment> segments; // Sorted by start time.
+    /// The nodes of all the trees below and of those that the host's threads fill, taken from the system in large
+    /// pieces and used again. Only the host's threads take or give back nodes, outside the envelope's lock.
+    std::pmr::synchronized_pool_resource nodes;
+    Segments segments{&nodes};
+    Borders borders{&nodes};
     MP_DATA currentValue = 0;
     double slope = 0;     // Per sample.
     double curvature = 0; // Per sample², as a second difference.

@@ -216,7 +216,8 @@ HRESULT CDXPlug::ReceiveBlock(IMediaSample& sample)
     if (times.known && sample.IsDiscontinuity() == S_OK)
         samplePosition = ToSamples(times.start, inputFormat.nSamplesPerSec);
 
-    const int frames = sample.GetActualDataLength() / inputFormat.nBlockAlign;
+    const long bytes = std::max<long>(sample.GetActualDataLength(), 0);
+    const int frames = static_cast<int>(bytes / inputFormat.nBlockAlign);
     ProcessPendingControlChanges(frames);
 
     SampleBufferView input{.count = frames, .sample = &sample};
@@ -278,7 +279,10 @@ HRESULT CDXPlug::ReceiveBlock(IMediaSample& sample)
 
     output.count = frames;
     output.offset = 0;
-    const HRESULT delivered = Deliver(output, processed);
+    // Bytes after the last whole frame belong to no frame that the filter could read; in the host's own buffer they
+    // go on as they came. A buffer of another format has no place for them.
+    const long trailing = inPlace ? bytes - static_cast<long>(frames) * inputFormat.nBlockAlign : 0;
+    const HRESULT delivered = Deliver(output, processed, trailing);
     AdvancePositions(frames);
     AfterBlock(true);
     return delivered;
@@ -344,7 +348,7 @@ HRESULT CDXPlug::ObtainOutputSample(SampleBufferView& record, const SampleTimes*
     return S_OK;
 }
 
-HRESULT CDXPlug::Deliver(SampleBufferView& record, HRESULT processed)
+HRESULT CDXPlug::Deliver(SampleBufferView& record, HRESULT processed, long trailingBytes)
 {
     if (!record.sample)
         return E_POINTER;
@@ -357,7 +361,7 @@ HRESULT CDXPlug::Deliver(SampleBufferView& record, HRESULT processed)
         return processed;
 
     record.GetData(); // Clears a buffer that nothing has written and that cannot say that it is silent.
-    record.sample->SetActualDataLength(record.count * GetOutputFormat().nBlockAlign);
+    record.sample->SetActualDataLength(record.count * GetOutputFormat().nBlockAlign + trailingBytes);
     return outputPin.Deliver(*record.sample);
 }
 

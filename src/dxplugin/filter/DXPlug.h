@@ -116,8 +116,9 @@ private:
     /// A new sample from the output pin's allocator, described by a record of its whole buffer and flagged silent.
     HRESULT ObtainOutputSample(SampleBufferView& record, const SampleTimes* times, IMediaSample* properties);
 
-    /// Sends a rendered record downstream; S_FALSE from the processor ends the stream instead.
-    HRESULT Deliver(SampleBufferView& record, HRESULT processed);
+    /// Sends a rendered record downstream, with `trailingBytes` after its frames as they are; S_FALSE from the
+    /// processor ends the stream instead.
+    HRESULT Deliver(SampleBufferView& record, HRESULT processed, long trailingBytes = 0);
 
     void AdvancePositions(int frames);
 

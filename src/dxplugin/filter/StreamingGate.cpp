@@ -70,8 +70,14 @@ void CStreamingGate::Close()
 
 void CStreamingGate::OnInputChanged()
 {
-    CAutoLock guard(changeLock);
+    // While the gate is open the change is only noted, without the lock: automation and MIDI change inputs on the
+    // streaming thread in the middle of a block. A gate that closes after this look applies the note as it closes;
+    // one that has closed before it is seen closed here.
     flags |= refreshPending;
+    if (IsOpen())
+        return;
+
+    CAutoLock guard(changeLock);
     if (!IsOpen())
         RefreshPending();
 }

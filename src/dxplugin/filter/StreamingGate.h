@@ -16,8 +16,9 @@ namespace NuvrelExt::DXPlugin
 /// block holds it from its arrival until it has been delivered downstream, which may last as long as a paused renderer
 /// keeps it there.
 ///
-/// **Changes of inputs.** While the gate is open a block may begin at any moment, so a change is only noted: the next
-/// block takes the inputs as every block does, and a stop that comes first applies the change itself. While it is
+/// **Changes of inputs.** While the gate is open a block may begin at any moment, so a change is only noted, with no
+/// lock taken (automation and MIDI change inputs on the streaming thread, in the middle of a block): the next block
+/// takes the inputs as every block does, and a stop that comes first applies the change itself. While it is
 /// closed no block can be in flight, and the change is applied at once on the thread that made it, once for each
 /// change, under the gate's own lock.
 ///

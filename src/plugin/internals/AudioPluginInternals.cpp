@@ -283,6 +283,13 @@ bool CAudioPluginInternalsBase::SerializeHostState(Serialization::IWriteDataStre
     return !flags.saveStateInHost || SerializeState(stream);
 }
 
+bool CAudioPluginInternalsBase::DeSerializeHostState(const Serialization::IReadDataStream& stream)
+{
+    if (flags.saveStateInHost && !stream.IsIncremental() && !HoldsStateSections(stream))
+        return false;
+    return DeSerializeState(stream);
+}
+
 void CAudioPluginInternalsBase::ResetParamsToDefaults()
 {
     inputs.ResetParams();

@@ -127,9 +127,13 @@ public:
     bool SerializeState(Serialization::IWriteDataStream& stream) const;
     bool DeSerializeState(const Serialization::IReadDataStream& stream);
 
-    /// Writes nothing, successfully, for a product that does not save its state. Reading is the same for all.
+    /// Writes nothing, successfully, for a product that does not save its state.
     bool SerializeHostState(Serialization::IWriteDataStream& stream) const override;
-    bool DeSerializeHostState(const Serialization::IReadDataStream& stream) { return DeSerializeState(stream); }
+
+    /// Refuses, with false and changing nothing, a document that holds nothing of a state, such as another plug-in's
+    /// that a host hands over by mistake. A product that saves no state writes an empty one, and reads whatever
+    /// document it is given.
+    bool DeSerializeHostState(const Serialization::IReadDataStream& stream);
 
     bool Serialize(Serialization::IWriteDataStream& stream) const override { return SerializeState(stream); }
     bool DeSerialize(const Serialization::IReadDataStream& stream) override { return DeSerializeState(stream); }

@@ -5,6 +5,8 @@
 #include "plugin/internals/PluginInputs.h"
 #include "plugin/state/InputSerializers.h"
 
+#include <algorithm>
+
 namespace Nuvrel::Audio::Plugin
 {
 using namespace DataModel;
@@ -24,7 +26,32 @@ constexpr const char* sectionKey<SurfaceValue> = "inputSurfaces";
 template <>
 constexpr const char* sectionKey<CustomPropertyValue> = "inputCustomProperties";
 
+/// The names at the top of a state, of every version: older ones wrote a subset of them.
+constexpr const char* stateNames[] = {"version",
+                                      "progName",
+                                      "MIDIInputDefault",
+                                      "MIDIInputSettings",
+                                      "MIDIOutputDefault",
+                                      "MIDIOutputSettings",
+                                      sectionKey<ParamValue>,
+                                      sectionKey<StringValue>,
+                                      sectionKey<CurveValue>,
+                                      sectionKey<SurfaceValue>,
+                                      sectionKey<CustomPropertyValue>,
+                                      "model",
+                                      "GUI"};
+
 } // namespace
+
+bool HoldsStateSections(const IReadDataStream& stream)
+{
+    // A record or a single value; either answers to one of the two reads.
+    TDeSerializerFunction anyRecord([](const IReadDataStream&) { return true; });
+    Core::CCharString value;
+    return std::ranges::any_of(stateNames, [&](const char* name) {
+        return stream.ReadObject(name, anyRecord) || stream.ReadString(name, value);
+    });
+}
 
 void ReadSection(const IReadDataStream& stream, const char* key, IDeSerialize& section)
 {

@@ -10,6 +10,10 @@ class CPluginInputs;
 /// The format of the state that is written. Only from this version on do the input objects of a document count.
 inline constexpr int StateVersion = 3;
 
+/// Whether a document holds any of the names under which a state is written, now or by an older version; one that
+/// holds none of them is not a state of ours.
+bool HoldsStateSections(const Serialization::IReadDataStream& stream);
+
 /// Lets `section` read the record under `key`. If a complete document has none it reads an empty record instead, and
 /// so takes its defaults. A record that is there but damaged keeps whatever could be read of it.
 void ReadSection(const Serialization::IReadDataStream& stream, const char* key, Serialization::IDeSerialize& section);

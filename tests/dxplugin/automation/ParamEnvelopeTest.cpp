@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -233,6 +235,91 @@ TEST_F(ParamEnvelopeTest, ChangeTimesAreTheSegmentBordersWithinTheBlock)
     times.clear();
     envelope.AppendChangeTimes(47000, 48001, samplesPerTime, times);
     EXPECT_EQ(times, (std::vector<std::int64_t>{48000, 48000})) << "The end of one and the start of the next";
+}
+
+TEST_F(ParamEnvelopeTest, AmongManySegmentsInNoOrderEachBlockFindsExactlyTheBordersWithinIt)
+{
+    // Segments of every length, some ending before they start, sent in batches out of order around one block.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<REFERENCE_TIME> anywhere(-second, 3 * second);
+    std::uniform_int_distribution<REFERENCE_TIME> length(-1000, second);
+    std::vector<Segment> batch(64);
+    for (int round = 0; round < 50; ++round)
+    {
+        for (Segment& segment : batch)
+        {
+            const REFERENCE_TIME start = anywhere(random);
+            segment = MakeSegment(start, start + length(random), 0, 1, MP_CURVE_LINEAR);
+        }
+        Add(batch);
+    }
+    const std::vector<Segment> segments = Segments();
+    ASSERT_GT(segments.size(), 3000u);
+
+    for (const auto& [blockStart, blockEnd] : {std::pair<std::int64_t, std::int64_t>{0, 512},
+                                               {48000, 48001},
+                                               {-48000, -47000},
+                                               {47999, 96000},
+                                               {500000, 600000}})
+    {
+        std::vector<std::int64_t> expected;
+        for (const Segment& segment : segments)
+        {
+            for (const REFERENCE_TIME border : {segment.rtStart, segment.rtEnd})
+            {
+                const auto sample = static_cast<std::int64_t>(std::trunc(border * samplesPerTime + 0.5));
+                if (sample >= blockStart && sample < blockEnd)
+                    expected.push_back(sample);
+            }
+        }
+        std::vector<std::int64_t> times;
+        envelope.AppendChangeTimes(blockStart, blockEnd, samplesPerTime, times);
+        std::ranges::sort(expected);
+        std::ranges::sort(times);
+        EXPECT_EQ(times, expected) << blockStart;
+    }
+}
+
+TEST_F(ParamEnvelopeTest, ManySegmentsGoAsFewDoAndTakeTheirBordersAlong)
+{
+    // Enough that the segments which stay are copied, not the ones that go unlinked.
+    std::vector<Segment> all;
+    for (REFERENCE_TIME start = 0; start < 2000 * 1000; start += 1000)
+        all.push_back(MakeSegment(start, start + 1500, 0, 1, MP_CURVE_LINEAR));
+    Add(all);
+    const auto startsOf = [](const std::vector<Segment>& segments) {
+        std::vector<REFERENCE_TIME> starts;
+        for (const Segment& segment : segments)
+            starts.push_back(segment.rtStart);
+        return starts;
+    };
+    const auto expectBordersOf = [&](const std::vector<Segment>& segments) {
+        std::vector<std::int64_t> expected;
+        for (const Segment& segment : segments)
+        {
+            for (const REFERENCE_TIME border : {segment.rtStart, segment.rtEnd})
+                expected.push_back(static_cast<std::int64_t>(std::trunc(border * samplesPerTime + 0.5)));
+        }
+        std::vector<std::int64_t> times;
+        envelope.AppendChangeTimes(0, 100'000, samplesPerTime, times);
+        std::ranges::sort(expected);
+        std::ranges::sort(times);
+        EXPECT_EQ(times, expected);
+    };
+
+    envelope.Flush(200'000, 700'000);
+    std::erase_if(all, [](const Segment& segment) { return segment.rtStart < 700'000 && segment.rtEnd > 200'000; });
+    EXPECT_EQ(startsOf(Segments()), startsOf(all));
+    expectBordersOf(all);
+
+    // Rewritten behind the play position: the history before the segment then in effect goes.
+    envelope.Update(1'500'000, rate);
+    const Segment rewrite = MakeSegment(1'200'500, 1'300'000, 1, 0, MP_CURVE_LINEAR);
+    Add({rewrite});
+    std::erase_if(all, [](const Segment& segment) { return segment.rtStart < 1'200'000; });
+    all.insert(all.begin() + 1, rewrite);
+    EXPECT_EQ(startsOf(Segments()), startsOf(all));
+    expectBordersOf(all);
 }
 
 TEST_F(ParamEnvelopeTest, TheHostMayRewriteSegmentsWhileTheStreamEvaluatesThem)

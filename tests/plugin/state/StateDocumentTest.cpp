@@ -169,6 +169,28 @@ TEST_F(StateDocument, TheModelTravelsWithTheStateAndRestsWhileItLoads)
     EXPECT_EQ(ToXml(modelled.internals), initial);
 }
 
+TEST_F(StateDocument, TheHostsStateIsRefusedWhenItHoldsNothingOfOursAndTakenWhenItHoldsAnyOfIt)
+{
+    Serialization::TDeSerializerFunction readHostState(
+        [&](auto& stream) { return plugin.internals.DeSerializeHostState(stream); });
+    ChangeEverything(plugin);
+    const std::string changed = ToXml(plugin.internals);
+    for (const char* const foreign : {"<Other/>", "<Preset/>", "<Preset><inputParam p1='0'/><bank>2</bank></Preset>"})
+    {
+        EXPECT_FALSE(FromXml(foreign, readHostState)) << foreign;
+        EXPECT_EQ(ToXml(plugin.internals), changed) << foreign;
+    }
+
+    // Any one of the names that a state is written under, now or by an older version, makes it one.
+    for (const char* const ours : {"<Preset progName='Old'/>", "<Preset><inputParams p1='0.5'/></Preset>",
+                                   "<Preset><GUI zoom='120'/></Preset>", R"(<Preset version="2"/>)"})
+    {
+        ChangeEverything(plugin);
+        EXPECT_TRUE(FromXml(ours, readHostState)) << ours;
+        EXPECT_NE(ToXml(plugin.internals), changed) << ours;
+    }
+}
+
 TEST_F(StateDocument, AProductThatSavesNoStateStillReadsOne)
 {
     PluginDefinition definition = MakeTestDefinition();
