@@ -191,10 +191,12 @@ def push(width=46, height=18, hover=False, held=False):
         rounded_box(0.2, 0.2, width - 0.2, height - 0.2, 4.8, RIM)))
 
 
-def icon(draw, size=24, hover=False, pushed=False):
-    """A square button with a symbol; `draw` gives the symbol's shapes for its colour."""
-    body = RIM if pushed else (RAISED_HOVER if hover else RAISED)
-    return size, size, render(size, size, layers(*draw(TEXT if hover or pushed else (0xA8, 0xB2, 0xBC)),
+def icon(draw, size=24, hover=False, pushed=False, lit=False):
+    """A square button with a symbol; `draw` gives the symbol's shapes for its colour. A lit one is a switch that is
+    on: it takes the blue of the switches that are on, and its symbol the dark of the panel."""
+    body = ACCENT if lit else RIM if pushed else (RAISED_HOVER if hover else RAISED)
+    symbol = PANEL if lit else TEXT if hover or pushed else (0xA8, 0xB2, 0xBC)
+    return size, size, render(size, size, layers(*draw(symbol),
                                                  rounded_box(0.5, 0.5, size - 0.5, size - 0.5, 4, body)))
 
 
@@ -249,10 +251,10 @@ def main():
         pictures[name + ".png"] = icon(draw)
         pictures[name + "_hover.png"] = icon(draw, hover=True)
         pictures[name + "_pushed.png"] = icon(draw, pushed=True)
-    # The freeze button is a switch too: its second frame, below the first, shows it held.
+    # The freeze button is a switch too: its second frame, below the first, shows it on, as blue as a switch that is on.
     for suffix, hover in (("", False), ("_hover", True)):
         w, h, up = icon(freeze_bars, hover=hover)
-        _, _, down = icon(freeze_bars, pushed=True)
+        _, _, down = icon(freeze_bars, lit=True)
         pictures["freeze_switch%s.png" % suffix] = (w, h * 2, up + down)
     for name, (width, height, pixels) in sorted(pictures.items()):
         write_png(os.path.join(OUT, name), width, height, pixels)

@@ -366,6 +366,9 @@ TEST_F(Resources, ALoadDecodesNoMorePixelsThanItsBudgetAndForgetsWhatItRefused)
         EXPECT_EQ(manager.LoadImage(fadingPath.c_str()), nullptr) << "a small picture is refused too";
         EXPECT_NE(manager.LoadImage(paths.front().c_str()), nullptr) << "what is cached costs nothing";
         EXPECT_NE(manager.LoadImage(opaquePath.c_str()), nullptr);
+        // These would decode nothing at any time: they fail, but the budget has not refused them.
+        EXPECT_EQ(manager.LoadImage(folder.GetPath("missing.png").GetCString()), nullptr);
+        EXPECT_EQ(manager.LoadImage(Write("empty.png", "").c_str()), nullptr);
         EXPECT_EQ(load.GetRefusedCount(), 3);
     }
 

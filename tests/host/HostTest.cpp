@@ -5,7 +5,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <string>
 
 namespace NuvrelExt::DXPlugin::Testing
 {
@@ -99,12 +101,26 @@ TEST_F(HostTest, ShowsBothChannelsOfItsOwnSignalInTheProductsEditor)
     EXPECT_GT(second, 500) << run.output;
 }
 
-TEST_F(HostTest, StartsAFileOverWhenItEnds)
+TEST_F(HostTest, StartsAFileOverWhenItEndsWithoutAPause)
 {
-    const CTemporaryWaveFile brief(MakeWaveFormat(2, 8000, 16), Bytes(40));
+    // A tenth of a second, which the host plays about twenty times before it takes its picture. It starts with the
+    // frame by which the test plug-in knows a new pass.
+    Bytes samples(800 * 4);
+    samples[1] = samples[3] = std::byte{0x80};
+    const CTemporaryWaveFile brief(MakeWaveFormat(2, 8000, 16), samples);
+    SetEnvironmentVariableW(L"PARVELLA_TEST_GAPS", L"1"); // For the host, which inherits it.
     const HostRun run = RunForScreenshot({brief.GetPath()});
+    SetEnvironmentVariableW(L"PARVELLA_TEST_GAPS", nullptr);
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     ExpectGrownPageOf(laterPassColour);
+
+    // The blocks come as the audio plays, also across the end of the file.
+    const std::string said = "longest gap between blocks: ";
+    const size_t at = run.output.find(said);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const int longestGap = std::stoi(run.output.substr(at + said.size()));
+    std::printf("%s%d ms\n", said.c_str(), longestGap);
+    EXPECT_LT(longestGap, 60) << run.output;
 }
 
 TEST_F(HostTest, SaysInOneLineWhatStopsIt)

@@ -1,5 +1,9 @@
 // A pass-through plug-in with a plain page of one colour: black before any audio, blue while the first pass of a file
 // plays and green once it has started over. The page opens at 100 by 50 and at once grows to 320 by 200.
+//
+// A file starts over where a frame of two 16-bit minima comes again, which a test's file holds at its start and no
+// other signal does. When the filter goes, it prints the longest wait between two blocks that reached it, if the
+// environment variable PARVELLA_TEST_GAPS is set.
 
 #include "dxplugin/base/com/ModuleUse.h"
 #include "dxplugin/base/server/Registry.h"
@@ -7,6 +11,13 @@
 #include "support/dxplugin/PassThroughFilter.h"
 
 #include <ocidl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace NuvrelExt::DXPlugin::Testing
 {
@@ -18,10 +29,20 @@ constexpr CLSID pageClass = {0x2C8E61B7, 0x4D03, 0x4F5A, {0x9B, 0x6E, 0x10, 0xA4
 
 std::atomic<int> passes{0};
 
+/// The frame with which a test's file starts: two 16-bit minima.
+constexpr std::uint8_t passMark[] = {0x00, 0x80, 0x00, 0x80};
+
 class CFilter final : public CPassThroughFilter, public ISpecifyPropertyPages
 {
 public:
     using CPassThroughFilter::CPassThroughFilter;
+
+    ~CFilter() override
+    {
+        // The first blocks wait for the graph to run, which is no gap in the stream.
+        if (blocks > ignoredBlocks + 1 && std::getenv("PARVELLA_TEST_GAPS"))
+            std::fprintf(stderr, "longest gap between blocks: %lld ms\n", static_cast<long long>(longestGap.count()));
+    }
 
     NUVREL_DELEGATING_UNKNOWN
 
@@ -42,11 +63,29 @@ public:
 private:
     void Observe(IMediaSample& sample) override
     {
-        REFERENCE_TIME start = 0;
-        REFERENCE_TIME end = 0;
-        if (SUCCEEDED(sample.GetTime(&start, &end)) && start == 0)
-            ++passes;
+        const auto now = std::chrono::steady_clock::now();
+        if (++blocks > ignoredBlocks + 1)
+            longestGap = std::max(longestGap, std::chrono::duration_cast<std::chrono::milliseconds>(now - lastBlock));
+        lastBlock = now;
+
+        if (passes == 0)
+            passes = 1;
+        BYTE* data = nullptr;
+        sample.GetPointer(&data);
+        constexpr long frameSize = sizeof passMark;
+        for (long at = 0; at + frameSize <= sample.GetActualDataLength(); at += frameSize, ++frames)
+        {
+            if (frames > 0 && std::memcmp(data + at, passMark, frameSize) == 0)
+                ++passes;
+        }
     }
+
+    static constexpr int ignoredBlocks = 2;
+    // Touched only on the streaming thread, and read once it has ended.
+    long long frames = 0;
+    int blocks = 0;
+    std::chrono::steady_clock::time_point lastBlock;
+    std::chrono::milliseconds longestGap{0};
 };
 
 LRESULT CALLBACK PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -107,13 +107,15 @@ TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSays
         folder.Write(name.c_str(), black);
         images += "<IMAGE image='" + name + "' width='2' height='2'/>";
     }
+    // A missing picture fails as it would at any time, and is not one that the budget refused.
+    images += "<IMAGE image='missing.png' width='2' height='2'/>";
 
     ASSERT_TRUE(LoadOnWhite("<ROW>" + images + "</ROW>"));
-    EXPECT_EQ(window.GetSize(), C2DSize(2 * 9, 2));
+    EXPECT_EQ(window.GetSize(), C2DSize(2 * 10, 2));
     const CPicture picture = Capture();
     EXPECT_EQ(picture.CountColor(green), 4);
     EXPECT_EQ(picture.CountColor(0), 4 * 4);
-    EXPECT_EQ(picture.CountColor(white), 4 * 4);
+    EXPECT_EQ(picture.CountColor(white), 5 * 4);
     EXPECT_THAT(GetWarnings(),
                 testing::ElementsAre("The skin's pictures together are too large: 4 of them were not loaded."));
 }

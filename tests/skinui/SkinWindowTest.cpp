@@ -359,6 +359,48 @@ TEST_F(SkinWindowTest, ReportFollowsTheWorstMessageAndTheFlagsOfTheSkin)
     EXPECT_EQ(boxes[2].icon, LoadIcon(nullptr, IDI_INFORMATION));
 }
 
+TEST_F(SkinWindowTest, APreParseAndTheBuildAfterItShowOneBoxThatSaysEachMessageOnce)
+{
+    // A warning of the first pass, which the build logs again; with an error of the build, or of the first pass.
+    const std::string script = "<SCRIPT src='a.js'/>";
+    const struct
+    {
+        std::string content;
+        bool preParsed;
+        const char* caption;
+        const char* error;
+    } cases[] = {
+        {script, true, "Skin Parsing Warning", nullptr},
+        {script + savedParam + brokenLink, true, "Skin Parsing Error", "nope: Unknown identifier"},
+        {script + "<REPEAT count='2px'/>", false, "Skin Parsing Error", "is an invalid formula"},
+    };
+    window.SetShowReport(true);
+    for (const auto& [content, preParsed, caption, error] : cases)
+    {
+        SCOPED_TRACE(content);
+        const CMessageBoxAnswer answer;
+        Unload();
+        const auto path = folder.Write("skin.xml", "<SKIN>" + content + "</SKIN>");
+        ASSERT_EQ(window.PreParse(path.GetCString()) != nullptr, preParsed);
+        if (preParsed)
+            window.Load(&host.GetWidget(), path.GetCString(), true);
+        PumpMessages();
+
+        const auto& boxes = answer.GetSeen();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, caption);
+        const std::string& text = boxes[0].text;
+        const std::string warning = "SCRIPT: current engine does not supports scripts.";
+        const auto first = text.find(warning);
+        EXPECT_NE(first, std::string::npos) << text;
+        EXPECT_EQ(text.find(warning, first + 1), std::string::npos) << text;
+        if (error)
+        {
+            EXPECT_THAT(text, HasSubstr(error));
+        }
+    }
+}
+
 TEST_F(SkinWindowTest, WindowMayBeDeletedWhileItsReportIsOpen)
 {
     auto doomed = std::make_unique<CGUISkinWindow>();

@@ -5,8 +5,10 @@
 
 #include "foundation/system/windows/ComApartment.h"
 #include "host/PageSite.h"
+#include "host/Screenshot.h"
 #include "host/graph/WaveFile.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <medparam.h>
 
@@ -14,6 +16,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -43,9 +47,22 @@ constexpr POINT timeKnob{686, 462};
 constexpr POINT gainKnob{773, 462};
 constexpr POINT freezeButton{860, 462};
 constexpr POINT timeValue{686, 496}; // The span as text, below its knob.
+constexpr POINT delayKnob{403, 462};
+constexpr POINT bypassSwitch{53, 462};
+constexpr POINT syncButton{318, 462};
+/// The buttons of the header, and the field of the preset's name, whose text starts at its left end.
+constexpr POINT previousButton{24, 23};
+constexpr POINT presetField{160, 23};
+constexpr RECT presetText{44, 12, 282, 35};
+constexpr POINT nextButton{300, 23};
+constexpr POINT menuButton{330, 23};
+constexpr POINT undoButton{376, 23};
+constexpr POINT redoButton{406, 23};
 
-/// The skin's colours: the window's background, and a test for each channel's trace, anti-aliasing included.
+/// The skin's colours: the window's background, the blue of a switch that is on, and a test for each channel's
+/// trace, anti-aliasing included.
 constexpr std::uint32_t backgroundColor = 0x111418;
+constexpr std::uint32_t onColor = 0x56B4E9;
 bool IsFirstChannel(std::uint32_t color)
 {
     const int red = color >> 16 & 0xFF, blue = color & 0xFF;
@@ -72,6 +89,13 @@ std::vector<std::byte> MakeSignal()
             static_cast<std::int16_t>(std::fmod(time * 97.1, 1) < 0.5 ? 0.4 * 32767 : -0.4 * 32767);
     }
     return bytes;
+}
+
+/// Saves what a window shows, to be looked at, when PARVELLA_TEST_PICTURES names a folder; otherwise nothing.
+void KeepPicture(HWND window, const std::string& name)
+{
+    if (const char* const folder = std::getenv("PARVELLA_TEST_PICTURES"))
+        Host::SaveScreenshot(window, std::filesystem::path(folder) / name);
 }
 
 void PumpFor(std::chrono::milliseconds duration)
@@ -240,6 +264,61 @@ protected:
 
     std::uint32_t At(const Pixels& pixels, int x, int y) const { return pixels[static_cast<size_t>(y) * size.cx + x]; }
 
+    /// How many pixels of a colour lie within a distance of a point.
+    int CountAround(const Pixels& pixels, POINT centre, int reach, std::uint32_t color) const
+    {
+        int count = 0;
+        for (int y = centre.y - reach; y <= centre.y + reach; ++y)
+            for (int x = centre.x - reach; x <= centre.x + reach; ++x)
+                count += At(pixels, x, y) == color;
+        return count;
+    }
+
+    /// The column just right of the last one in an area that holds anything brighter than the background.
+    int FindInkEnd(const Pixels& pixels, const RECT& area) const
+    {
+        int end = area.left;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if ((At(pixels, x, y) & 0xFF) > 0x80)
+                    end = std::max(end, x + 1);
+        return end;
+    }
+
+    /// Rests the mouse on a point of the page, and gives the text of the tip that then shows; empty if none does.
+    std::string HoverForTip(POINT at) const
+    {
+        SetCursorPos(at.x, at.y); // The page's frame stands at the top left of the screen.
+        POINT local = at;
+        const HWND window = FindWindowAt(local);
+        for (int step = 0; step < 2; ++step)
+            SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(local.x + step, local.y));
+
+        std::string text;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (text.empty() && std::chrono::steady_clock::now() < end)
+        {
+            PumpFor(std::chrono::milliseconds(50));
+            EnumThreadWindows(
+                GetCurrentThreadId(),
+                [](HWND tip, LPARAM found) {
+                    char kind[64]{};
+                    GetClassNameA(tip, kind, sizeof kind);
+                    if (std::string(kind) != TOOLTIPS_CLASSA || !IsWindowVisible(tip))
+                        return TRUE;
+                    char tipText[INFOTIPSIZE]{};
+                    TOOLINFOA tool{};
+                    tool.cbSize = TTTOOLINFOA_V2_SIZE;
+                    tool.lpszText = tipText;
+                    SendMessageA(tip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool));
+                    *reinterpret_cast<std::string*>(found) = tipText;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&text));
+        }
+        return text;
+    }
+
     /// The waveforms' screen: the widest run of anything but the background in a row through it, and as high as the
     /// column through the middle of that run.
     RECT FindScreen(const Pixels& pixels) const
@@ -400,6 +479,45 @@ TEST_F(FactorySkinTest, TheTimeAndAmplitudeZoomAreKeptWithTheState)
     EXPECT_NEAR(restored.sineCrossings, zoomed.sineCrossings, 1);
     EXPECT_NEAR(restored.squareTop, zoomed.squareTop, 2);
     EXPECT_NEAR(restored.squareBottom, zoomed.squareBottom, 2);
+}
+
+TEST_F(FactorySkinTest, ItsButtonsExplainThemselvesAChangedPresetIsMarkedAndFreezeIsOnInTheBlueOfBypass)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(flowView));
+    const auto expectTip = [&](POINT at, const char* text) {
+        EXPECT_EQ(HoverForTip(at), text) << at.x << ", " << at.y;
+        // The tip stands over the page, where only the screen shows it.
+        KeepPicture(GetDesktopWindow(), "factory-tip-" + std::to_string(at.x) + ".png");
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    };
+    expectTip(previousButton, "Previous preset");
+    expectTip(presetField, "The preset, marked * once changed: click for the presets");
+    expectTip(nextButton, "Next preset");
+    expectTip(menuButton, "Main menu: presets, skins, undo, settings");
+    expectTip(syncButton, "Sync: starts the capture afresh");
+    expectTip(freezeButton, "Freeze: holds the picture while the audio goes on");
+
+    // A change of a setting marks the preset's name, which then reaches further to the right.
+    const Pixels unchanged = Capture();
+    Drag(delayKnob, 20);
+    const Pixels changed = Capture();
+    KeepPicture(frame, "factory-modified.png");
+    EXPECT_GT(FindInkEnd(changed, presetText), FindInkEnd(unchanged, presetText) + 3) << "the mark of a change";
+
+    // Undo and redo take the mouse only while there is a step to take back or to make again.
+    expectTip(undoButton, "Undo");
+    Click(undoButton);
+    expectTip(redoButton, "Redo");
+
+    // Freeze, when on, is filled with the blue that lights a switch that is on, as Bypass is.
+    EXPECT_EQ(CountAround(changed, freezeButton, 10, onColor), 0) << "Freeze off";
+    EXPECT_EQ(CountAround(changed, bypassSwitch, 12, onColor), 0) << "Bypass off";
+    Click(freezeButton);
+    Click(bypassSwitch);
+    const Pixels on = Capture();
+    KeepPicture(frame, "factory-frozen-bypassed.png");
+    EXPECT_GT(CountAround(on, bypassSwitch, 12, onColor), 10) << "Bypass on";
+    EXPECT_GT(CountAround(on, freezeButton, 10, onColor), 200) << "Freeze on";
 }
 
 constexpr int sampleRateOfTrigger = 44100;

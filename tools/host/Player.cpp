@@ -1,13 +1,15 @@
 #include "host/Player.h"
 
 #include "host/graph/Failure.h"
+#include "host/graph/LoopingSource.h"
 
 namespace Host
 {
 
 CPlayer::CPlayer(const std::filesystem::path& file, IBaseFilter& plugin)
 {
-    const TComPtr<IBaseFilter> source = graph.AddWaveFile(file);
+    const TComPtr<IBaseFilter> source = CreateLoopingSource(file);
+    Require(graph.Add(*source), "the source cannot join a filter graph");
     Require(graph.Add(plugin), "the plug-in cannot join a filter graph");
     Require(graph.Connect(*source, plugin),
             "the plug-in refuses the audio format of " + file.string() + "; try 16-bit stereo");
@@ -26,12 +28,6 @@ void CPlayer::HandleEvents()
     {
         if (event->code == EC_ERRORABORT)
             throw std::runtime_error(Describe("playback broke off", event->result));
-        if (event->code == EC_COMPLETE)
-        {
-            // A short file may have ended again by now. That is left to the next message, so that the window lives.
-            Require(graph.Seek(0), "cannot go back to the start");
-            return;
-        }
     }
 }
 

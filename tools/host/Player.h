@@ -5,8 +5,8 @@
 namespace Host
 {
 
-/// Plays a WAV file through a plug-in, over and over and in real time: to the audio device if there is one,
-/// otherwise into the null renderer. Every operation throws on failure.
+/// Plays a WAV file through a plug-in, over and over without a break and in real time: to the audio device if there
+/// is one, otherwise into the null renderer. Every operation throws on failure.
 class CPlayer
 {
 public:
@@ -15,7 +15,7 @@ public:
     /// Starts to play. Whenever HandleEvents should be called, `message` is posted to `window`.
     void Start(HWND window, UINT message);
 
-    /// Goes back to the start when the file has ended.
+    /// Throws if the playback has broken off.
     void HandleEvents();
 
 private:

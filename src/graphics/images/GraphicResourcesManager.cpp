@@ -1,5 +1,6 @@
 #include "graphics/images/GraphicResourcesManager.h"
 
+#include "foundation/system/Files.h"
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/ImageFile.h"
 #include "graphics/images/OptionalResult.h"
@@ -46,7 +47,9 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* pa
     CCachedImage& entry = found->second;
     if (isNew)
     {
-        if (loadAccount && loadAccount->decodedPixels >= maxLoadPicturePixels)
+        // A file that is not there, or holds nothing, would decode nothing: it fails as it would at any time, and is
+        // not counted against the budget.
+        if (loadAccount && loadAccount->decodedPixels >= maxLoadPicturePixels && System::GetFileLength(path) > 0)
         {
             ++loadAccount->refused;
             images.erase(found);

@@ -41,7 +41,8 @@ public:
     ///
     /// Once the account has reached the limit, each further picture that would have to be decoded is refused: its
     /// loader gives null, as for a damaged file, but the failure is not remembered, so a later load may still have it.
-    /// Pictures found in the cache are handed out as before. It must not outlive the cache.
+    /// Pictures found in the cache are handed out as before, and a file that is missing or empty fails as it always
+    /// does, without being counted as refused. It must not outlive the cache.
     class CLoadBudget
     {
     public:

@@ -67,7 +67,10 @@ void CGUISkinWindow::RegisterCustomWidgetFactory(const char* elementName,
 
 ISkinModelExposure* CGUISkinWindow::PreParse(const char* path)
 {
-    return ConcludePass(uiFactory.PreParse(path)) ? &skinData.GetSkinModel().GetExposure() : nullptr;
+    // The build that follows a pre-parse reads the same files again and logs every message of this pass once more, so
+    // its box says them all; one now would show them twice.
+    return ConcludePass(uiFactory.PreParse(path), EReport::OnFailure) ? &skinData.GetSkinModel().GetExposure()
+                                                                      : nullptr;
 }
 
 bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
@@ -117,12 +120,12 @@ bool CGUISkinWindow::BuildSkin()
     uiFactory.Reset();
     if (GetSize().width == 0 || GetSize().height == 0)
         SetSize(sizeOfEmptySkin);
-    return ConcludePass(parsed);
+    return ConcludePass(parsed, EReport::Always);
 }
 
 /// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the
 /// report.
-bool CGUISkinWindow::ConcludePass(bool parsed)
+bool CGUISkinWindow::ConcludePass(bool parsed, EReport report)
 {
     const auto self = WatchLifetime();
     CoreUtilities::CMemMessageLog messages = std::exchange(messageLog, {});
@@ -131,7 +134,7 @@ bool CGUISkinWindow::ConcludePass(bool parsed)
         uiFactory.Reset();
 
     reportEvents.Notify(messages);
-    if (showReport)
+    if (showReport && (report == EReport::Always || !succeeded))
         ShowSkinParsingReport(messages, this, showWarnings, showInfo);
     return succeeded && self.IsAlive();
 }

@@ -52,6 +52,7 @@ public:
     // Loading
 
     /// Reads a skin only to learn which names it uses, in addition to those of earlier skins. Null after an error.
+    /// Only an error gets a box now: the build's box reports what this pass found along with the build's own.
     ISkinModelExposure* PreParse(const char* path);
     /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error.
     bool Load(GUI::IWidget* parent, const char* path, bool visible);
@@ -146,7 +147,13 @@ private:
     void OnRightClick(const GUI::IMouseEvent& event) override;
 
     bool BuildSkin();
-    bool ConcludePass(bool parsed);
+    /// Whether a pass that succeeded shows its messages too, or leaves them to the pass that follows it.
+    enum class EReport
+    {
+        Always,
+        OnFailure,
+    };
+    bool ConcludePass(bool parsed, EReport report);
     void StartSkin();
     void Unload();
     void RestoreLayeredStyle();

@@ -1,5 +1,6 @@
 #include "host/graph/WaveFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -64,6 +65,51 @@ bool BeginsLikeWaveFile(const std::filesystem::path& path)
     FileHeader header{};
     std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(&header), sizeof header);
     return header.file.id == FOURCC_RIFF && header.fileType == waveFileType;
+}
+
+std::optional<WaveContent> ReadWaveFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot open " + path.string());
+
+    struct
+    {
+        ChunkHeader file;
+        FOURCC fileType;
+    } start{};
+    if (!file.read(reinterpret_cast<char*>(&start), sizeof start) || start.file.id != FOURCC_RIFF ||
+        start.fileType != waveFileType)
+        return std::nullopt;
+
+    WaveContent content;
+    bool hasSamples = false;
+    for (ChunkHeader chunk{}; !hasSamples && file.read(reinterpret_cast<char*>(&chunk), sizeof chunk);)
+    {
+        const bool isFormat = chunk.id == mmioFOURCC('f', 'm', 't', ' ');
+        hasSamples = chunk.id == mmioFOURCC('d', 'a', 't', 'a');
+        if (!isFormat && !hasSamples)
+        {
+            file.seekg(chunk.size + (chunk.size & 1), std::ios::cur); // Chunks are padded to an even size.
+            continue;
+        }
+        std::vector<std::byte>& bytes = isFormat ? content.format : content.samples;
+        bytes.resize(chunk.size);
+        if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+            return std::nullopt;
+        if (isFormat)
+        {
+            file.seekg(chunk.size & 1, std::ios::cur);
+            bytes.resize(std::max(bytes.size(), sizeof(WAVEFORMATEX)));
+        }
+    }
+    if (!hasSamples || content.format.empty())
+        return std::nullopt;
+    // What follows the format proper, by the format's own count, must be there.
+    const WAVEFORMATEX& format = content.GetFormat();
+    if (format.wFormatTag != WAVE_FORMAT_PCM && sizeof format + format.cbSize > content.format.size())
+        return std::nullopt;
+    return content;
 }
 
 CTemporaryWaveFile::CTemporaryWaveFile(const WAVEFORMATEX& format, std::span<const std::byte> samples)
