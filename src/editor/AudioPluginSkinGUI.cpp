@@ -97,6 +97,14 @@ CAudioPluginSkinGUI::~CAudioPluginSkinGUI()
 
 void CAudioPluginSkinGUI::Connect(const IPluginGUIConnections* newConnections)
 {
+    ConnectUnderLock(newConnections);
+    // Outside the editor lock, which comes after the program lock: the presets may take theirs for the name, and a
+    // preset load holds it while it waits for ours.
+    RefreshPresetName();
+}
+
+void CAudioPluginSkinGUI::ConnectUnderLock(const IPluginGUIConnections* newConnections)
+{
     const Core::CAutoLock guard(editorLock);
 
     presetChangedSubscription.Disconnect();
@@ -127,10 +135,7 @@ void CAudioPluginSkinGUI::Connect(const IPluginGUIConnections* newConnections)
     if (IMIDIController* const midi = connections.GetMIDIController())
         lastMessageProxy = std::make_unique<CConstMIDICCMessageTimerProxy>(midi->GetLastMessage(), GetSkinTimers());
     if (IPresetsManager* const presets = connections.GetPresetsManager())
-    {
         presetChangedSubscription = presets->GetPresetChangedEventProvider().Subscribe(presetNameRefresher);
-        RefreshPresetName();
-    }
 
     const bool savesState = connections.GetFlags().saveStateInHost;
     savePresetAction.SetEnabled(savesState);

@@ -44,8 +44,9 @@ class CGUIControlSetupDialog;
 ///
 /// The editor lock guards `skinFile`, `useDefault` and the connections against those threads, and whether the window
 /// exists. It is held only for short steps, never while a skin is built or the user is asked, so that a save or a
-/// load never waits for the GUI thread. It is taken after the history's own lock, never before: nothing that records,
-/// restores or synchronizes the history is called while it is held.
+/// load never waits for the GUI thread. It is taken after the program lock that the presets and the history share,
+/// never before: nothing that records, restores or synchronizes the history, and nothing of the presets but joining
+/// and leaving their event, is called while it is held.
 ///
 /// A state that the host loads while the skin choice asks the user (a box about a broken skin, or the skin dialog) is
 /// the one that stands: once the user has answered, the choice changes nothing more and builds the loaded skin in
@@ -302,6 +303,8 @@ private:
     void ClearUsesDefaults(Core::TIValue<bool>* usesDefaults, SettingsGetter own, GlobalSettingsReader global);
     void SetSkinModelEnabledInTurn(bool enable);
     void SetSkinModelEnabled(bool enable);
+    /// All of `Connect` that needs the lock.
+    void ConnectUnderLock(const IPluginGUIConnections* newConnections);
     void ConnectHistory(Serialization::IHistoryManager& history);
     void DestroyNativeWindows();
     /// Does what was read for a window that has gone. Under the lock.

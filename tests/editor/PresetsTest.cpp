@@ -1,4 +1,5 @@
 #include "foundation/system/Files.h"
+#include "plugin/internals/GUIConnections.h"
 #include "plugin/presets/PresetsManager.h"
 #include "plugin/settings/DataPath.h"
 #include "plugin/settings/DefaultSettings.h"
@@ -7,7 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <vector>
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -33,6 +37,56 @@ public:
 
 private:
     HANDLE handle;
+};
+
+/// The presets of an instance, which check at each reading of the name whether another thread can take the editor's
+/// lock meanwhile, as a preset load does while it holds the program lock: presets may take theirs for the name, and
+/// that comes before the editor's.
+class CLockProbingPresets final : public IPresetsManager
+{
+public:
+    CLockProbingPresets(IPresetsManager& presets, const CAudioPluginSkinGUI& editor) : presets(presets), editor(editor)
+    {
+    }
+    CLockProbingPresets(const CLockProbingPresets&) = delete;
+    CLockProbingPresets& operator=(const CLockProbingPresets&) = delete;
+    /// Waits for the probes that are still waiting for the editor's lock.
+    ~CLockProbingPresets() override = default;
+
+    IPresets& GetFactoryPresets() override { return presets.GetFactoryPresets(); }
+    const IPresetFolder& GetFactoryPresetsFolder() const override { return presets.GetFactoryPresetsFolder(); }
+    IPresets& GetUserPresets() override { return presets.GetUserPresets(); }
+    const IPresetFolder& GetUserPresetsFolder() const override { return presets.GetUserPresetsFolder(); }
+    void RefreshPresets() override { presets.RefreshPresets(); }
+    void SelectPreviousPreset() override { presets.SelectPreviousPreset(); }
+    void SelectNextPreset() override { presets.SelectNextPreset(); }
+    Core::IEventProvider& GetPresetChangedEventProvider() const override
+    {
+        return presets.GetPresetChangedEventProvider();
+    }
+    bool SavePresetFile(Core::CTextView path) override { return presets.SavePresetFile(path); }
+    bool LoadPresetFile(Core::CTextView path) override { return presets.LoadPresetFile(path); }
+    bool SaveAsDefaultPreset() override { return presets.SaveAsDefaultPreset(); }
+    bool LoadDefaultPreset() override { return presets.LoadDefaultPreset(); }
+    void ResetDefaultPreset() override { presets.ResetDefaultPreset(); }
+
+    Core::CCharString GetCurrentPresetName() const override
+    {
+        // The probe is kept, not waited for here: while the editor holds its lock, it waits for this call to return.
+        probes.push_back(std::async(std::launch::async, [this] { editor.GetSkinFile(); }));
+        if (probes.back().wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+            ++readsUnderTheEditorLock;
+        ++reads;
+        return presets.GetCurrentPresetName();
+    }
+
+    mutable int reads = 0;
+    mutable int readsUnderTheEditorLock = 0;
+
+private:
+    IPresetsManager& presets;
+    const CAudioPluginSkinGUI& editor;
+    mutable std::vector<std::future<void>> probes;
 };
 
 class PresetsTest : public CEditorFixture
@@ -169,6 +223,18 @@ TEST_F(PresetsTest, SteppingSelectsTheNeighboursAndResettingTheDefaultKeepsTheFl
     GetEditor().ResetDefaultPreset();
     EXPECT_FALSE(System::FileExists(UserFolder() / "Default.preset"));
     EXPECT_TRUE(GetEditor().IsModified());
+}
+
+TEST_F(PresetsTest, ConnectingReadsThePresetNameWithoutTheEditorsLock)
+{
+    CLockProbingPresets presets(Presets(), GetEditor());
+    const CGUIConnections probed(PluginObjects{.presetsManager = &presets, .defaultSettings = &GetDefaults()});
+    GetEditor().Connect(&probed);
+    GetEditor().Connect(&GetInstance().GetBag());
+
+    EXPECT_GT(presets.reads, 0);
+    EXPECT_EQ(presets.readsUnderTheEditorLock, 0);
+    EXPECT_STREQ(GetEditor().GetPresetName(), Presets().GetCurrentPresetName().GetCString());
 }
 
 TEST_F(PresetsTest, ResettingTheMIDISettingsTakesTheGlobalOnesAsOneStep)

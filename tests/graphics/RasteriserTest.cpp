@@ -2,6 +2,7 @@
 #include "Colors.h"
 #include "graphics/images/DIBBitmap.h"
 #include "graphics/raster/PixelFormats.h"
+#include "graphics/surfaces/DIBSurface.h"
 #include "graphics/surfaces/Offscreen.h"
 #include "graphics/surfaces/SurfaceFactory.h"
 #include "support/foundation/AllocationCounter.h"
@@ -446,29 +447,12 @@ struct CLineScene
     CRGBColor color;
 };
 
-/// What a canvas draws of lines, or of a polyline, straight into its memory, and what the plain steps of its format
-/// draw of them. The memory is drawn with each encoding of the vector instructions that the processor runs, and
-/// stands as the picture of the older one where they differ.
-std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<const C2DFloatPoint> ends, bool polyline)
+/// What the plain steps of the 32-bit format draw of lines, or of a polyline, once it has been checked that a canvas
+/// draws the same straight into its memory, and so does a rasteriser on such memory with each encoding of the vector
+/// instructions that the processor runs.
+CPicture ExpectTheMemoryToBlendPlainly(const CLineScene& scene, std::span<const C2DFloatPoint> ends, bool polyline,
+                                       const std::string& name)
 {
-    const auto drawInMemory = [&] {
-        CCanvas canvas(scene.size, scene.background);
-        canvas->IntersectClip(scene.clip);
-        canvas->OffsetOrigin(scene.origin);
-        canvas->SetColor(scene.color);
-        polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
-        return canvas.GetPicture();
-    };
-    CPicture drawn = drawInMemory();
-    if (UsesThreeOperandVectors())
-    {
-        UsesThreeOperandVectors() = false;
-        CPicture older = drawInMemory();
-        UsesThreeOperandVectors() = true;
-        if (older != drawn)
-            drawn = std::move(older);
-    }
-
     const int width = scene.size.width;
     std::vector<CPixelTarget::Pixel> pixels(width * scene.size.height,
                                             std::bit_cast<CPixelTarget::Pixel>(scene.background));
@@ -476,7 +460,29 @@ std::pair<CPicture, CPicture> DrawBothWays(const CLineScene& scene, std::span<co
                                           scene.origin);
     polyline ? plain.DrawPolyline(ends) : plain.DrawLines(ends);
     const CPicture expected(scene.size, [&](int x, int y) { return std::bit_cast<ARGB>(pixels[y * width + x]); });
-    return {drawn, expected};
+
+    CCanvas canvas(scene.size, scene.background);
+    canvas->IntersectClip(scene.clip);
+    canvas->OffsetOrigin(scene.origin);
+    canvas->SetColor(scene.color);
+    polyline ? canvas->DrawPolyline(ends) : canvas->DrawLines(ends);
+    EXPECT_EQ(canvas.GetPicture(), expected) << name << ", on a canvas";
+
+    std::vector<EVectorEncoding> encodings = {EVectorEncoding::TwoOperand};
+    if (GetProcessorVectorEncoding() == EVectorEncoding::ThreeOperand)
+        encodings.push_back(EVectorEncoding::ThreeOperand);
+    for (const EVectorEncoding encoding : encodings)
+    {
+        using CMemoryTarget = TDIBSurface<CDIB32BGRIterator>::CMemoryTarget;
+        const auto bitmap = CPicture(scene.size, scene.background).CreateBitmap();
+        const CMemoryTarget memory{TDIBView<CDIB32BGRIterator>(bitmap->GetHandle()),
+                                   CDIB32BGRIterator::Encode(scene.color)};
+        const TRasteriser<CMemoryTarget> rasteriser(memory, scene.clip, scene.origin, CDashPattern(), encoding);
+        polyline ? rasteriser.DrawPolyline(ends) : rasteriser.DrawLines(ends);
+        EXPECT_EQ(CPicture::Of(*bitmap), expected)
+            << name << (encoding == EVectorEncoding::ThreeOperand ? ", with three operands" : ", with two operands");
+    }
+    return expected;
 }
 
 TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)
@@ -521,8 +527,7 @@ TEST(Rasteriser, SteepRunsInMemoryBlendThePixelsOfThePlainSteps)
     for (const CLine& line : lines)
     {
         const C2DFloatPoint ends[] = {line.from, line.to};
-        const auto [drawn, expected] = DrawBothWays(scene, ends, false);
-        EXPECT_EQ(drawn, expected) << line.name;
+        const CPicture expected = ExpectTheMemoryToBlendPlainly(scene, ends, false, line.name);
         EXPECT_NE(expected.FindOtherThan(scene.background), C2DRectangle()) << line.name;
     }
 }
@@ -724,16 +729,13 @@ TEST(Rasteriser, SmoothLinesInMemoryBlendThePixelsOfThePlainSteps)
         // After a line of its own, which it crosses.
         const C2DFloatPoint ends[] = {{8.3f, 20.6f}, {33.4f, 18.2f}, line.from, line.to};
         for (const bool polyline : {false, true})
-        {
-            const auto [drawn, expected] = DrawBothWays(scene, ends, polyline);
-            EXPECT_EQ(drawn, expected) << line.name << (polyline ? ", in a polyline" : "");
-        }
+            ExpectTheMemoryToBlendPlainly(scene, ends, polyline,
+                                          std::string(line.name) + (polyline ? ", in a polyline" : ""));
     }
 
     // Noise whose lines turn back at every point, and a polyline whose every segment shares both of its ends.
     const std::vector<C2DFloatPoint> noise = CreateDenseNoise(scene.size, 300, 0.2f);
-    const auto [drawn, expected] = DrawBothWays(scene, noise, true);
-    EXPECT_EQ(drawn, expected) << "noise";
+    const CPicture expected = ExpectTheMemoryToBlendPlainly(scene, noise, true, "noise");
     EXPECT_NE(expected.FindOtherThan(scene.background), C2DRectangle());
 }
 

@@ -1,6 +1,7 @@
 #include "datamodel/actions/Action.h"
 #include "foundation/serialization/history/IncrementalHistoryManager.h"
 #include "support/SkinEngine/IncrementAction.h"
+#include "support/datamodel/ParamInfos.h"
 #include "support/foundation/EventCounter.h"
 #include "support/foundation/StoredStates.h"
 #include "support/gui/DialogAnswers.h"
@@ -10,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace Nuvrel::AppEngine
@@ -451,6 +454,42 @@ TEST_F(SkinWindowTest, ASaveOnAnyThreadHoldsTheValuesAsTheWindowsThreadLastSawTh
     std::jthread([this] { Set("zoom", 6); }).join();
     PumpMessages();
     EXPECT_THAT(ToXml(window), HasSubstr(R"(name="zoom" value="6")"));
+}
+
+TEST_F(SkinWindowTest, APluginThreadMayChangeAPersistentValueWhileTheSkinIsRestoredAndRebuilt)
+{
+    // An object of the plug-in's among the skin's persistent ones, which the plug-in changes on its own thread while
+    // this one gives the skin states, which takes its listeners off and on, and builds and tears down the skin.
+    auto& shared = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("shared", RealInfo(0, 100000, 0));
+    const std::string skin = "<PERSISTENT_OBJECTS object_ids='shared'/>";
+    ASSERT_TRUE(Load(skin));
+    const std::string stored = ToXml(window);
+
+    std::atomic<bool> changing{true};
+    // In bursts, so that the announcements that each change posts leave this thread's queue room to empty.
+    std::jthread plugin([&] {
+        for (int value = 1; changing; value = value % 100000 + 1)
+        {
+            shared.SetValue(value);
+            if (value % 50 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    for (int round = 0; round < 200; ++round)
+    {
+        EXPECT_TRUE(FromXml(stored, window));
+        PumpMessages();
+        if (round % 20 == 19)
+        {
+            ASSERT_TRUE(Load(skin));
+        }
+    }
+    changing = false;
+    plugin.join();
+
+    shared.SetValue(12345);
+    PumpMessages();
+    EXPECT_THAT(ToXml(window), HasSubstr(R"(name="shared" value="12345")"));
 }
 
 TEST_F(SkinWindowTest, OnlyAGestureThatChangesAPersistentValueIsAnUndoStep)

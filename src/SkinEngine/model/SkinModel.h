@@ -6,6 +6,7 @@
 #include "SkinEngine/model/SkinModelInterface.h"
 #include "SkinEngine/model/SkinModelState.h"
 #include "datamodel/capture/CaptureObjectProxy.h"
+#include "foundation/events/MTEventProvider.h"
 
 #include <unordered_map>
 #include <vector>
@@ -111,8 +112,10 @@ private:
     std::vector<DataModel::IProxyValueUpdate*> proxies;
 
     mutable Core::CEventProvider enableChanged;
-    mutable Core::CEventProvider persistentChanged;
-    mutable Core::CEventProvider trackedChanged;
+    // A persistent object may be another model's, which changes on that model's threads, while the owner of this one
+    // listens and stops listening on its own thread: these two are fired, joined and left on any thread.
+    mutable System::CMTEventProvider persistentChanged;
+    mutable System::CMTEventProvider trackedChanged;
     Containers::TNameMap<Core::CCallbackHelper> persistentWatches;
     std::unordered_map<const COwnedObjects*, Core::CCallbackHelper> releaseWatches;
 };

@@ -134,7 +134,10 @@ public:
     virtual ISkinDynamicObjectsDictionary& GetPersistentObjects() = 0;
     virtual const ISkinDynamicObjectsDictionary& GetPersistentObjects() const = 0;
 
-    /// Fired when the value or the count of a persistent object changes, on the thread that changed it.
+    /// Fired when the value or the count of a persistent object changes, on the thread that changed it, which may be
+    /// that of another model's object. Any thread may start and stop listening meanwhile; listeners run one at a time,
+    /// and one that has stopped is no longer running anywhere, so a listener must not wait for another thread that
+    /// listens.
     virtual Core::IEventProvider& GetPersistentChangedEventProvider() const = 0;
 
     /// The same for those that were made persistent as `tracked`.

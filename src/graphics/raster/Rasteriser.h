@@ -7,7 +7,6 @@
 #include "graphics/raster/LineClipping.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -22,18 +21,29 @@
 namespace Nuvrel::Graphics
 {
 
-#if defined(__SSE2__)
-/// Whether steep runs use the three-operand encoding of the 128-bit vector instructions: where the processor and the
-/// system run it, unless a test asks for the older encoding, which every 64-bit processor runs.
-inline std::atomic<bool>& UsesThreeOperandVectors()
+/// The encodings of the 128-bit vector instructions that steep runs may take. Both give the same pixels.
+enum class EVectorEncoding
 {
-    static std::atomic<bool> uses = [] {
+    /// The older encoding, which every 64-bit processor runs.
+    TwoOperand,
+    /// The three-operand encoding, which spares the copies of registers that the older one needs.
+    ThreeOperand,
+};
+
+/// The better encoding of the two that the processor and the system run. They do not change while the process runs,
+/// so they are asked once.
+inline EVectorEncoding GetProcessorVectorEncoding()
+{
+#if defined(__SSE2__)
+    static const EVectorEncoding encoding = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx") != 0;
+        return __builtin_cpu_supports("avx") != 0 ? EVectorEncoding::ThreeOperand : EVectorEncoding::TwoOperand;
     }();
-    return uses;
-}
+    return encoding;
+#else
+    return EVectorEncoding::TwoOperand;
 #endif
+}
 
 /// What a rasteriser writes to, in one colour: Set replaces a pixel, and Blend mixes into it with a weight of 1..255.
 template <class T>
@@ -72,10 +82,11 @@ template <PixelTarget Target>
 class TRasteriser
 {
 public:
-    /// The clip is in the target's pixels; the origin is added to every point that is drawn.
+    /// The clip is in the target's pixels; the origin is added to every point that is drawn. The encoding must be one
+    /// that the processor runs; the one that it runs best is the product's choice, and the other is for comparing.
     TRasteriser(const Target& target, const C2DRectangle& clip, const C2DVector& origin,
-                const CDashPattern& dashes = CDashPattern())
-        : target(target), limits(clip), origin(origin), dashes(dashes)
+                const CDashPattern& dashes = CDashPattern(), EVectorEncoding encoding = GetProcessorVectorEncoding())
+        : target(target), limits(clip), origin(origin), dashes(dashes), encoding(encoding)
     {
     }
 
@@ -486,7 +497,7 @@ private:
         {
             if (end - begin >= shortestRunFourAtOnce)
             {
-                if (UsesThreeOperandVectors().load(std::memory_order_relaxed))
+                if (encoding == EVectorEncoding::ThreeOperand)
                 {
                     BlendSteepRunFourAtOnceWithThreeOperands(begin, end, minor, gradient);
                 }
@@ -766,6 +777,7 @@ private:
     CPixelLimits limits;
     C2DVector origin;
     CDashPattern dashes;
+    EVectorEncoding encoding;
 };
 
 } // namespace Nuvrel::Graphics

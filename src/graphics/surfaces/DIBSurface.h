@@ -82,8 +82,9 @@ public:
         return CBitmapSurface::DetachHDC();
     }
 
-private:
-    /// Its writes are the inner steps of every line, and always inlined.
+    /// What the surface draws lines into: the memory of its bitmap, in one colour. Its writes are the inner steps of
+    /// every line, and always inlined. Public so that a rasteriser on the same memory can be driven with each encoding
+    /// of the vector instructions, as the surface drives it with the processor's choice.
     struct CMemoryTarget
     {
         using Pixel = typename Format::Pixel;
@@ -172,6 +173,7 @@ private:
 #endif
     };
 
+private:
     /// Copies from another DIB section of this format, which then costs GDI only the clip and the origin. False, with
     /// nothing drawn, where GDI must copy: from any other bitmap, from a part that overhangs the source, or where
     /// LocateInMemory refuses.

@@ -89,6 +89,7 @@ bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
 
 bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
 {
+    windowThread = GetCurrentThreadId();
     const HWND topLevel = GetOwnerHandle();
     layeredBefore = topLevel && !GUI::IsWindowObjectOpaque(topLevel);
     requestedOpacity = 1;
@@ -173,6 +174,7 @@ void CGUISkinWindow::Unload()
     modificationSubscription.Disconnect();
     stateSubscription.Disconnect();
     publishPosted = false;
+    windowThread = 0;
 
     // From here on the model is no longer the skin's state, whoever asks.
     const bool wasLoaded = std::exchange(skinLoaded, false);
@@ -253,7 +255,7 @@ void CGUISkinWindow::OnRightClick(const GUI::IMouseEvent&)
 
 void CGUISkinWindow::PostModelChanged()
 {
-    if (IsCreated())
+    if (windowThread != 0)
         threadInvoker.InvokeAsync([this] { modelChangedEvents.Notify(); });
 }
 
@@ -305,8 +307,7 @@ void CGUISkinWindow::PublishState()
 
 bool CGUISkinWindow::IsOwnThread() const
 {
-    const HWND window = GetHandle();
-    return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+    return windowThread == GetCurrentThreadId();
 }
 
 bool CGUISkinWindow::Serialize(Serialization::IWriteDataStream& stream) const

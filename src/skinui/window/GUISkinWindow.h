@@ -190,6 +190,9 @@ private:
     IConstAction* defaultRightClickAction = nullptr;
     CPublishedSkinState savedState;         // While a skin is loaded, its values as of the last change.
     std::atomic<bool> publishPosted{false}; // A change made on another thread is still to be published.
+    // The thread of the native window from its creation until the skin is unloaded, and 0 without one. The listeners
+    // ask it on any thread, where the window's handle may be going away at the same moment.
+    std::atomic<DWORD> windowThread{0};
 
     mutable Core::CEventProvider loadedEvents;
     mutable Core::CEventProvider modelChangedEvents;

@@ -7,7 +7,9 @@
 #include "support/SkinEngine/SkinModelFixture.h"
 #include "support/foundation/EventCounter.h"
 
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace Nuvrel::AppEngine
 {
@@ -224,6 +226,37 @@ TEST_F(SkinModel, AnnouncesTheChangesOfPersistentObjectsOnce)
     EXPECT_EQ(persistentChanges.GetCount(), 2);
     EXPECT_EQ(trackedChanges.GetCount(), 1);
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SkinModel, AnotherThreadMayChangeAPersistentObjectWhileListenersComeAndGo)
+{
+    // A parameter of the plug-in's, which its own threads change, among the persistent ones of a skin whose window
+    // takes its listeners off and puts them back at every state that it is given.
+    auto& shared = AddTo<ICaptureParam, CMTCaptureParam>(model, "shared", RealInfo(0, 1000, 0));
+    ASSERT_TRUE(model.MakePersistent("shared", true));
+
+    constexpr int changes = 2000;
+    std::atomic<int> heard{0};
+    std::atomic<bool> changing{true};
+    std::thread plugin([&] {
+        for (int value = 1; value <= changes; ++value)
+            shared.SetValue(value);
+        changing = false;
+    });
+    int rounds = 0;
+    while (changing || rounds < 10)
+    {
+        const Core::CCallbackHelper persistent =
+            model.GetPersistentChangedEventProvider().Subscribe([&heard] { ++heard; });
+        const Core::CCallbackHelper tracked = model.GetTrackedChangedEventProvider().Subscribe([] {});
+        ++rounds;
+    }
+    plugin.join();
+
+    const Core::CCallbackHelper last = model.GetPersistentChangedEventProvider().Subscribe([&heard] { ++heard; });
+    const int before = heard;
+    shared.SetValue(0);
+    EXPECT_EQ(heard, before + 1);
 }
 
 TEST_F(SkinModel, ARemovedObjectLosesItsNameEverywhereButLivesOn)
