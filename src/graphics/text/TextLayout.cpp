@@ -63,12 +63,18 @@ std::string GetInkKey(HDC context, std::string_view text)
     return key;
 }
 
-/// Null when the line leaves no ink, as a line of spaces.
+bool IsInked(const CDIB24BGRIterator::Pixel& pixel)
+{
+    return pixel.red != 0 || pixel.green != 0 || pixel.blue != 0;
+}
+
+/// Null when the line leaves no ink, as a line of spaces. The line is drawn white on black, with the default alignment
+/// of text, as every surface draws it.
 std::optional<CInkSpan> DrawToFindInk(HDC context, const char* text, const SIZE& extent)
 {
-    // Room for ink far wider than the advances on either side, and for any vertical alignment of the context.
+    // Room for ink far wider than the advances, on either side of them.
     const int margin = 2 * extent.cy + 4;
-    const C2DSize size(2 * extent.cx + 2 * margin, 3 * extent.cy + 2);
+    const C2DSize size(2 * extent.cx + 2 * margin, 2 * extent.cy);
     const TGdiObject<HBITMAP> bitmap = CreateDIBSectionOfSize(size, CDIB24BGRIterator::bitDepth);
     const DeviceContext probe = CreateMemoryContext(bitmap.get(), context);
     if (!probe)
@@ -76,27 +82,37 @@ std::optional<CInkSpan> DrawToFindInk(HDC context, const char* text, const SIZE&
         return std::nullopt;
     }
     SelectObject(probe.get(), GetCurrentObject(context, OBJ_FONT));
-    SetTextAlign(probe.get(), GetTextAlign(context));
     SetBkMode(probe.get(), TRANSPARENT);
     SetTextColor(probe.get(), RGB(maxLevel, maxLevel, maxLevel));
-    TextOutA(probe.get(), margin, extent.cy, text, Core::SafeStrLen(text));
+    TextOutA(probe.get(), margin, extent.cy / 2, text, Core::SafeStrLen(text));
     GdiFlush();
 
+    // Only the columns outside the ink found so far are looked at.
     const TDIBView<CDIB24BGRIterator> view(bitmap.get());
-    std::optional<CInkSpan> ink;
+    int left = size.width;
+    int right = 0;
     for (int y = 0; y < size.height; ++y)
     {
         const auto row = view.GetRow(y);
-        for (int x = 0; x < size.width; ++x)
+        const auto inked = [&](int x) { return IsInked(row[static_cast<std::size_t>(x)]); };
+        int x = 0;
+        while (x < left && !inked(x))
         {
-            if (GetGreyLevel(CDIB24BGRIterator::Decode(row[x])) != 0)
-            {
-                ink = ink ? CInkSpan{std::min(ink->left, x - margin), std::max(ink->right, x + 1 - margin)}
-                          : CInkSpan{x - margin, x + 1 - margin};
-            }
+            ++x;
         }
+        left = x;
+        x = size.width;
+        while (x > right && !inked(x - 1))
+        {
+            --x;
+        }
+        right = x;
     }
-    return ink;
+    if (left >= right)
+    {
+        return std::nullopt;
+    }
+    return CInkSpan{left - margin, right - margin};
 }
 
 /// How far a line reaches across: from its pen to the end of its ink, or of its advances where it has no ink.
