@@ -178,7 +178,9 @@ bool IsRotated(HDC context)
     return GetSelectedEscapement(context) != 0.0f;
 }
 
-UINT GetAlignmentFlag(ETextAlignment alignment, UINT center, UINT end)
+/// What stands for an alignment: nothing for the start, and the given values for the centre and the end.
+template <class Value>
+Value PickByAlignment(ETextAlignment alignment, Value center, Value end)
 {
     switch (alignment)
     {
@@ -187,22 +189,14 @@ UINT GetAlignmentFlag(ETextAlignment alignment, UINT center, UINT end)
     case ETextAlignment::End:
         return end;
     default:
-        return 0;
+        return Value{};
     }
 }
 
 /// How far a box that is short of its area by the given amount moves in from its start. GDI's rounding.
 int GetAlignmentShare(ETextAlignment alignment, int shortfall)
 {
-    switch (alignment)
-    {
-    case ETextAlignment::Center:
-        return shortfall / 2;
-    case ETextAlignment::End:
-        return shortfall;
-    default:
-        return 0;
-    }
+    return PickByAlignment(alignment, shortfall / 2, shortfall);
 }
 
 } // namespace
@@ -210,8 +204,8 @@ int GetAlignmentShare(ETextAlignment alignment, int shortfall)
 UINT GetTextFlags(const CTextFormat& format)
 {
     return (format.singleLine ? DT_SINGLELINE : 0) | (format.wordBreak ? DT_WORDBREAK : 0) |
-           GetAlignmentFlag(format.verticalAlignment, DT_VCENTER, DT_BOTTOM) |
-           GetAlignmentFlag(format.horizontalAlignment, DT_CENTER, DT_RIGHT);
+           PickByAlignment<UINT>(format.verticalAlignment, DT_VCENTER, DT_BOTTOM) |
+           PickByAlignment<UINT>(format.horizontalAlignment, DT_CENTER, DT_RIGHT);
 }
 
 C2DSize GetRotatedTextExtent(HDC context, const char* text)

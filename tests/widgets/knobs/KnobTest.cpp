@@ -25,16 +25,23 @@ using PushableWidget::EStateValue;
 
 constexpr double tolerance = 1e-9;
 
+/// A continuous knob of 40 by 40 in plain grey.
+std::unique_ptr<CGUIImageParamKnob> MakeGreyKnob(CCaptureParam& param)
+{
+    auto knob = std::make_unique<CGUIImageParamKnob>(param);
+    for (int state = 0; state < PushableWidget::stateCount; ++state)
+        knob->GetGraphics().SetImage(state, *CPicture({40, 80}, 0xFF808080).CreateImage());
+    knob->GetGraphics().FitToImages();
+    knob->GetControl().SetPositionsCount(Controls::continuousPositions);
+    return knob;
+}
+
 /// A continuous knob of 40 by 40 at 0.2, with the default 0.5, the focus and the mouse over it.
 class Knob : public testing::Test
 {
 protected:
     Knob()
     {
-        for (int state = 0; state < PushableWidget::stateCount; ++state)
-            knob->GetGraphics().SetImage(state, *CPicture({40, 80}, 0xFF808080).CreateImage());
-        knob->GetGraphics().FitToImages();
-        knob->GetControl().SetPositionsCount(Controls::continuousPositions);
         host.Add(*knob, {10, 80});
         mouse.MoveTo(center);
         knob->SetFocus(true);
@@ -51,7 +58,7 @@ protected:
     CLightHost host;
     CMouse& mouse = host.GetMouse();
     const HWND window = host.GetHandle();
-    std::unique_ptr<CGUIImageParamKnob> knob = std::make_unique<CGUIImageParamKnob>(param);
+    std::unique_ptr<CGUIImageParamKnob> knob = MakeGreyKnob(param);
 };
 
 TEST_F(Knob, ADragIsOneGestureThatFollowsThePointerAlongItsAxis)
@@ -230,10 +237,6 @@ class KnobInAHostWindow : public testing::Test
 protected:
     KnobInAHostWindow()
     {
-        for (int state = 0; state < PushableWidget::stateCount; ++state)
-            knob->GetGraphics().SetImage(state, *CPicture({40, 80}, 0xFF808080).CreateImage());
-        knob->GetGraphics().FitToImages();
-        knob->GetControl().SetPositionsCount(Controls::continuousPositions);
         host.Add(*knob, {10, 80});
         const Core::C2DPoint screen = GUI::AddLightWidgetPosition(*knob, {20, 20});
         SetCursorPos(screen.x, screen.y);
@@ -284,7 +287,7 @@ protected:
 
     CCaptureParam param{RealInfo(0, 1, 0.5)};
     CLightHost host{{200, 150}, 0x000000, CTestWindow::EFrame::WithMenu};
-    std::unique_ptr<CGUIImageParamKnob> knob = std::make_unique<CGUIImageParamKnob>(param);
+    std::unique_ptr<CGUIImageParamKnob> knob = MakeGreyKnob(param);
 };
 
 TEST_F(KnobInAHostWindow, AnAltClickKeepsItsAltFromTheHostWindow)
