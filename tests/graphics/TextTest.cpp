@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 namespace Nuvrel::Graphics
 {
 
@@ -150,6 +152,71 @@ TEST_F(Text, NullIsNothingAndDrawingLeaksNothing)
     canvas->DrawText(sample, C2DPoint(500, 0));
     MeasureTextWithTemporarySurface(sample, &font);
     EXPECT_EQ(objects.GetCount(), 0);
+}
+
+/// What a line leaves when the system draws it at a point on a plain bitmap, unclipped.
+C2DRectangle FindFullInk(const IFont& font, const char* text)
+{
+    constexpr C2DPoint pen(100, 20);
+    CDIBBitmap bitmap({600, 80}, 24);
+    const auto surface = bitmap.CreateDrawSurface();
+    SelectObject(surface->GetHDC(), font.GetHandle());
+    SetTextColor(surface->GetHDC(), RGB(255, 255, 255));
+    SetBkMode(surface->GetHDC(), TRANSPARENT);
+    TextOutA(surface->GetHDC(), pen.x, pen.y, text, static_cast<int>(std::strlen(text)));
+    C2DRectangle ink = CPicture::Of(surface->GetHDC(), {0, 0, 600, 80}).FindOtherThan(black);
+    ink.Offset({-pen.x, -pen.y});
+    return ink;
+}
+
+TEST_F(Text, ALineIsMeasuredAsWideAsItsInkAndAllOfItFitsAtEveryAlignment)
+{
+    constexpr C2DPoint corner(40, 10);
+    constexpr ETextAlignment alignments[] = {ETextAlignment::Start, ETextAlignment::Center, ETextAlignment::End};
+    for (const char* face : {"Tahoma", "Arial", "Courier New"})
+    {
+        for (const EFontQuality quality :
+             {EFontQuality::Default, EFontQuality::AntiAliased, EFontQuality::ClearType, EFontQuality::NonAntiAliased})
+        {
+            for (const int size : {9, 10, 12, 13, 14, 16, 18})
+            {
+                for (const char* line : {"wwwwwwwwwwwt", "0.00 ms", "300.00 ms", "rate, widget", "jW"})
+                {
+                    SCOPED_TRACE(testing::Message()
+                                 << face << " " << static_cast<int>(quality) << " " << size << " " << line);
+                    font.SetFaceName(face);
+                    font.SetQuality(quality);
+                    font.SetHeight(size);
+                    const C2DRectangle full = FindFullInk(font, line);
+                    const C2DSize measured = MeasureTextWithTemporarySurface(line, &font);
+                    EXPECT_LE(measured.width, full.width + 1);
+
+                    // As a widget draws it, into a buffer like a window's, in a box of exactly the measured size.
+                    for (const ETextAlignment alignment : alignments)
+                    {
+                        CCanvas canvas({600, 80});
+                        Prepare(*canvas);
+                        const C2DRectangle box(corner, measured);
+                        canvas->DrawText(line, box, {true, false, ETextAlignment::Center, alignment});
+                        const C2DRectangle ink = canvas.GetPicture().FindOtherThan(0);
+                        EXPECT_EQ(C2DRectangle::Intersection(ink, box), ink);
+                        EXPECT_EQ(ink.width, full.width);
+                        EXPECT_EQ(ink.height, full.height);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Text, ALineKeepsTheSpacesAfterItsInkAndALineOfSpacesIsAsWideAsItsAdvances)
+{
+    SIZE spaces{};
+    CCanvas canvas({10, 10});
+    Prepare(*canvas);
+    GetTextExtentPoint32A(canvas->GetHDC(), "   ", 3, &spaces);
+    EXPECT_EQ(canvas->MeasureText("   ").width, spaces.cx);
+    EXPECT_EQ(canvas->MeasureText("ab   ").width, canvas->MeasureText("ab").width + spaces.cx);
 }
 
 class TextDrawer : public Text

@@ -53,6 +53,27 @@ TEST_F(TextElementsTest, ATextTakesTheSizeOfItsWordsUnlessItIsGivenOne)
     EXPECT_GT(FindInk().height, 2 * longInk.height);
 }
 
+TEST_F(TextElementsTest, ATextWithoutAWidthShowsAllOfItsLettersInABoxNoWiderThanThem)
+{
+    const std::string skin = "background_color='#FFFFFF' text_color='#FF0000'";
+    for (const char* face : {"Tahoma", "Arial", "Courier New"})
+    {
+        for (const int size : {9, 10, 12, 13, 14, 16, 18})
+        {
+            SCOPED_TRACE(testing::Message() << face << " " << size);
+            const std::string text = "<TEXT value='wwwwwwwwwwwt' font_face='" + std::string(face) + "' font_size='" +
+                                     std::to_string(size) + "'";
+            ASSERT_TRUE(Load(text + " width='400' text_h_align='left'/>", skin));
+            const Core::C2DRectangle whole = FindInk();
+
+            ASSERT_TRUE(Load(text + "/>", skin));
+            const Core::C2DRectangle ink = FindInk();
+            EXPECT_EQ(ink.width, whole.width);
+            EXPECT_LE(window.GetSize().width, whole.width + 1);
+        }
+    }
+}
+
 TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
 {
     auto& label = Create<ICaptureString, CCaptureString>("label", "");

@@ -4,8 +4,12 @@
 #include "graphics/Geometry.h"
 #include "graphics/text/TextFormat.h"
 
-// GDI's text output, taught about rotated fonts. All of it uses the font that is selected into the context, and a null
-// text draws nothing and measures 0 by 0.
+// GDI's text output, taught about rotated fonts and about the ink of a line. All of it uses the font that is selected
+// into the context, and a null text draws nothing and measures 0 by 0.
+//
+// A line that is not turned is measured as it is drawn: from its pen, or from its ink where a glyph overhangs to the
+// left, to the end of its ink (and of any spaces after it). Drawn in a rectangle of that size, it loses no pixel
+// whatever its alignment, and the rectangle is no wider than what it shows.
 
 namespace Nuvrel::Graphics
 {
@@ -13,7 +17,7 @@ namespace Nuvrel::Graphics
 /// A format as the flags of DrawTextA.
 UINT GetTextFlags(const CTextFormat& format);
 
-/// The size of the bounding box of one line.
+/// The size of the bounding box of one line. Measuring a new line of a font draws it once; the answer is kept.
 C2DSize GetRotatedTextExtent(HDC context, const char* text);
 
 /// The size of a text laid out within a width. A rotated text is never wrapped.
@@ -24,7 +28,8 @@ C2DVector GetRotatedTextPivot(HDC context, const char* text);
 
 void DrawTextAtPoint(HDC context, const char* text, const C2DPoint& pivot);
 
-/// A rotated text ignores the format: its bounding box starts at the corner of the area.
+/// A rotated text ignores the format: its bounding box starts at the corner of the area. A single line is aligned by
+/// its bounding box, and cut at the edges of the area.
 void DrawTextInRectangle(HDC context, const char* text, const C2DRectangle& area, const CTextFormat& format);
 
 } // namespace Nuvrel::Graphics

@@ -1,6 +1,7 @@
 #include "gui/native/Widget.h"
 
 #include "gui/events/FocusMessages.h"
+#include "gui/events/MenuKey.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/handles/ObjectHelpers.h"
@@ -10,6 +11,10 @@ namespace Nuvrel::GUI
 
 bool CWidget::HandleKeyboardMessage(INativeEvent& event)
 {
+    if (ConsumeUsedMenuKey(event))
+    {
+        return true;
+    }
     switch (event.GetMessage())
     {
     case WM_KEYDOWN:
@@ -167,6 +172,7 @@ void CWidget::HandleMouseLeave(const IEvent& event)
 void CWidget::HandlePress(const IMouseEvent& event, WPARAM button, MouseHandler onDown)
 {
     const auto self = WatchLifetime();
+    NoteButtonPress();
     pressedButtons |= button;
     if (TellMouseTarget(onDown, event) && GetMouseSensitive())
     {

@@ -24,7 +24,18 @@ void CFineEditDialog::Destroy()
 
     // The box writes its text as it loses the focus, so it goes back to showing the value first.
     editBox->Invalidate();
+    const bool giveFocusBack = HoldsFocus();
     CWindow::Destroy();
+
+    // The system has given the focus to the owner's top-level window by now, which is the host's.
+    if (giveFocusBack && focusReturn)
+        focusReturn->SetFocus(true);
+}
+
+bool CFineEditDialog::HoldsFocus() const
+{
+    const HWND focus = ::GetFocus();
+    return focus && (focus == GetHandle() || IsChild(GetHandle(), focus));
 }
 
 bool CFineEditDialog::OnCreate(const GUI::IWindowCreateEvent& event)

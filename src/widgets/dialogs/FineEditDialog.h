@@ -13,6 +13,10 @@ namespace Nuvrel::DataModel::GUIWidgets
 ///
 /// Enter and a loss of the focus write the text and close the window. Escape, `Destroy` and deleting the dialog close
 /// it and drop what has not been written yet. The source is captured for as long as the window exists.
+///
+/// A dialog that closes while it holds the focus, by Enter, Escape or its opener, gives the focus to the object that
+/// its opener names, so that the control it was opened from hears the wheel and the keys at once. Closed by a move of
+/// the focus elsewhere, it leaves the focus where the user put it.
 class CFineEditDialog : public GUI::CWindow, public GUI::CWidgetEventsTarget
 {
 public:
@@ -21,6 +25,9 @@ public:
     bool Create(HWND owner) override { return CreateToolWindow(owner); }
     void Destroy() override;
     GUI::IWidgetEventsTarget& GetEventsTarget() override { return *this; }
+
+    /// The object that takes the focus back, or null for none. It must outlive the dialog, or be taken back first.
+    void SetFocusReturn(GUI::IObject* object) { focusReturn = object; }
 
     bool OnCreate(const GUI::IWindowCreateEvent& event) override;
     void OnDestroy(const GUI::IEvent& event) override;
@@ -41,8 +48,11 @@ private:
     void DestroyNow() { Destroy(); }
     void DestroyIfNotFocused();
 
+    bool HoldsFocus() const;
+
     Core::ICapture& capture;
     const std::unique_ptr<GUI::Widgets::CTextEditBoxBase> editBox;
+    GUI::IObject* focusReturn = nullptr;
     Core::CCallbackHelper boxFocusSubscription;
     Core::CCallbackHelper enterSubscription;
     Core::CCallbackHelper windowFocusSubscription;

@@ -12,6 +12,8 @@ CFineEditor::CFineEditor(GUI::ILightWidget& widget) : widget(widget) {}
 CFineEditor::~CFineEditor()
 {
     // Closing the dialog can hand the focus back to the host, which must not pass it on to a half-destroyed widget.
+    if (dialog)
+        dialog->SetFocusReturn(nullptr);
     if (GUI::IInputManager* const input = dialog ? widget.GetInputManager() : nullptr)
         input->ForgetBranch(widget);
 }
@@ -30,6 +32,7 @@ void CFineEditor::Open(Objects::ICaptureString& source, const Core::C2DPoint& po
 
 void CFineEditor::Show(const Core::C2DPoint& point)
 {
+    dialog->SetFocusReturn(&widget);
     dialog->SetVisible(false);
     dialog->Create(widget.GetOwnerHandle());
     dialog->SetPosition(GUI::AddLightWidgetPosition(widget, point));

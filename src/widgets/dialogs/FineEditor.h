@@ -11,7 +11,7 @@ namespace Nuvrel::DataModel::GUIWidgets
 class CFineEditDialog;
 
 /// Opens the dialogs in which the values of a widget are typed, and keeps the latest. Opening one closes the one
-/// before.
+/// before. A dialog that closes with the focus gives it back to the widget.
 ///
 /// It is a part of its widget, declared after the controls that it edits.
 class CFineEditor

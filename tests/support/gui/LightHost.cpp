@@ -19,8 +19,8 @@ std::unique_ptr<GUI::ILightWidget> CreateRoot(const Core::C2DSize& size, ARGB co
 
 } // namespace
 
-CLightHost::CLightHost(const Core::C2DSize& size, ARGB background)
-    : window(size), adapter(CreateRoot(size, background)), mouse(CreateAdapterWindow())
+CLightHost::CLightHost(const Core::C2DSize& size, ARGB background, CTestWindow::EFrame frame)
+    : window(size, frame), adapter(CreateRoot(size, background)), mouse(CreateAdapterWindow())
 {
     PumpMessages();
 }

@@ -21,7 +21,8 @@ namespace Nuvrel::Testing
 class CLightHost
 {
 public:
-    explicit CLightHost(const Core::C2DSize& size = {200, 150}, ARGB background = 0x000000);
+    explicit CLightHost(const Core::C2DSize& size = {200, 150}, ARGB background = 0x000000,
+                        CTestWindow::EFrame frame = CTestWindow::EFrame::None);
 
     /// Makes the widget the top child of the root, not owned.
     void Add(GUI::ILightWidget& widget, const Core::C2DPoint& position = {});

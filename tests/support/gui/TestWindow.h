@@ -3,14 +3,25 @@
 #include "gui/objects/Widget.h"
 #include "support/graphics/Picture.h"
 
+#include <utility>
+
 namespace Nuvrel::Testing
 {
 
-/// A white, frameless, active top-level window that is not one of ours, like the one a host puts the editor in.
+/// A white, active top-level window that is not one of ours, like the one a host puts the editor in.
 class CTestWindow
 {
 public:
-    explicit CTestWindow(const Core::C2DSize& size = {300, 200});
+    enum class EFrame
+    {
+        None,
+        /// A caption and a system menu, which the system opens for a lone Alt. The window counts the requests to enter
+        /// menu mode instead of entering it, which would hold the test in the menu's modal loop.
+        WithMenu
+    };
+
+    /// The size is that of the client area.
+    explicit CTestWindow(const Core::C2DSize& size = {300, 200}, EFrame frame = EFrame::None);
     CTestWindow(const CTestWindow&) = delete;
     CTestWindow& operator=(const CTestWindow&) = delete;
     ~CTestWindow();
@@ -23,7 +34,13 @@ public:
     /// What the window and its children show.
     CPicture Capture() const;
 
+    /// The requests to enter menu mode since the last call.
+    int TakeMenuRequests() { return std::exchange(menuRequests, 0); }
+
 private:
+    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    int menuRequests = 0;
     HWND handle;
 };
 

@@ -1,4 +1,5 @@
 #include "datamodel/capture/CaptureParam.h"
+#include "gui/light/LightWidgetGeometry.h"
 #include "support/datamodel/CaptureRecorder.h"
 #include "support/datamodel/ParamInfos.h"
 #include "support/graphics/Canvas.h"
@@ -7,6 +8,9 @@
 #include "widgets/knobs/GUIParamTextControl.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
 
 namespace Nuvrel::DataModel::GUIWidgets
 {
@@ -21,16 +25,23 @@ using PushableWidget::EStateValue;
 
 constexpr double tolerance = 1e-9;
 
+/// A continuous knob of 40 by 40 in plain grey.
+std::unique_ptr<CGUIImageParamKnob> MakeGreyKnob(CCaptureParam& param)
+{
+    auto knob = std::make_unique<CGUIImageParamKnob>(param);
+    for (int state = 0; state < PushableWidget::stateCount; ++state)
+        knob->GetGraphics().SetImage(state, *CPicture({40, 80}, 0xFF808080).CreateImage());
+    knob->GetGraphics().FitToImages();
+    knob->GetControl().SetPositionsCount(Controls::continuousPositions);
+    return knob;
+}
+
 /// A continuous knob of 40 by 40 at 0.2, with the default 0.5, the focus and the mouse over it.
 class Knob : public testing::Test
 {
 protected:
     Knob()
     {
-        for (int state = 0; state < PushableWidget::stateCount; ++state)
-            knob->GetGraphics().SetImage(state, *CPicture({40, 80}, 0xFF808080).CreateImage());
-        knob->GetGraphics().FitToImages();
-        knob->GetControl().SetPositionsCount(Controls::continuousPositions);
         host.Add(*knob, {10, 80});
         mouse.MoveTo(center);
         knob->SetFocus(true);
@@ -47,7 +58,7 @@ protected:
     CLightHost host;
     CMouse& mouse = host.GetMouse();
     const HWND window = host.GetHandle();
-    std::unique_ptr<CGUIImageParamKnob> knob = std::make_unique<CGUIImageParamKnob>(param);
+    std::unique_ptr<CGUIImageParamKnob> knob = MakeGreyKnob(param);
 };
 
 TEST_F(Knob, ADragIsOneGestureThatFollowsThePointerAlongItsAxis)
@@ -216,6 +227,114 @@ TEST_F(Knob, MayBeDeletedByTheChangeThatItMakes)
     mouse.Wheel(1);
     EXPECT_FALSE(knob);
     EXPECT_FALSE(param.IsCaptured());
+}
+
+/// A knob of 40 by 40 at 0.2 in a host's top-level window with a system menu. Input is posted as the system queues
+/// it: the mouse's to the window under the pointer, where the real pointer rests too, and the keys and the wheel to
+/// the window with the focus.
+class KnobInAHostWindow : public testing::Test
+{
+protected:
+    KnobInAHostWindow()
+    {
+        host.Add(*knob, {10, 80});
+        const Core::C2DPoint screen = GUI::AddLightWidgetPosition(*knob, {20, 20});
+        SetCursorPos(screen.x, screen.y);
+        PostMouse(WM_MOUSEMOVE, 0);
+        param.SetValue(0.2);
+    }
+
+    ~KnobInAHostWindow() override
+    {
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+
+    void PostMouse(UINT message, WPARAM buttons)
+    {
+        PostMessageA(host.GetHandle(), message, buttons, MAKELPARAM(center.x, center.y));
+        PumpMessages();
+    }
+
+    static void PostKey(UINT message, WPARAM key, LPARAM details)
+    {
+        PostMessageA(::GetFocus(), message, key, details);
+        PumpMessages();
+    }
+
+    /// Down and up, with the character of the key between them where it has one.
+    static void PostKeyStroke(UINT key, char character = 0)
+    {
+        PostKey(WM_KEYDOWN, key, 1);
+        if (character != 0)
+            PostKey(WM_CHAR, static_cast<unsigned char>(character), 1);
+        PostKey(WM_KEYUP, key, MAKELPARAM(1, KF_UP | KF_REPEAT));
+    }
+
+    static void PostAltDown() { PostKey(WM_SYSKEYDOWN, VK_MENU, MAKELPARAM(1, KF_ALTDOWN)); }
+    static void PostAltUp() { PostKey(WM_SYSKEYUP, VK_MENU, MAKELPARAM(1, KF_UP | KF_REPEAT)); }
+
+    /// Whether one notch of the wheel and the Up key each move the knob.
+    bool HearsTheWheelAndTheKeys()
+    {
+        const double before = param.GetValue();
+        PostKey(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+        const double afterWheel = param.GetValue();
+        PostKeyStroke(VK_UP);
+        return afterWheel > before && param.GetValue() > afterWheel;
+    }
+
+    static constexpr Core::C2DPoint center{30, 100};
+
+    CCaptureParam param{RealInfo(0, 1, 0.5)};
+    CLightHost host{{200, 150}, 0x000000, CTestWindow::EFrame::WithMenu};
+    std::unique_ptr<CGUIImageParamKnob> knob = MakeGreyKnob(param);
+};
+
+TEST_F(KnobInAHostWindow, AnAltClickKeepsItsAltFromTheHostWindow)
+{
+    PostAltDown();
+    {
+        const CHeldKeys alt{EModifier::Alt};
+        PostMouse(WM_LBUTTONDOWN, MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, 0);
+    }
+    EXPECT_EQ(param.GetValue(), 0.5);
+    PostAltUp();
+    EXPECT_EQ(host.GetWindow().TakeMenuRequests(), 0);
+    EXPECT_TRUE(HearsTheWheelAndTheKeys());
+
+    // Alone, Alt still opens the host's menu, the first time as every time.
+    for (int round = 0; round < 2; ++round)
+    {
+        PostAltDown();
+        PostAltUp();
+        EXPECT_EQ(host.GetWindow().TakeMenuRequests(), 1) << round;
+    }
+}
+
+TEST_F(KnobInAHostWindow, HearsTheWheelAndTheKeysAsSoonAsTheFineEditBoxCloses)
+{
+    const std::pair<const char*, std::function<void()>> closings[] = {
+        {"enter", [] { PostKeyStroke(VK_RETURN, '\r'); }},
+        {"escape", [] { PostKeyStroke(VK_ESCAPE, '\x1b'); }},
+    };
+    for (const auto& [name, close] : closings)
+    {
+        SCOPED_TRACE(name);
+        PostMouse(WM_LBUTTONDOWN, MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, 0);
+        PostMouse(WM_LBUTTONDBLCLK, MK_LBUTTON);
+        PostMouse(WM_LBUTTONUP, 0);
+        const HWND dialog = GetAncestor(::GetFocus(), GA_ROOT);
+        ASSERT_NE(dialog, host.GetWindow().GetHandle());
+
+        for (const char character : std::string_view("0.3"))
+            PostKey(WM_CHAR, static_cast<unsigned char>(character), 1);
+        close();
+        ASSERT_FALSE(IsWindow(dialog));
+        EXPECT_FALSE(param.IsCaptured());
+        EXPECT_TRUE(HearsTheWheelAndTheKeys());
+    }
 }
 
 TEST(KnobGraphics, ShowTheNearestFrameOfTheStripOfTheState)
