@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <medparam.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -99,7 +101,7 @@ std::vector<std::byte> MakeState(const std::vector<std::byte>& header, const std
     return state;
 }
 
-TEST_F(LibraryTest, ADocumentThatHoldsNoStateIsRefusedAndTheSettingsStay)
+TEST_F(LibraryTest, ADocumentThatHoldsNoStateOrADamagedStateIsRefusedAndTheSettingsStay)
 {
     const TComPtr<IBaseFilter> filter = CreateRegisteredFilter();
     ASSERT_TRUE(filter);
@@ -156,6 +158,41 @@ TEST_F(LibraryTest, ADocumentThatHoldsNoStateIsRefusedAndTheSettingsStay)
         std::printf("%s: %08lX, parameters %s\n", foreign, static_cast<unsigned long>(result),
                     values() == before ? "kept" : "reset");
     }
+
+    // Our own state, damaged as a project file may be.
+    const std::vector<std::byte> ours = MakeState(header, with("1", "0"));
+    const auto withLength = [&](std::uint32_t length) {
+        std::vector<std::byte> damaged = ours;
+        std::memcpy(damaged.data() + header.size(), &length, sizeof length);
+        return damaged;
+    };
+    std::vector<std::byte> garbage(ours.size());
+    for (size_t at = 0; at < garbage.size(); ++at)
+        garbage[at] = static_cast<std::byte>(at * 151 + 7);
+    std::vector<std::byte> garbageText = ours;
+    std::fill(garbageText.begin() + 28, garbageText.end(), std::byte{'<'});
+    const struct
+    {
+        const char* what;
+        std::vector<std::byte> bytes;
+    } damaged[] = {
+        {"an empty stream", {}},
+        {"the header alone", header},
+        {"garbage", garbage},
+        {"garbage after the header", garbageText},
+        {"cut short", {ours.begin(), ours.end() - 20}},
+        {"cut in the middle", {ours.begin(), ours.begin() + static_cast<std::ptrdiff_t>(ours.size() / 2)}},
+        {"a length of nothing", withLength(0)},
+        {"a length beyond the stream", withLength(static_cast<std::uint32_t>(ours.size()))},
+        {"a length of 4 GB", withLength(0xFFFFFFFF)},
+    };
+    for (const auto& [what, bytes] : damaged)
+    {
+        EXPECT_TRUE(FAILED(load(bytes))) << what;
+        EXPECT_EQ(values(), before) << what;
+    }
+    EXPECT_EQ(load(ours), S_OK) << "The state itself";
+    EXPECT_NE(values(), before);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <future>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -73,9 +74,12 @@ public:
                 source.ConnectTo(*Host::FindPin(*plugin, PINDIR_INPUT), maxFrames * format.nBlockAlign);
             FAILED(result))
             return testing::AssertionFailure() << "The plug-in refused the stream: " << result;
+        AM_MEDIA_TYPE type = source.GetType();
+        if (downstreamFormat)
+            type.pbFormat = reinterpret_cast<BYTE*>(&*downstreamFormat);
         for (const auto& [upstream, downstream] : {std::pair{plugin, grabber}, std::pair{grabber, renderer}})
         {
-            if (const HRESULT result = graph.Connect(*upstream, *downstream, &source.GetType()); FAILED(result))
+            if (const HRESULT result = graph.Connect(*upstream, *downstream, &type); FAILED(result))
                 return testing::AssertionFailure() << "A connection downstream failed: " << result;
         }
         return testing::AssertionSuccess();
@@ -113,6 +117,8 @@ public:
     IBaseFilter& GetPlugin() const { return *plugin; }
 
     const WAVEFORMATEX format;
+    /// The format that the plug-in is offered downstream, if the source's own is not.
+    std::optional<WAVEFORMATEX> downstreamFormat;
 
 private:
     const LONG maxFrames;
@@ -504,12 +510,19 @@ TEST_F(StrainTest, OddBlocksRatesAndSamplesPassUnchanged)
 
 TEST_F(StrainTest, BytesAfterTheLastWholeFrameOfASamplePassAsTheyCame)
 {
-    // A source may cut its buffers anywhere, inside a frame too.
+    // A source may cut its buffers anywhere, inside a frame too. Downstream the format may be described otherwise
+    // than upstream, in a field that changes no byte, and the plug-in then delivers buffers of its own.
     std::mt19937 random(11);
-    for (const WORD bits : {32, 16, 8})
+    for (const auto& [bits, ownBuffers] :
+         {std::pair{32, false}, {16, false}, {8, false}, {32, true}, {16, true}, {8, true}})
     {
-        SCOPED_TRACE(testing::Message() << bits << "-bit");
-        CChain chain(Host::MakeWaveFormat(2, 44100, bits), 1024);
+        SCOPED_TRACE(testing::Message() << bits << "-bit" << (ownBuffers ? " in buffers of its own" : ""));
+        CChain chain(Host::MakeWaveFormat(2, 44100, static_cast<WORD>(bits)), 1024);
+        if (ownBuffers)
+        {
+            chain.downstreamFormat = chain.format;
+            chain.downstreamFormat->nAvgBytesPerSec += chain.format.nBlockAlign;
+        }
         ASSERT_TRUE(chain.Connect());
         ASSERT_TRUE(chain.Run());
         const WORD frame = chain.format.nBlockAlign;

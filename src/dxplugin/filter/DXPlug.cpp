@@ -5,6 +5,7 @@
 #include "foundation/serialization/xml/XmlDataObject.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace NuvrelExt::DXPlugin
@@ -279,10 +280,7 @@ HRESULT CDXPlug::ReceiveBlock(IMediaSample& sample)
 
     output.count = frames;
     output.offset = 0;
-    // Bytes after the last whole frame belong to no frame that the filter could read; in the host's own buffer they
-    // go on as they came. A buffer of another format has no place for them.
-    const long trailing = inPlace ? bytes - static_cast<long>(frames) * inputFormat.nBlockAlign : 0;
-    const HRESULT delivered = Deliver(output, processed, trailing);
+    const HRESULT delivered = Deliver(output, processed, TrailingBytes(sample, frames * inputFormat.nBlockAlign));
     AdvancePositions(frames);
     AfterBlock(true);
     return delivered;
@@ -348,7 +346,16 @@ HRESULT CDXPlug::ObtainOutputSample(SampleBufferView& record, const SampleTimes*
     return S_OK;
 }
 
-HRESULT CDXPlug::Deliver(SampleBufferView& record, HRESULT processed, long trailingBytes)
+std::span<const std::byte> CDXPlug::TrailingBytes(IMediaSample& sample, long framesBytes)
+{
+    BYTE* data = nullptr;
+    const long length = sample.GetActualDataLength();
+    if (length <= framesBytes || FAILED(sample.GetPointer(&data)) || !data)
+        return {};
+    return {reinterpret_cast<const std::byte*>(data) + framesBytes, static_cast<size_t>(length - framesBytes)};
+}
+
+HRESULT CDXPlug::Deliver(SampleBufferView& record, HRESULT processed, std::span<const std::byte> trailing)
 {
     if (!record.sample)
         return E_POINTER;
@@ -360,8 +367,22 @@ HRESULT CDXPlug::Deliver(SampleBufferView& record, HRESULT processed, long trail
     if (processed != S_OK)
         return processed;
 
-    record.GetData(); // Clears a buffer that nothing has written and that cannot say that it is silent.
-    record.sample->SetActualDataLength(record.count * GetOutputFormat().nBlockAlign + trailingBytes);
+    // Clears a buffer that nothing has written and that cannot say that it is silent.
+    std::byte* const data = record.GetData();
+    const long framesBytes = record.count * GetOutputFormat().nBlockAlign;
+
+    // Bytes after the last whole frame belong to no frame that the filter could read, and go on as they came: in the
+    // host's own buffer they are already in place. The formats on the two sides differ at most in how they describe
+    // the same bytes, so a buffer of the output's takes them too, as far as it has room.
+    long trailingLength = 0;
+    if (data && !trailing.empty())
+    {
+        trailingLength =
+            std::clamp<long>(record.sample->GetSize() - framesBytes, 0, static_cast<long>(trailing.size()));
+        if (data + framesBytes != trailing.data())
+            std::memmove(data + framesBytes, trailing.data(), static_cast<size_t>(trailingLength));
+    }
+    record.sample->SetActualDataLength(framesBytes + trailingLength);
     return outputPin.Deliver(*record.sample);
 }
 

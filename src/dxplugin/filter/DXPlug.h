@@ -8,6 +8,8 @@
 #include "dxplugin/interfaces/HostInterfaces.h"
 
 #include <atomic>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace NuvrelExt::DXPlugin
@@ -116,9 +118,12 @@ private:
     /// A new sample from the output pin's allocator, described by a record of its whole buffer and flagged silent.
     HRESULT ObtainOutputSample(SampleBufferView& record, const SampleTimes* times, IMediaSample* properties);
 
-    /// Sends a rendered record downstream, with `trailingBytes` after its frames as they are; S_FALSE from the
+    /// The bytes of a sample after its last whole frame, which ends `framesBytes` into it.
+    static std::span<const std::byte> TrailingBytes(IMediaSample& sample, long framesBytes);
+
+    /// Sends a rendered record downstream, with the `trailing` bytes of its input after its frames; S_FALSE from the
     /// processor ends the stream instead.
-    HRESULT Deliver(SampleBufferView& record, HRESULT processed, long trailingBytes = 0);
+    HRESULT Deliver(SampleBufferView& record, HRESULT processed, std::span<const std::byte> trailing = {});
 
     void AdvancePositions(int frames);
 
