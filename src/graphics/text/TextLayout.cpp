@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -45,12 +46,19 @@ struct CInkSpan
     int right = 0;
 };
 
-using CInkCache = std::unordered_map<std::string, CInkSpan>;
+/// One entry for each font and text, for the whole process.
+///
+/// Not one for each thread: an object of a thread's own that has a destructor keeps the library loaded until that
+/// thread ends, and a host's threads outlive the plug-in.
+struct CInkCache
+{
+    std::mutex lock;
+    std::unordered_map<std::string, CInkSpan> entries;
+};
 
-/// The cache of one thread: one entry for each font and text.
 CInkCache& GetInkCache()
 {
-    thread_local CInkCache cache;
+    static CInkCache cache;
     return cache;
 }
 
@@ -126,7 +134,9 @@ CInkSpan GetLineReach(HDC context, const char* text, const SIZE& extent)
         return {0, static_cast<int>(extent.cx)};
     }
 
-    CInkCache& cache = GetInkCache();
+    CInkCache& shared = GetInkCache();
+    const std::lock_guard guard(shared.lock);
+    auto& cache = shared.entries;
     std::string key = GetInkKey(context, line);
     auto found = cache.find(key);
     if (found == cache.end())
