@@ -272,13 +272,13 @@ TEST_F(ImageFile, APictureMayDeclareNoMorePixelsThanTheLimit)
     }
 }
 
-/// The most memory that the process has had committed at once.
+/// The most memory that the process has held at once.
 std::int64_t GetPeakCommitted()
 {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return static_cast<std::int64_t>(counters.PeakPagefileUsage);
+    return static_cast<std::int64_t>(counters.PeakWorkingSetSize);
 }
 
 TEST_F(ImageFile, NoMoreIsReadThanAPictureAtThePixelLimitCanNeed)
