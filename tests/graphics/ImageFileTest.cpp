@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 #include <png.h>
+#include <psapi.h>
 
 namespace Nuvrel::Graphics
 {
@@ -269,6 +270,36 @@ TEST_F(ImageFile, APictureMayDeclareNoMorePixelsThanTheLimit)
         EXPECT_EQ(image != nullptr, test.loads);
         EXPECT_EQ(image ? image->GetSize() : C2DSize(), test.loads ? test.size : C2DSize());
     }
+}
+
+/// The most memory that the process has held at once.
+std::int64_t GetPeakCommitted()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<std::int64_t>(counters.PeakWorkingSetSize);
+}
+
+TEST_F(ImageFile, NoMoreIsReadThanAPictureAtThePixelLimitCanNeed)
+{
+    // A good picture followed by zeros that cost the disk nothing. Up to the bound it is a picture with trailing data.
+    const std::string png = EncodePNG(CreateMap({4, 4}));
+    const auto padded = [&](const char* name, std::int64_t length) {
+        const std::string path = Write(name, png);
+        const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_TRUE(SetFilePointerEx(file, LARGE_INTEGER{.QuadPart = length}, nullptr, FILE_BEGIN));
+        EXPECT_TRUE(SetEndOfFile(file));
+        CloseHandle(file);
+        return path;
+    };
+    const std::string longest = padded("longest.png", maxPictureFileBytes);
+    const std::string tooLong = padded("too long.png", maxPictureFileBytes + 1);
+
+    const std::int64_t peakBefore = GetPeakCommitted();
+    EXPECT_EQ(LoadSharedImage(tooLong.c_str()), nullptr);
+    EXPECT_LT(GetPeakCommitted() - peakBefore, maxPictureFileBytes / 16) << "read though too long";
+    EXPECT_NE(LoadSharedImage(longest.c_str()), nullptr);
 }
 
 TEST_F(ImageFile, AMaskFileIsCombinedIfItLoads)

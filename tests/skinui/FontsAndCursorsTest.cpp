@@ -134,5 +134,24 @@ TEST_F(FontsAndCursorsTest, CursorIsOneOfTheSystemsOrAFileOrElseTheDefault)
     EXPECT_THAT(GetWarnings(), ElementsAre("'none.cur': could not load cursor. Using default cursor instead."));
 }
 
+TEST_F(FontsAndCursorsTest, AFontOrCursorOutsideTheSkinsFolderOrADeviceIsMissing)
+{
+    const CRenamedFont font;
+    folder.Write("skin.ttf", font.file);
+    folder.Write("grab.cur", GUI::MakeOpenHandCursorFile());
+    const std::string back = "../" + std::string(folder.GetPath().GetFileName().GetView()) + "/";
+
+    for (const std::string& file : {back + "skin.ttf", std::string("NUL"), std::string("COM1.ttf")})
+    {
+        EXPECT_FALSE(Load("<LOAD_FONT file='" + file + "'/>")) << file;
+        EXPECT_FALSE(HasFontFamily(font.family.c_str())) << file;
+    }
+    for (const std::string& file : {back + "grab.cur", std::string("NUL"), std::string("COM1.cur")})
+    {
+        EXPECT_TRUE(Load("", "width='20' height='20' cursor='" + file + "'"));
+        EXPECT_THAT(GetWarnings(), ElementsAre("'" + file + "': could not load cursor. Using default cursor instead."));
+    }
+}
+
 } // namespace
 } // namespace Nuvrel::AppEngine

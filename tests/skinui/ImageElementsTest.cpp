@@ -94,6 +94,24 @@ TEST_F(ImageElementsTest, ADamagedPictureIsLeftOutAndTheRestOfTheSkinStays)
     }
 }
 
+TEST_F(ImageElementsTest, APictureOutsideTheSkinsFolderOrADeviceIsMissing)
+{
+    WriteImage("red.png", CPicture({4, 4}, 0xFF000000 | red));
+    // Out of the folder and back into it: where such a path lands depends on the links on its way.
+    const std::string outside = "../" + std::string(folder.GetPath().GetFileName().GetView()) + "/red.png";
+    for (const std::string& path : {outside, std::string("COM1"), std::string("sub/NUL.png"), std::string("CON")})
+    {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(LoadOnWhite("<IMAGE image='" + path + "' width='4' height='4'/>"));
+        EXPECT_EQ(Capture().CountColor(red), 0);
+        ASSERT_TRUE(Load("<CELL width='4' height='4'/>", "background_color='#FFFFFF' background_image='" + path + "'"));
+        EXPECT_EQ(Capture().CountColor(red), 0);
+    }
+
+    ASSERT_TRUE(LoadOnWhite("<IMAGE image='sub/../red.png'/>"));
+    EXPECT_EQ(Capture().CountColor(red), 16) << "steps back that stay inside the folder";
+}
+
 TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSaysSoOnce)
 {
     WriteImage("green.png", CPicture({2, 2}, 0xFF000000 | green));

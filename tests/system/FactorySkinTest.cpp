@@ -13,15 +13,19 @@
 #include <medparam.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -131,12 +135,7 @@ protected:
     void TearDown() override
     {
         if (page)
-        {
-            page->Deactivate();
-            page->SetObjects(0, nullptr);
-            page->SetPageSite(nullptr);
-        }
-        page = {};
+            ClosePage();
         if (graph)
             graph->As<IMediaControl>()->Stop();
         graph.reset();
@@ -170,7 +169,12 @@ protected:
         ASSERT_EQ(clock.Create(CLSID_SystemClock), S_OK);
         ASSERT_EQ(graph->As<IMediaFilter>()->SetSyncSource(clock.Get()), S_OK);
         ASSERT_TRUE(SUCCEEDED(graph->As<IMediaControl>()->Run()));
+        ShowPage();
+    }
 
+    /// Shows the filter's page in the frame, as a host does when the user opens it.
+    void ShowPage()
+    {
         ASSERT_EQ(page.Create(pageClass), S_OK);
         ASSERT_EQ(page->SetPageSite(&*site), S_OK);
         IUnknown* objects[] = {plugin.Get()};
@@ -185,6 +189,16 @@ protected:
         ASSERT_EQ(page->Activate(frame, &area, FALSE), S_OK);
         page->Show(SW_SHOW);
         PumpFor(std::chrono::milliseconds(1500)); // Long enough for the captured second to fill with the signal.
+    }
+
+    /// Takes the page away, as a host does when the user closes it.
+    void ClosePage()
+    {
+        page->Deactivate();
+        page->SetObjects(0, nullptr);
+        page->SetPageSite(nullptr);
+        page = {};
+        PumpFor(std::chrono::milliseconds(50));
     }
 
     /// What a host keeps in its project.
@@ -518,6 +532,222 @@ TEST_F(FactorySkinTest, ItsButtonsExplainThemselvesAChangedPresetIsMarkedAndFree
     KeepPicture(frame, "factory-frozen-bypassed.png");
     EXPECT_GT(CountAround(on, bypassSwitch, 12, onColor), 10) << "Bypass on";
     EXPECT_GT(CountAround(on, freezeButton, 10, onColor), 200) << "Freeze on";
+}
+
+/// Answers every message box of the process, as a user would with its first button, and keeps what they said.
+class CMessageBoxWatch
+{
+public:
+    CMessageBoxWatch()
+        : thread([this](std::stop_token stop) {
+              while (!stop.stop_requested())
+              {
+                  EnumWindows(&CMessageBoxWatch::Answer, reinterpret_cast<LPARAM>(this));
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+              finished = true;
+          })
+    {
+    }
+
+    /// Reading a box's text waits for this thread, which owns the box.
+    ~CMessageBoxWatch()
+    {
+        thread.request_stop();
+        while (!finished)
+            PumpFor(std::chrono::milliseconds(10));
+    }
+
+    std::vector<std::wstring> GetTexts()
+    {
+        const std::lock_guard lock(mutex);
+        return texts;
+    }
+
+private:
+    static BOOL CALLBACK Answer(HWND window, LPARAM self)
+    {
+        wchar_t name[16] = {};
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && GetClassNameW(window, name, 16) &&
+            std::wstring_view(name) == L"#32770" && IsWindowVisible(window))
+        {
+            wchar_t text[4096] = {};
+            GetDlgItemTextW(window, 0xFFFF, text, 4096);
+            auto& watch = *reinterpret_cast<CMessageBoxWatch*>(self);
+            {
+                const std::lock_guard lock(watch.mutex);
+                watch.texts.emplace_back(text);
+            }
+            PostMessageW(window, WM_COMMAND, IDOK, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return TRUE;
+    }
+
+    std::mutex mutex;
+    std::vector<std::wstring> texts;
+    std::atomic<bool> finished{false};
+    std::jthread thread;
+};
+
+template <class Value>
+void Put(std::string& bytes, Value value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// A cursor file of one black-and-white picture of 32 by 32 pixels, whose picture lies at `imageOffset`.
+std::string MakeCursorFile(DWORD imageOffset)
+{
+    constexpr DWORD imageLength = 40 + 8 + 128 + 128;
+    std::string file;
+    for (const WORD word : {0, 2, 1})
+        Put(file, word);
+    for (const BYTE byte : {32, 32, 0, 0})
+        Put(file, byte);
+    for (const WORD hotSpot : {15, 15})
+        Put(file, hotSpot);
+    Put(file, imageLength);
+    Put(file, imageOffset);
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 32;
+    header.biHeight = 64;
+    header.biPlanes = 1;
+    header.biBitCount = 1;
+    Put(file, header);
+    Put(file, 0x00000000u);
+    Put(file, 0x00FFFFFFu);
+    return file + std::string(128, '\x55') + std::string(128, '\0');
+}
+
+std::string Chunk(std::string_view id, const std::string& data)
+{
+    std::string chunk(id);
+    Put(chunk, static_cast<DWORD>(data.size()));
+    return chunk + data + (data.size() % 2 ? "\0" : "");
+}
+
+/// An animated cursor of one frame, a cursor file.
+std::string MakeAnimatedCursor(const std::string& frame)
+{
+    std::string header;
+    for (const DWORD word : {36, 1, 1, 0, 0, 0, 0, 10, 1})
+        Put(header, word);
+    return Chunk("RIFF", "ACON" + Chunk("anih", header) + Chunk("LIST", "fram" + Chunk("icon", frame)));
+}
+
+/// A BMP of 4 by 4 white pixels.
+std::string MakePicture()
+{
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    file.bfType = 'B' | 'M' << 8;
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + 48;
+    info.biSize = sizeof info;
+    info.biWidth = info.biHeight = 4;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::string bytes;
+    Put(bytes, file);
+    Put(bytes, info);
+    return bytes + std::string(48, '\xFF');
+}
+
+/// The bytes of a stream from its start.
+std::string ReadAll(IStream& stream)
+{
+    STATSTG status{};
+    EXPECT_EQ(stream.Stat(&status, STATFLAG_NONAME), S_OK);
+    std::string bytes(static_cast<std::size_t>(status.cbSize.QuadPart), '\0');
+    EXPECT_EQ(stream.Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+    ULONG read = 0;
+    EXPECT_EQ(stream.Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read), S_OK);
+    return bytes;
+}
+
+TComPtr<IStream> MakeStream(const std::string& bytes)
+{
+    TComPtr<IStream> stream;
+    EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()), S_OK);
+    EXPECT_EQ(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr), S_OK);
+    EXPECT_EQ(stream->Seek({}, STREAM_SEEK_SET, nullptr), S_OK);
+    return stream;
+}
+
+/// A host's saved state whose editor shows the skin of a file in place of the global one.
+TComPtr<IStream> WithSkinFile(const std::string& state, const std::string& skinFile)
+{
+    // A version header, then the length of the text with its terminating zero, then the text.
+    constexpr std::size_t lengthAt = 24;
+    std::string text = state.substr(lengthAt + sizeof(DWORD));
+    const std::size_t choice = text.find(R"(useDefault="1")");
+    EXPECT_NE(choice, std::string::npos) << text;
+    text.replace(choice, 14, R"(useDefault="0" skinFile=")" + skinFile + '"');
+    std::string bytes = state.substr(0, lengthAt);
+    Put(bytes, static_cast<DWORD>(text.size()));
+    return MakeStream(bytes + text);
+}
+
+/// The editor of a user's skin, with the files that the user was handed beside it.
+class UserSkinTest : public FactorySkinTest
+{
+protected:
+    /// How many pixels of the page are of the colour.
+    std::size_t Count(std::uint32_t color) const
+    {
+        const Pixels pixels = Capture();
+        return static_cast<std::size_t>(std::ranges::count(pixels, color));
+    }
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "parvella-user-skin";
+};
+
+TEST_F(UserSkinTest, ADamagedCursorIsRefusedAndThePageAndEveryLaterOneAreDrawn)
+{
+    std::filesystem::create_directories(folder);
+    const auto write = [this](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    write("x.ani", MakeAnimatedCursor(MakeCursorFile(0xFFFFFFF0)));
+    write("good.ani", MakeAnimatedCursor(MakeCursorFile(22)));
+    write("white.bmp", MakePicture());
+    const std::string skin = write("damaged.xml", R"(<SKIN background_color="#20A040" width="320" height="200">
+        <ROW><IMAGE image="white.bmp" cursor="x.ani"/><IMAGE image="white.bmp" cursor="good.ani"/></ROW></SKIN>)");
+    constexpr std::uint32_t skinColor = 0x20A040;
+
+    plugin = CreateRegisteredFilter();
+    ASSERT_TRUE(plugin);
+    const std::string factoryState = ReadAll(*SaveState());
+    ASSERT_EQ(plugin.As<IPersistStream>()->Load(WithSkinFile(factoryState, skin).Get()), S_OK);
+    CMessageBoxWatch watch;
+    ASSERT_NO_FATAL_FAILURE(ShowPage());
+    EXPECT_EQ(size.cx, 320);
+    EXPECT_EQ(size.cy, 200);
+    EXPECT_GT(Count(skinColor), 320u * 200 * 9 / 10) << "the damaged skin's page";
+    const std::vector<std::wstring> boxes = watch.GetTexts();
+    EXPECT_EQ(boxes.size(), 1u);
+    const std::wstring warning = boxes.empty() ? L"" : boxes[0];
+    EXPECT_NE(warning.find(L"'x.ani': could not load cursor"), std::wstring::npos);
+    EXPECT_EQ(warning.find(L"good.ani"), std::wstring::npos);
+
+    // The same instance shows its pages as it did before, the factory skin's among them.
+    ClosePage();
+    ASSERT_NO_FATAL_FAILURE(ShowPage());
+    EXPECT_GT(Count(skinColor), 320u * 200 * 9 / 10) << "the damaged skin's page once more";
+    ClosePage();
+    ASSERT_EQ(plugin.As<IPersistStream>()->Load(MakeStream(factoryState).Get()), S_OK);
+    ASSERT_NO_FATAL_FAILURE(ShowPage());
+    EXPECT_GT(size.cx, 320);
+    EXPECT_GT(Count(backgroundColor), static_cast<std::size_t>(size.cx * size.cy / 4)) << "the factory skin's page";
+    EXPECT_EQ(watch.GetTexts().size(), 2u) << "the damaged skin's warning, once for each of its pages";
+    ClosePage();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 constexpr int sampleRateOfTrigger = 44100;

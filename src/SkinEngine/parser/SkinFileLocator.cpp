@@ -29,7 +29,10 @@ OptionalPath GetFilePathAttribute(const Containers::IConstNamedAttributes& attri
     if (!value)
         return std::nullopt;
 
-    Core::CFilePath path = Core::CFilePath(folder) / value;
+    // Steps back that stay inside the folder are taken here. A path that climbs out of it keeps its `..`, for which no
+    // reader opens it: it is as missing as a file that is not there, and is named as such.
+    Core::CFilePath inside(value);
+    Core::CFilePath path = Core::CFilePath(folder) / (inside.ResolveDotSteps() ? inside : Core::CFilePath(value));
     path.Normalize();
     return path;
 }
@@ -116,7 +119,7 @@ bool CSkinFileLocator::CheckFileExists(Core::CTextView path)
 
     const auto [entry, isNew] = existingFiles.try_emplace(Core::CCharString(path));
     if (isNew)
-        entry->second = System::FileExists(path);
+        entry->second = System::IsPlainFile(path);
     return entry->second;
 }
 } // namespace Nuvrel::AppEngine

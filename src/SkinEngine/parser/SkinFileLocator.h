@@ -10,6 +10,9 @@
 namespace Nuvrel::AppEngine
 {
 /// The attribute appended to `folder` and normalized, even if it is an absolute path; nothing when it is absent.
+///
+/// So that no path leaves the folder, its `..` steps are taken where they stay inside it; one that would climb out
+/// keeps them, and no file reader opens a path with such steps (System::IsPlainFile).
 [[nodiscard]] std::optional<Core::CFilePath> GetFilePathAttribute(const Containers::IConstNamedAttributes& attributes,
                                                                   CAttributeName name, Core::CTextView folder);
 
@@ -62,7 +65,8 @@ public:
     [[nodiscard]] OptionalPath FindFilePathByNamePartsAndSuffixes(const Attributes& attributes, const NameParts& parts,
                                                                   const NameParts& suffixes);
 
-    /// Asks the disk once for each path. The answers last from one parse to the next.
+    /// Whether a path may be read (System::IsPlainFile): a device or a folder is missing here too. Asks the disk once
+    /// for each path. The answers last from one parse to the next.
     [[nodiscard]] bool CheckFileExists(Core::CTextView path);
     void ClearFileExistenceCache() { existingFiles.clear(); }
 

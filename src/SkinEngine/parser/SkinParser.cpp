@@ -17,13 +17,13 @@ Core::CFilePath Normalized(Core::CTextView text)
     return path;
 }
 
-/// Nothing if the file cannot be read or afforded. What has no length is never opened: a device could block for good.
+/// Nothing if the file cannot be read or afforded. No more is read than the budget was charged for.
 std::optional<std::string> LoadDocument(const Core::CFilePath& path, CExpansionBudget& budget)
 {
     const std::int64_t length = System::GetFileLength(path);
     if (!budget.Spend(CExpansionBudget::Resource::Text, length))
         return std::nullopt;
-    return length > 0 ? System::LoadFile(path) : std::string();
+    return System::LoadFile(path, length);
 }
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "foundation/system/FilePath.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Nuvrel::Core
 {
 namespace
@@ -94,6 +97,50 @@ void CFilePath::Normalize()
         }
     }
     Set(normalized);
+}
+
+bool CFilePath::IsClimbingStep(CTextView step)
+{
+    return std::ranges::count(step, '.') >= 2 && step.find_first_not_of(". ") == std::string_view::npos;
+}
+
+bool CFilePath::ResolveDotSteps()
+{
+    Normalize();
+    const std::string_view path = GetView();
+    const std::size_t firstStep = path.find_first_not_of(Separator);
+    std::string resolved(path.substr(0, std::min(firstStep, path.size())));
+    std::vector<std::size_t> stepStarts;
+    for (std::size_t start = resolved.size(); start < path.size();)
+    {
+        const std::size_t end = std::min(path.find(Separator, start), path.size());
+        const std::string_view step = path.substr(start, end - start);
+        start = end + 1;
+        if (step == "..")
+        {
+            if (stepStarts.empty())
+            {
+                return false;
+            }
+            resolved.resize(stepStarts.back());
+            stepStarts.pop_back();
+        }
+        else if (IsClimbingStep(step))
+        {
+            return false;
+        }
+        else if (step != ".")
+        {
+            stepStarts.push_back(resolved.size());
+            (resolved += step) += Separator;
+        }
+    }
+    if (!stepStarts.empty() && !path.ends_with(Separator))
+    {
+        resolved.pop_back();
+    }
+    Set(resolved);
+    return true;
 }
 
 void CFilePath::RemoveLastComponent()

@@ -52,6 +52,15 @@ public:
     /// Turns slashes into separators, and each run of separators into one, except the pair that starts a network path.
     void Normalize();
 
+    /// `..`, and what Windows takes for it: dots and spaces alone, as `...` or `.. `.
+    static bool IsClimbingStep(CTextView step);
+
+    /// Normalizes, then takes out the `.` steps and each `..` with the step before it, as in a path relative to a
+    /// folder. False, and the path only normalized, if a `..` would climb above the path's start, or a step of dots and
+    /// spaces is anything but `.` or `..`: then the path leaves the folder, or Windows would make of it what the text
+    /// does not say.
+    bool ResolveDotSteps();
+
     /// Normalizes, then goes up one level. The result ends in a separator only if the path did.
     void RemoveLastComponent();
 

@@ -2,7 +2,9 @@
 
 #include "foundation/system/Native.h"
 
-#include <array>
+#include "foundation/text/TextUtilities.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -11,8 +13,6 @@ namespace Nuvrel::System
 {
 namespace
 {
-
-constexpr std::size_t readBlockSize = 16384;
 
 struct FileCloser
 {
@@ -40,6 +40,57 @@ bool WriteToDisk(const std::string& path, std::string_view bytes)
     return std::fclose(file.release()) == 0 && committed;
 }
 
+bool IsSeparator(char character)
+{
+    return character == '\\' || character == '/';
+}
+
+/// The names that Windows gives to devices in every folder, whatever follows them after a dot or a colon.
+bool IsDeviceName(std::string_view name)
+{
+    name = name.substr(0, name.find_first_of(".:"));
+    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    const auto is = [](std::string_view text, std::string_view device) {
+        return Core::EqualsIgnoringCase(text, device);
+    };
+    static constexpr std::string_view devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$", "CLOCK$"};
+    if (std::ranges::any_of(devices, [&](std::string_view device) { return is(name, device); }))
+    {
+        return true;
+    }
+
+    // COM0 to COM9 and LPT0 to LPT9, with the superscript digits of the Western code page too.
+    if (name.size() != 4)
+    {
+        return false;
+    }
+    const std::string_view port = name.substr(0, 3);
+    const char digit = name[3];
+    const bool isPortDigit = (digit >= '0' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
+    return (is(port, "COM") || is(port, "LPT")) && isPortDigit;
+}
+
+/// What a path's text alone tells: it has a name, takes no `..` step, and names no device.
+bool IsOrdinaryFilePath(std::string_view path)
+{
+    if (path.empty() || path.starts_with("\\\\.\\") || path.starts_with("//./"))
+    {
+        return false;
+    }
+    std::string_view step;
+    for (std::size_t start = 0; start <= path.size();)
+    {
+        const auto end = std::find_if(path.begin() + start, path.end(), IsSeparator);
+        step = path.substr(start, static_cast<std::size_t>(end - path.begin()) - start);
+        if (Core::CFilePath::IsClimbingStep(step))
+        {
+            return false;
+        }
+        start += step.size() + 1;
+    }
+    return !step.empty() && !IsDeviceName(step);
+}
+
 } // namespace
 
 bool CreateFolderPath(Core::CTextView path)
@@ -48,25 +99,18 @@ bool CreateFolderPath(Core::CTextView path)
     return IsDirectory(path);
 }
 
-std::optional<std::string> LoadFile(Core::CTextView path)
+bool IsPlainFile(Core::CTextView path)
 {
-    const File file(std::fopen(ToNativePath(path).c_str(), "rb"));
-    if (!file)
-    {
-        return std::nullopt;
-    }
+    return IsOrdinaryFilePath(path) && Native::IsPlainFile(ToNativePath(path));
+}
 
-    std::string bytes;
-    std::array<char, readBlockSize> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
-    {
-        bytes.append(block.data(), count);
-    }
-    if (std::ferror(file.get()))
+std::optional<std::string> LoadFile(Core::CTextView path, std::int64_t maxLength)
+{
+    if (!IsPlainFile(path))
     {
         return std::nullopt;
     }
-    return bytes;
+    return Native::ReadPlainFile(ToNativePath(path), maxLength);
 }
 
 bool SaveFile(Core::CTextView path, std::string_view bytes)

@@ -24,8 +24,20 @@ std::int64_t GetFileLength(Core::CTextView path);
 /// Creates a folder with its missing parents, and tells whether it is there now. A relative path is refused.
 bool CreateFolderPath(Core::CTextView path);
 
-/// The bytes of a file, or nothing if it cannot be read to its end.
-std::optional<std::string> LoadFile(Core::CTextView path);
+/// Whether a path may be read as a file that the user was handed: it names a plain file on a disk, and says so by its
+/// text alone. Asked of the file system without opening anything.
+///
+/// Refused, as a missing file is: a folder; a device, a pipe or a socket, which may never end or never answer (`COM1`,
+/// `NUL` or `CON` name devices on Windows in any folder and with any extension, and `\\.\` leads to devices too);
+/// and a path with a `..` step, whose place depends on the links on its way, so that a path resolved against a folder
+/// cannot leave it that way (CFilePath::ResolveDotSteps takes out the steps that stay inside).
+bool IsPlainFile(Core::CTextView path);
+
+inline constexpr std::int64_t unlimitedLength = INT64_MAX;
+
+/// The bytes of a file, or nothing if it is not a plain file (IsPlainFile), cannot be read to its end, or is longer
+/// than `maxLength`. Nothing past that length is read, and what the path leads to is checked again once it is open.
+std::optional<std::string> LoadFile(Core::CTextView path, std::int64_t maxLength = unlimitedLength);
 
 /// Creates or replaces a file, in a folder that exists.
 ///

@@ -2,8 +2,10 @@
 
 #include "foundation/system/Environment.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace Nuvrel::System::Native
@@ -23,6 +25,40 @@ bool CommitToDisk(std::FILE* file);
 
 /// Renames a file, replacing any of the new name in the same step.
 bool MoveOver(const std::string& source, const std::string& target);
+
+/// Whether the file system has a plain file on a disk there, asked without opening anything.
+bool IsPlainFile(const std::string& path);
+
+/// Opens a path that IsPlainFile accepted, checks that what was opened is such a file still, and reads it to its end;
+/// nothing if it is longer than `maxLength`, which is the most that is read.
+std::optional<std::string> ReadPlainFile(const std::string& path, std::int64_t maxLength);
+
+/// Reads a file to its end, as `read(buffer, room)` gives its bytes: as many as it could, 0 at the end, less than 0 on
+/// failure. Nothing, and no more read, once the file proves longer than `maxLength`; `expectedLength` is a hint.
+template <class Read>
+std::optional<std::string> ReadToEnd(std::int64_t expectedLength, std::int64_t maxLength, Read read)
+{
+    constexpr std::int64_t blockSize = 65536;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(std::min(expectedLength, maxLength)));
+    for (;;)
+    {
+        const std::int64_t remaining = maxLength - static_cast<std::int64_t>(bytes.size());
+        const auto room = static_cast<std::size_t>(remaining < blockSize ? remaining + 1 : blockSize);
+        const std::size_t start = bytes.size();
+        bytes.resize(start + room);
+        const std::int64_t count = read(bytes.data() + start, room);
+        if (count < 0 || count > remaining)
+        {
+            return std::nullopt;
+        }
+        bytes.resize(start + static_cast<std::size_t>(count));
+        if (count == 0)
+        {
+            return bytes;
+        }
+    }
+}
 
 CModuleInfo FindModule(const void* address);
 

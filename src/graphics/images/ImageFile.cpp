@@ -6,6 +6,7 @@
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/OptionalResult.h"
 #include "graphics/images/PNGReader.h"
+#include "graphics/images/PictureLimits.h"
 #include "graphics/surfaces/Blits.h"
 
 namespace Nuvrel::Graphics
@@ -43,7 +44,7 @@ TGdiObject<HBITMAP> LoadImageFile(const char* path, bool* hasAlpha)
 
 TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
 {
-    const std::optional file = System::LoadFile(path);
+    const std::optional file = System::LoadFile(path, maxPictureFileBytes);
     TGdiObject<HBITMAP> bitmap = file ? ReadPNG(*file) : nullptr;
     const bool translucent = Premultiply(bitmap.get());
     Report(hasAlpha, translucent);
@@ -52,7 +53,7 @@ TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
 
 TGdiObject<HBITMAP> LoadBMPFile(const char* path, bool* hasAlpha)
 {
-    const std::optional file = System::LoadFile(path);
+    const std::optional file = System::LoadFile(path, maxPictureFileBytes);
     TGdiObject<HBITMAP> bitmap = file ? ReadBMP(*file) : nullptr;
     const bool hasAlphaChannel = GetBitmapBitDepth(bitmap.get()) == alphaBitDepth;
     Report(hasAlpha, hasAlphaChannel);

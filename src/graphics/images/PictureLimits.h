@@ -17,6 +17,14 @@ namespace Nuvrel::Graphics
 /// whole.
 inline constexpr std::int64_t maxPicturePixels = std::int64_t{1} << 24;
 
+/// The longest picture file that is read; a longer one is refused unread, as a damaged one is.
+///
+/// A file is read whole before it is decoded, and a file can be of any length, endless even: a device reached by a
+/// path. No picture within maxPicturePixels needs more than this. No format that is read stores more than 8 bytes a
+/// pixel (a PNG of 16-bit red, green, blue and alpha, left uncompressed), and an eighth more covers the framing of
+/// rows, blocks and chunks and whatever text a file carries: 144 MB, read in a fraction of a second.
+inline constexpr std::int64_t maxPictureFileBytes = 9 * maxPicturePixels;
+
 /// The most pixels that the pictures decoded for one load of a skin may hold together.
 ///
 /// Each picture may be as large as maxPicturePixels, but a skin may have as many pictures as it likes, each a small

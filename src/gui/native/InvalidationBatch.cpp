@@ -3,6 +3,7 @@
 #include "gui/native/WidgetBase.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct CInvalidationState
     /// In the order in which the widgets first asked.
     std::vector<CWidgetAreas> widgets;
     CInvalidationBatch::EEnd end = CInvalidationBatch::EEnd::Invalidate;
+    const CInvalidationBatch* owner = nullptr;
 
     void HandOver(bool atEnd)
     {
@@ -46,14 +48,32 @@ namespace
 // A plain pointer, so that the thread has nothing to destroy at its end.
 thread_local CInvalidationState* current = nullptr;
 
+/// The batch open on this thread, unless its owner's frame is seen to have left the stack without ending it.
+///
+/// When code that a window's callback calls faults, the system abandons the callback: its frames leave the stack and no
+/// destructor runs. An outermost batch among them would gather for good and never hand over, and no window of the
+/// thread would be painted again. A frame still on the stack lies above every frame that it has called, at a higher
+/// address, so an owner below a batch or a message scope being made has gone. Those are made where messages come in
+/// and commands start, above where the last abandoned batch stood, and drop it as soon as the thread goes on.
+CInvalidationState* GetCurrent(const void* place)
+{
+    if (current && std::less<const void*>()(current->owner, place))
+    {
+        // Its widgets may have gone since, and its owner will never end it.
+        delete std::exchange(current, nullptr);
+    }
+    return current;
+}
+
 } // namespace
 
 CInvalidationBatch::CInvalidationBatch(EEnd end)
 {
-    if (!current)
+    if (!GetCurrent(this))
     {
         state = std::make_unique<CInvalidationState>();
         state->end = end;
+        state->owner = this;
         current = state.get();
     }
 }
@@ -104,7 +124,7 @@ void CInvalidationBatch::HandOver()
     }
 }
 
-CInvalidationBatch::CMessageScope::CMessageScope() : interrupted(current)
+CInvalidationBatch::CMessageScope::CMessageScope() : interrupted(GetCurrent(this))
 {
     if (interrupted)
     {

@@ -1,10 +1,12 @@
 #include "gui/resources/CursorHandles.h"
 
 #include "foundation/system/Files.h"
+#include "gui/resources/CursorFile.h"
 #include "gui/resources/OpenHandCursor.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -26,6 +28,20 @@ std::string CreateTemporaryFile()
     const DWORD length = GetTempPathA(sizeof folder, folder);
     const bool created = length > 0 && length < sizeof folder && GetTempFileNameA(folder, "CUR", 0, path) != 0;
     return created ? path : "";
+}
+
+/// The system reads the format of a cursor file only from a file: `load(path)` reads the bytes from a temporary one.
+template <class Load>
+HCURSOR LoadCursorBytes(std::string_view bytes, Load load)
+{
+    const std::string path = CreateTemporaryFile();
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    const HCURSOR cursor = System::SaveFile(path, bytes) ? load(path) : nullptr;
+    System::RemoveFile(path);
+    return cursor;
 }
 
 } // namespace
@@ -53,27 +69,22 @@ HCURSOR LoadEmbeddedCursor(ECursorKind kind)
     {
         return nullptr;
     }
-
-    // The system reads the format of a cursor file only from a file.
-    const std::string path = CreateTemporaryFile();
-    if (path.empty())
-    {
-        return nullptr;
-    }
-    const HCURSOR cursor =
-        System::SaveFile(path, MakeOpenHandCursorFile()) ? LoadCursorFromFileA(path.c_str()) : nullptr;
-    System::RemoveFile(path);
-    return cursor;
+    return LoadCursorBytes(MakeOpenHandCursorFile(),
+                           [](const std::string& path) { return LoadCursorFromFileA(path.c_str()); });
 }
 
 HCURSOR LoadCursorFile(Core::CTextView path)
 {
-    if (path.empty())
+    // The system's loader would read the file itself, trusting what it says. It gets a copy of the bytes checked.
+    const std::optional<std::string> file = System::LoadFile(path, maxCursorFileBytes);
+    if (!file || !IsSoundCursorFile(*file))
     {
         return nullptr;
     }
-    return static_cast<HCURSOR>(
-        LoadImageA(nullptr, std::string(path).c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+    return LoadCursorBytes(*file, [](const std::string& copy) {
+        return static_cast<HCURSOR>(
+            LoadImageA(nullptr, copy.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+    });
 }
 
 HCURSOR GetCurrentCursorHandle()

@@ -37,7 +37,8 @@ inline HCURSOR GetSystemCursor(ECursorKind kind)
 /// Loads a cursor that this library carries; null for any other kind. The caller frees it with DestroyCursor.
 HCURSOR LoadEmbeddedCursor(ECursorKind kind);
 
-/// Null if there is no such cursor file. The caller frees the cursor with DestroyCursor.
+/// Null if there is no such cursor file, or it is not one that the system may be given (IsSoundCursorFile). The caller
+/// frees the cursor with DestroyCursor.
 HCURSOR LoadCursorFile(Core::CTextView path);
 
 HCURSOR GetCurrentCursorHandle();

@@ -17,7 +17,7 @@ constexpr const char* namelessModelKey = "model";
 
 bool IsPresent(const Core::CFilePath& file)
 {
-    return !file.IsEmpty() && System::FileExists(file);
+    return System::IsPlainFile(file);
 }
 
 } // namespace

@@ -64,12 +64,19 @@ TEST(AttributeReadersTest, WordsSelectResponseCurvesAndParameterTypes)
 
 TEST(FilePathAttributeTest, AlwaysLandsBehindTheFolder)
 {
-    const auto attributes = MakeAttributes({{"relative", "a//b.png"}, {"absolute", "/b.png"}});
+    const auto attributes = MakeAttributes({{"relative", "a//b.png"},
+                                            {"absolute", "/b.png"},
+                                            {"back", "a/../b/./c.png"},
+                                            {"out", "a/../../secret/b.png"}});
 
     EXPECT_EQ(GetFilePathAttribute(attributes, "relative", R"(C:\skin)"), R"(C:\skin\a\b.png)");
     EXPECT_EQ(GetFilePathAttribute(attributes, "absolute", R"(C:\skin\)"), R"(C:\skin\b.png)");
     EXPECT_EQ(GetFilePathAttribute(attributes, "relative", ""), R"(a\b.png)");
     EXPECT_EQ(GetFilePathAttribute(attributes, "absent", R"(C:\skin)"), std::nullopt);
+
+    // Steps back inside the folder are taken; those that leave it stay, so that the path names no file to read.
+    EXPECT_EQ(GetFilePathAttribute(attributes, "back", R"(C:\skin)"), R"(C:\skin\b\c.png)");
+    EXPECT_EQ(GetFilePathAttribute(attributes, "out", R"(C:\skin)"), R"(C:\skin\a\..\..\secret\b.png)");
 }
 
 struct SkinFileLocatorTest : testing::Test

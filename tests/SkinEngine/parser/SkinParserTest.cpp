@@ -190,6 +190,21 @@ TEST_F(IncludeTest, ReportsMissingFilesAndGoesOn)
     EXPECT_THAT(GetMessages(), ElementsAre(Missing("no.xml"), "Error: : file does not exist", Missing("none.xml")));
 }
 
+TEST_F(IncludeTest, OnlyPlainFilesInsideTheRootFolderAreRead)
+{
+    folder.Write("secret.xml", "<SECRET/>");
+    folder.Write("skin/sub/a.xml", "<A/>");
+    const std::string body =
+        "<R><INCLUDE file='sub/../sub/./a.xml'/><INCLUDE file='../secret.xml'/>"
+        "<INCLUDE file='sub/../../secret.xml'/><INCLUDE file='NUL'/><INCLUDE file='sub/com1.xml'/></R>";
+
+    EXPECT_FALSE(parser.ParseFile(folder.Write("skin/root.xml", body)));
+    EXPECT_EQ(trace, "(A)");
+    const auto missing = [this](const char* name) { return Missing((std::string("skin/") + name).c_str()); };
+    EXPECT_THAT(GetMessages(), ElementsAre(missing("../secret.xml"), missing("sub/../../secret.xml"), missing("NUL"),
+                                           missing("sub/com1.xml")));
+}
+
 TEST_F(IncludeTest, BrokenXmlEndsOnlyItsOwnFile)
 {
     folder.Write("sub/a.xml", "<A>\n<TEMPLATE id='T'>\n<B></A>");
@@ -198,7 +213,7 @@ TEST_F(IncludeTest, BrokenXmlEndsOnlyItsOwnFile)
     EXPECT_EQ(trace, "(A)(B)");
     EXPECT_THAT(
         GetMessages(),
-        ElementsAre(AllOf(StartsWith("Error: Fatal error line 3: "), EndsWith(R"( (sub\a.xml))")), EndsWith(" (sub)")));
+        ElementsAre(AllOf(StartsWith("Error: Fatal error line 3: "), EndsWith(R"( (sub\a.xml))")), Missing("sub")));
 }
 
 TEST_F(IncludeTest, WorksInContentReplayedAfterTheParse)

@@ -103,5 +103,29 @@ TEST(FilePath, GoesBetweenAbsoluteAndRelative)
     EXPECT_EQ(path, R"(D:\x)");
 }
 
+TEST(FilePath, ResolvesDotStepsThatStayInside)
+{
+    const std::pair<const char*, const char*> inside[] = {
+        {"a/./b/../c.png", R"(a\c.png)"}, {"a/b/../../c", "c"},    {R"(.\a\)", R"(a\)"}, {"a/..", ""},
+        {"..a/b..", R"(..a\b..)"},        {R"(\a\..\b)", R"(\b)"},
+    };
+    for (const auto& [written, resolved] : inside)
+    {
+        CFilePath path = written;
+        EXPECT_TRUE(path.ResolveDotSteps()) << written;
+        EXPECT_EQ(path, resolved) << written;
+    }
+
+    for (const char* outside :
+         {"..", "../a", "a/../../a", R"(a\..\..\..\secret.png)", "a/.../b", "a/. ./b", R"(\..\a)"})
+    {
+        CFilePath path = outside;
+        CFilePath normalized = outside;
+        normalized.Normalize();
+        EXPECT_FALSE(path.ResolveDotSteps()) << outside;
+        EXPECT_EQ(path, normalized) << outside;
+    }
+}
+
 } // namespace
 } // namespace Nuvrel::Core

@@ -81,6 +81,56 @@ TEST(Files, CreatesFoldersWithTheirParentsButNotOverAFile)
     EXPECT_FALSE(FileExists(file));
 }
 
+TEST(Files, OnlyPlainFilesOnADiskAreRead)
+{
+    const Testing::CTempFolder folder;
+    const Core::CFilePath file = folder.Write("sub/a.png", "bytes");
+    EXPECT_TRUE(IsPlainFile(file));
+    EXPECT_EQ(LoadFile(file), "bytes");
+
+    // Each as a missing file, though most of them are there: a folder, the names of devices in any folder and with any
+    // extension, the device space, and paths that climb with `..`, even back to where they started.
+    const Core::CFilePath refused[] = {
+        folder.GetPath("sub"),
+        folder.GetPath("sub") + "\\",
+        "COM1",
+        "com9.png",
+        folder.GetPath("sub/NUL"),
+        folder.GetPath("sub/nul.txt"),
+        folder.GetPath("sub/CON .cur"),
+        folder.GetPath("sub/LPT1:"),
+        folder.GetPath("sub/CONOUT$"),
+        "\\\\.\\COM1",
+        "//./pipe/x",
+        folder.GetPath("sub/../sub/a.png"),
+        folder.GetPath("sub/.../a.png"),
+        folder.GetPath("sub/.. /sub/a.png"),
+        "",
+    };
+    for (const Core::CFilePath& path : refused)
+    {
+        EXPECT_FALSE(IsPlainFile(path)) << path.GetView();
+        EXPECT_EQ(LoadFile(path), std::nullopt) << path.GetView();
+    }
+
+    // Names that only begin like a device's are files like any other.
+    for (const char* name : {"COM10.png", "CONSOLE.png", "NULL", "COM.png", "a.NUL", "..a.png"})
+    {
+        EXPECT_EQ(LoadFile(folder.Write(name, "x")), "x") << name;
+    }
+}
+
+TEST(Files, AFileLongerThanItsReaderAllowsIsNotRead)
+{
+    const Testing::CTempFolder folder;
+    const Core::CFilePath file = folder.Write("a.png", std::string(70000, 'x'));
+
+    EXPECT_EQ(LoadFile(file, 70000)->size(), 70000u);
+    EXPECT_EQ(LoadFile(file, 69999), std::nullopt);
+    EXPECT_EQ(LoadFile(file, 0), std::nullopt);
+    EXPECT_EQ(LoadFile(folder.Write("empty", ""), 0), "");
+}
+
 TEST(DirectoryWalker, ListsEveryEntryAndCanStartAgain)
 {
     const Testing::CTempFolder folder;

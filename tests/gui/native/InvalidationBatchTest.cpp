@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <thread>
 
 namespace Nuvrel::GUI
@@ -63,6 +65,27 @@ TEST_F(InvalidationBatch, TheSystemHearsOfTheAreasTogetherWhenTheOutermostBatchE
 
     UpdateWindow(panel.GetHandle());
     EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 25, 5)));
+}
+
+/// Opens a batch in a frame that leaves the stack without ending it, as a window's callback does that the system
+/// abandons after a fault in what it called.
+__attribute__((noinline)) void AbandonBatch(CNativeProbe& panel)
+{
+    alignas(CInvalidationBatch) std::byte frame[sizeof(CInvalidationBatch)];
+    new (frame) CInvalidationBatch;
+    panel.InvalidateRect(right);
+}
+
+TEST_F(InvalidationBatch, ABatchWhoseFrameWasAbandonedIsDroppedAndTheWindowsArePaintedAgain)
+{
+    AbandonBatch(panel);
+    {
+        const CInvalidationBatch batch;
+        panel.InvalidateRect(left);
+    }
+    EXPECT_THAT(GetUpdate(), ElementsAre(left));
+    PumpMessages();
+    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(left));
 }
 
 TEST_F(InvalidationBatch, TimersAndInvokedCommandsRunInABatch)

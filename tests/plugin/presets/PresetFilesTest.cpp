@@ -8,6 +8,10 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace Nuvrel::Audio::Plugin
 {
 namespace
@@ -125,6 +129,29 @@ TEST_F(PresetFiles, SavingNamesListsAndAnnouncesThePreset)
     EXPECT_TRUE(other.internals.LoadPresetFile(User("My Sound.preset")));
     EXPECT_EQ(other.params[Gain].GetValue(), 0.5);
     EXPECT_EQ(NameOf(other), "My Sound");
+}
+
+TEST_F(PresetFiles, OnlyAPlainFileIsLoadedAsAPreset)
+{
+    CTestInstance plugin(sandbox);
+    plugin.params[Gain].SetValue(0.5);
+    ASSERT_TRUE(plugin.internals.SavePresetFile(User("My Sound.preset")));
+    const Core::CFilePath back = User("My Sound.preset").GetFolder() + "..\\" +
+                                 User("My Sound.preset").GetFolder().GetFileName() + "\\My Sound.preset";
+
+    std::vector<Core::CFilePath> refused = {User("NUL"), User("COM1.preset"), User(""), back};
+#ifndef _WIN32
+    // A pipe that nobody writes to, as a port that sends nothing: its reader would wait for good.
+    ASSERT_EQ(mkfifo(System::ToNativePath(User("Pipe.preset")).c_str(), 0600), 0);
+    refused.push_back(User("Pipe.preset"));
+#endif
+
+    CTestInstance other(sandbox);
+    for (const Core::CFilePath& path : refused)
+    {
+        EXPECT_FALSE(other.internals.LoadPresetFile(path)) << path.GetView();
+    }
+    EXPECT_NE(other.params[Gain].GetValue(), 0.5);
 }
 
 TEST_F(PresetFiles, SteppingGoesOnFromThePresetJustSaved)

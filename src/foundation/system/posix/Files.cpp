@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Nuvrel::System
@@ -13,6 +15,27 @@ namespace
 {
 
 constexpr std::string_view rootDrive = "Z:";
+
+/// Closes a file descriptor.
+class CDescriptor
+{
+public:
+    explicit CDescriptor(int descriptor) : descriptor(descriptor) {}
+    CDescriptor(const CDescriptor&) = delete;
+    CDescriptor& operator=(const CDescriptor&) = delete;
+    ~CDescriptor()
+    {
+        if (descriptor >= 0)
+        {
+            close(descriptor);
+        }
+    }
+
+    int Get() const { return descriptor; }
+
+private:
+    const int descriptor;
+};
 
 } // namespace
 
@@ -59,6 +82,31 @@ Core::CFilePath FromNativePath(Core::CTextView nativePath)
     path += nativePath;
     std::ranges::replace(path, '/', '\\');
     return path;
+}
+
+bool Native::IsPlainFile(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> Native::ReadPlainFile(const std::string& path, std::int64_t maxLength)
+{
+    // Without waiting, should a pipe have taken the file's place since it was looked at.
+    const CDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status
+    {
+    };
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxLength)
+    {
+        return std::nullopt;
+    }
+
+    return ReadToEnd(status.st_size, maxLength, [&file](char* buffer, std::size_t room) -> std::int64_t {
+        return read(file.Get(), buffer, room);
+    });
 }
 
 void Native::CreateFolders(const std::string& path)

@@ -75,6 +75,31 @@ Core::CFilePath FromNativePath(Core::CTextView nativePath)
     return ToNativePath(nativePath);
 }
 
+bool Native::IsPlainFile(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file) &&
+           (file.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+std::optional<std::string> Native::ReadPlainFile(const std::string& path, std::int64_t maxLength)
+{
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const CHandle file(
+        CreateFileA(path.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    LARGE_INTEGER length{};
+    if (!file || GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.Get(), &length) ||
+        length.QuadPart > maxLength)
+    {
+        return std::nullopt;
+    }
+
+    return ReadToEnd(length.QuadPart, maxLength, [&file](char* buffer, std::size_t room) -> std::int64_t {
+        DWORD count = 0;
+        return ReadFile(file.Get(), buffer, static_cast<DWORD>(room), &count, nullptr) ? count : -1;
+    });
+}
+
 void Native::CreateFolders(const std::string& path)
 {
     SHCreateDirectoryExA(nullptr, path.c_str(), nullptr);

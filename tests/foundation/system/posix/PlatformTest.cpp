@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace Nuvrel::System
 {
@@ -17,6 +18,20 @@ TEST(Files, TheRootIsADrive)
     EXPECT_EQ(FromNativePath("/tmp/a"), R"(Z:\tmp\a)");
     EXPECT_EQ(ToNativePath(R"(Z:\tmp\a)"), "/tmp/a");
     EXPECT_EQ(ToNativePath(FromNativePath("a/b")), "a/b");
+}
+
+TEST(Files, DevicesAndPipesAreNeitherOpenedNorRead)
+{
+    const Testing::CTempFolder folder;
+    const Core::CFilePath pipe = folder.GetPath("pipe.png");
+    ASSERT_EQ(mkfifo(ToNativePath(pipe).c_str(), 0600), 0);
+
+    // A pipe with no writer would block its reader for good, and a device may never end.
+    for (const Core::CFilePath& path : {pipe, FromNativePath("/dev/zero"), FromNativePath("/dev/null")})
+    {
+        EXPECT_FALSE(IsPlainFile(path)) << path.GetView();
+        EXPECT_EQ(LoadFile(path), std::nullopt) << path.GetView();
+    }
 }
 
 TEST(Files, AWriteThatFailsHalfwayKeepsTheOldFile)

@@ -58,6 +58,20 @@ TEST(Files, AFileThatCannotBeReplacedKeepsItsContent)
     EXPECT_THAT(folder.List(), testing::ElementsAre("a.preset"));
 }
 
+TEST(Files, DevicesAreNeitherOpenedNorRead)
+{
+    // Under Wine the drive Z: is the root of the host's files, with its endless devices; the ports are devices too.
+    const Testing::CTempFolder folder;
+    const Core::CFilePath viaSteps = folder.GetPath() + R"(\..\..\..\..\..\..\dev\zero)";
+    for (const Core::CFilePath& path :
+         {Core::CFilePath(R"(Z:\dev\zero)"), Core::CFilePath(R"(Z:\dev\urandom)"), viaSteps, Core::CFilePath("COM1"),
+          Core::CFilePath("NUL"), Core::CFilePath("CON")})
+    {
+        EXPECT_FALSE(IsPlainFile(path)) << path.GetView();
+        EXPECT_EQ(LoadFile(path), std::nullopt) << path.GetView();
+    }
+}
+
 TEST(Folders, ThePlatformSuppliesThreeDifferentOnes)
 {
     for (const Core::CFilePath& folder : {GetAppDataFolder(), GetDocumentsFolder(), GetCommonAppDataFolder()})
