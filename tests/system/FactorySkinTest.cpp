@@ -630,13 +630,17 @@ std::string Chunk(std::string_view id, const std::string& data)
     return chunk + data + (data.size() % 2 ? "\0" : "");
 }
 
-/// An animated cursor of one frame, a cursor file.
-std::string MakeAnimatedCursor(const std::string& frame)
+/// An animated cursor whose frames are cursor files, shown each in turn.
+std::string MakeAnimatedCursor(const std::vector<std::string>& frames)
 {
+    const auto count = static_cast<DWORD>(frames.size());
     std::string header;
-    for (const DWORD word : {36, 1, 1, 0, 0, 0, 0, 10, 1})
+    for (const DWORD word : {DWORD{36}, count, count, DWORD{0}, DWORD{0}, DWORD{0}, DWORD{0}, DWORD{10}, DWORD{1}})
         Put(header, word);
-    return Chunk("RIFF", "ACON" + Chunk("anih", header) + Chunk("LIST", "fram" + Chunk("icon", frame)));
+    std::string list = "fram";
+    for (const std::string& frame : frames)
+        list += Chunk("icon", frame);
+    return Chunk("RIFF", "ACON" + Chunk("anih", header) + Chunk("LIST", list));
 }
 
 /// A BMP of 4 by 4 white pixels.
@@ -713,11 +717,15 @@ TEST_F(UserSkinTest, ADamagedCursorIsRefusedAndThePageAndEveryLaterOneAreDrawn)
         std::ofstream(folder / name, std::ios::binary) << bytes;
         return (folder / name).string();
     };
-    write("x.ani", MakeAnimatedCursor(MakeCursorFile(0xFFFFFFF0)));
-    write("good.ani", MakeAnimatedCursor(MakeCursorFile(22)));
+    write("x.ani", MakeAnimatedCursor({MakeCursorFile(0xFFFFFFF0)}));
+    // Each frame is sound, but the system would look for the second one a byte before the padding puts it.
+    const std::string cursor = MakeCursorFile(22) + std::string(2, '\0');
+    write("odd.ani", MakeAnimatedCursor({cursor + 'x', cursor}));
+    write("good.ani", MakeAnimatedCursor({MakeCursorFile(22), MakeCursorFile(22)}));
     write("white.bmp", MakePicture());
     const std::string skin = write("damaged.xml", R"(<SKIN background_color="#20A040" width="320" height="200">
-        <ROW><IMAGE image="white.bmp" cursor="x.ani"/><IMAGE image="white.bmp" cursor="good.ani"/></ROW></SKIN>)");
+        <ROW><IMAGE image="white.bmp" cursor="x.ani"/><IMAGE image="white.bmp" cursor="odd.ani"/>
+        <IMAGE image="white.bmp" cursor="good.ani"/></ROW></SKIN>)");
     constexpr std::uint32_t skinColor = 0x20A040;
 
     plugin = CreateRegisteredFilter();
@@ -733,6 +741,7 @@ TEST_F(UserSkinTest, ADamagedCursorIsRefusedAndThePageAndEveryLaterOneAreDrawn)
     EXPECT_EQ(boxes.size(), 1u);
     const std::wstring warning = boxes.empty() ? L"" : boxes[0];
     EXPECT_NE(warning.find(L"'x.ani': could not load cursor"), std::wstring::npos);
+    EXPECT_NE(warning.find(L"'odd.ani': could not load cursor"), std::wstring::npos);
     EXPECT_EQ(warning.find(L"good.ani"), std::wstring::npos);
 
     // The same instance shows its pages as it did before, the factory skin's among them.

@@ -188,7 +188,15 @@ bool IsSoundAnimatedCursor(std::string_view file)
     std::optional<std::string_view> sequence;
     bool hasRates = false;
     DWORD frames = 0;
-    const auto visitFrame = [&frames](const CChunkHeader& chunk, std::string_view data) {
+    bool afterOddFrame = false;
+    const auto visitFrame = [&frames, &afterOddFrame](const CChunkHeader& chunk, std::string_view data) {
+        // The system's loader steps from frame to frame without the padding byte after an odd length, so it would look
+        // for a frame after an odd one a byte early, in bytes that were never checked.
+        if (afterOddFrame)
+        {
+            return false;
+        }
+        afterOddFrame = chunk.length % 2 != 0;
         ++frames;
         return HasId(chunk, "icon") && IsSoundIconFile(data);
     };

@@ -113,6 +113,12 @@ TEST_F(CursorFileTest, SoundCursorsAndAnimatedCursorsLoad)
         {"icon.ico", With(MakeOpenHandCursorFile(), typeAt, WORD{1})},
         {"one frame.ani", CAnimation().Make()},
         {"two frames back and forth.ani", WithSequence({0, 1, 1, 0}).Make()},
+        {"a last frame of odd length.ani",
+         [] {
+             CAnimation animation;
+             animation.frames = {MakeOpenHandCursorFile() + 'x'};
+             return animation.Make();
+         }()},
     };
     for (const auto& [name, bytes] : sound)
     {
@@ -157,6 +163,9 @@ TEST_F(CursorFileTest, DamagedCursorsAreRefusedBeforeTheSystemReadsThem)
         {"more steps than frames", animated([](CAnimation& a) { a.steps = 2; })},
         {"frames that are not icon files", animated([](CAnimation& a) { a.flags = 0; })},
         {"frames in chunks of another kind", animated([](CAnimation& a) { a.framesId = "bmp "; })},
+        {"a frame after one of odd length", animated([&](CAnimation& a) {
+             a.frames = {hand + 'x', hand}, a.frameCount = a.steps = 2;
+         })},
         {"a step to a frame that it lacks", WithSequence({0, 2}).Make()},
         {"a sequence flag without a sequence", animated([](CAnimation& a) { a.flags = 3; })},
         {"rates for fewer steps", animated([](CAnimation& a) { a.extraChunks = Chunk("rate", ""); })},
