@@ -759,6 +759,33 @@ TEST_F(UserSkinTest, ADamagedCursorIsRefusedAndThePageAndEveryLaterOneAreDrawn)
     std::filesystem::remove_all(folder, ignored);
 }
 
+TEST_F(UserSkinTest, ASkinChosenByAPathWithStepsOfDotsIsShownWithItsPictures)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "white.bmp", std::ios::binary) << MakePicture();
+    std::ofstream(folder / "chosen.xml")
+        << R"(<SKIN background_color="#20A040" width="320" height="200"><IMAGE image="white.bmp"/></SKIN>)";
+    constexpr std::uint32_t skinColor = 0x20A040, pictureColor = 0xFFFFFF;
+
+    plugin = CreateRegisteredFilter();
+    ASSERT_TRUE(plugin);
+    const std::string factoryState = ReadAll(*SaveState());
+    // Where the user chose it: the steps are the user's, and the skin's own files are found beside it.
+    for (const char* steps : {R"(\sub\..\)", R"(\.\)", "/other/../"})
+    {
+        const std::string path = folder.string() + steps + "chosen.xml";
+        CMessageBoxWatch watch;
+        ASSERT_EQ(plugin.As<IPersistStream>()->Load(WithSkinFile(factoryState, path).Get()), S_OK);
+        ASSERT_NO_FATAL_FAILURE(ShowPage());
+        EXPECT_GT(Count(skinColor), 320u * 200 * 9 / 10) << path;
+        EXPECT_EQ(Count(pictureColor), 4u * 4) << path;
+        EXPECT_EQ(watch.GetTexts().size(), 0u) << path;
+        ClosePage();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 constexpr int sampleRateOfTrigger = 44100;
 
 /// A square wave of +0.6 and -0.3 on the left and a sine of 0.8 on the right, both of 100 Hz, at 44.1 kHz: most spans

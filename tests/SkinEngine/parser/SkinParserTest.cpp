@@ -205,6 +205,22 @@ TEST_F(IncludeTest, OnlyPlainFilesInsideTheRootFolderAreRead)
                                            missing("sub/com1.xml")));
 }
 
+TEST_F(IncludeTest, TheChosenFileMayReachItsFolderByDotStepsWhichIncludesResolveAgainst)
+{
+    folder.Write("skin/root.xml", "<R><INCLUDE file='sub/a.xml'/></R>");
+    folder.Write("skin/sub/a.xml", "<A/>");
+    for (const char* chosen : {"skin/root.xml", "skin/sub/../root.xml", "other/../skin/./root.xml"})
+    {
+        trace.clear();
+        EXPECT_TRUE(parser.ParseFile(folder.GetPath(chosen))) << chosen;
+        EXPECT_EQ(trace, "(A)") << chosen;
+    }
+    EXPECT_THAT(GetMessages(), IsEmpty());
+
+    // The system takes such a path as it stands, with its step back.
+    EXPECT_FALSE(parser.ParseFile("\\\\?\\" + std::string(folder.GetPath("skin/sub/../root.xml"))));
+}
+
 TEST_F(IncludeTest, BrokenXmlEndsOnlyItsOwnFile)
 {
     folder.Write("sub/a.xml", "<A>\n<TEMPLATE id='T'>\n<B></A>");
