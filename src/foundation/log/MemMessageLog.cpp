@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace Nuvrel::CoreUtilities
 {
@@ -23,12 +25,29 @@ const char* CMemMessageLog::GetLevelName(MessageLevel level)
     }
 }
 
+namespace
+{
+/// The beginning of a long text, cut between characters, and what was left out.
+Core::CCharString Shortened(std::string_view text)
+{
+    if (text.size() <= CMemMessageLog::MaxTextLength)
+        return Core::CCharString(text);
+
+    std::size_t kept = CMemMessageLog::MaxTextLength;
+    constexpr unsigned char continuationMask = 0xC0, continuation = 0x80;
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & continuationMask) == continuation)
+        --kept;
+    const std::string note = "... (" + std::to_string(text.size() - kept) + " more characters)";
+    return Core::CCharString(std::string(text.substr(0, kept)) + note);
+}
+} // namespace
+
 void CMemMessageLog::Log(MessageLevel level, const char* text, unsigned verbosity)
 {
     // As an unsigned number, "no limit" is the highest limit there is.
     if (verbosity <= static_cast<unsigned>(verbosityLimit))
     {
-        entries.push_back({level, text, verbosityLimit});
+        entries.push_back({level, Shortened(text ? text : ""), verbosityLimit});
     }
 }
 

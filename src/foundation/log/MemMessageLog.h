@@ -3,6 +3,7 @@
 #include "foundation/log/MessageLog.h"
 #include "foundation/text/CharString.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Nuvrel::CoreUtilities
@@ -12,10 +13,14 @@ namespace Nuvrel::CoreUtilities
 ///
 /// A message is visible while the verbosity limit is at least what it was when the message was logged. Only visible
 /// messages are counted and printed.
+///
+/// A message longer than `MaxTextLength` keeps only its beginning, followed by a note of how much was cut: a message
+/// may quote a file, and the whole of a formula of megabytes helps nobody in a message box.
 class CMemMessageLog : public Core::IMessageLog
 {
 public:
     static constexpr int NoVerbosityLimit = -1;
+    static constexpr std::size_t MaxTextLength = 1000;
 
     struct Entry
     {

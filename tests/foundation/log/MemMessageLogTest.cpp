@@ -52,5 +52,21 @@ TEST(MemMessageLog, TheLimitDropsNewMessagesAndHidesThoseOfAHigherLimit)
     EXPECT_EQ(CaptureOutput([&] { log.PrintLast(); }), "Info: early\n");
 }
 
+TEST(MemMessageLog, ALongMessageKeepsItsBeginningAndSaysHowMuchWasCut)
+{
+    constexpr std::size_t kept = CMemMessageLog::MaxTextLength;
+    const std::string exact(kept, 'a');
+    // A character of two bytes across the cut goes whole.
+    const std::string straddling = std::string(kept - 1, 'b') + "\xC3\xA9" + std::string(600'000, 'c');
+    CMemMessageLog log;
+    log.Log(Error, exact.c_str());
+    log.Log(Error, straddling.c_str());
+
+    EXPECT_EQ(log.GetEntries()[0].text.GetCString(), exact);
+    EXPECT_EQ(log.GetEntries()[1].text.GetCString(), std::string(kept - 1, 'b') + "... (" +
+                                                         std::to_string(straddling.size() - (kept - 1)) +
+                                                         " more characters)");
+}
+
 } // namespace
 } // namespace Nuvrel::CoreUtilities
