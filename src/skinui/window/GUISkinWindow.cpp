@@ -4,6 +4,7 @@
 #include "foundation/serialization/DataStream.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
+#include "skinui/factory/SkinRootElement.h"
 #include "skinui/window/ParsingReportBox.h"
 
 #include <utility>
@@ -67,7 +68,16 @@ void CGUISkinWindow::RegisterCustomWidgetFactory(const char* elementName,
 
 ISkinModelExposure* CGUISkinWindow::PreParse(const char* path)
 {
+    if (IsCreated())
+        Destroy();
     return ConcludePass(uiFactory.PreParse(path)) ? &skinData.GetSkinModel().GetExposure() : nullptr;
+}
+
+void CGUISkinWindow::BeginLoad()
+{
+    settings = {};
+    SetRefreshPriority(ERefreshPriority::Low);
+    skinData.GetSkinModel().ForgetUsedNames();
 }
 
 bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
@@ -113,11 +123,25 @@ bool CGUISkinWindow::BuildSkin()
     Runtime::AttachRefreshTime(*invokerObject, invokerSerializer);
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
-    const bool parsed = uiFactory.Parse(skinPath);
+    const Core::C2DSize sizeBefore = GetSize();
+    const bool parsed = uiFactory.Parse(skinPath) && HasShowableSize();
     uiFactory.Reset();
+    // The report of a failure is shown, and the window painted under it, at the size that the window had before:
+    // the skin that failed may have asked for more than the host can hold.
+    if (!parsed || messageLog.GetMessagesCount(Core::MessageLevel::Error) > 0)
+        SetSize(sizeBefore);
     if (GetSize().width == 0 || GetSize().height == 0)
         SetSize(sizeOfEmptySkin);
     return ConcludePass(parsed);
+}
+
+/// Content or a picture may have grown the window past what its attributes were allowed to ask for.
+bool CGUISkinWindow::HasShowableSize()
+{
+    if (IsShowableSkinSize(GetSize()))
+        return true;
+    messageLog.Log(Core::MessageLevel::Error, DescribeUnshowableSkinSize(GetSize()).GetCString());
+    return false;
 }
 
 /// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the
@@ -132,7 +156,7 @@ bool CGUISkinWindow::ConcludePass(bool parsed)
 
     reportEvents.Notify(messages);
     if (showReport)
-        ShowSkinParsingReport(messages, this, showWarnings, showInfo);
+        ShowSkinParsingReport(messages, this, settings.showWarnings, settings.showInfo);
     return succeeded && self.IsAlive();
 }
 
