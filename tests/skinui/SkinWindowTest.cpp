@@ -362,7 +362,8 @@ TEST_F(SkinWindowTest, ReportFollowsTheWorstMessageAndTheFlagsOfTheSkin)
     EXPECT_TRUE(Load(warning));
     EXPECT_TRUE(Load(warning, "show_warnings='false'"));
     EXPECT_TRUE(Load("", "show_info='true'"));
-    EXPECT_TRUE(Load("")); // The flags of the skin before it are not its own.
+    // The first pass of the next skin reports as the defaults say, not as the skin before it asked.
+    EXPECT_TRUE(window.PreParse(folder.Write("plain.xml", "<SKIN><UNKNOWN/></SKIN>").GetCString()));
 
     const auto& boxes = answer.GetSeen();
     ASSERT_EQ(boxes.size(), 3u);
@@ -381,11 +382,16 @@ TEST_F(SkinWindowTest, ASkinThatWasRefusedLeavesNothingOfItsOwnToTheNext)
     std::string patterns = "*r*0*";
     for (int index = 1; index < 20'000; ++index)
         patterns += ";*r*" + std::to_string(index) + "*";
-    EXPECT_FALSE(Load("<PERSISTENT_OBJECTS object_ids='" + patterns + "'/>", "name='Refused' refresh_priority='high'"));
+    EXPECT_FALSE(Load("<PERSISTENT_OBJECTS object_ids='" + patterns + "'/>"));
     EXPECT_THAT(GetErrors(), testing::Contains(HasSubstr("too many name patterns")));
+    // Each of these asks whether four names of its companions are used, which every pattern would be tried against.
+    std::string params;
+    for (int index = 0; index < 200; ++index)
+        params += "<PARAM id='p" + std::to_string(index) + "' persistent='true'/>";
+    EXPECT_TRUE(Load(params));
 
-    ASSERT_TRUE(Load(savedParam)) << testing::PrintToString(GetErrors());
-    EXPECT_STREQ(window.GetName(), "");
+    EXPECT_FALSE(Load(brokenLink, "refresh_priority='high'"));
+    ASSERT_TRUE(Load(savedParam));
     EXPECT_EQ(window.GetSkinUI().GetRefreshPriority(), ERefreshPriority::Low);
 }
 

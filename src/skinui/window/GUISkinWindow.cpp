@@ -201,6 +201,8 @@ void CGUISkinWindow::Unload()
     invokerSerializer.Flush();
     backgroundDrawer.reset();
     messageLog.Clear();
+    // A first pass whose skin was never built goes with the rest: the next load begins with a pass of its own.
+    uiFactory.Reset();
     if (wasLoaded)
         loadedEvents.Notify();
 }
