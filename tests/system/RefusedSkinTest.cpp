@@ -206,6 +206,7 @@ TEST_F(RefusedSkinTest, ARefusedSkinLeavesNothingBehindForTheSkinsShownAfterIt)
     const Size factorySize = MeasureFactorySkin();
     const CRefusal refusals[] = {
         {"patterns.xml", MakeManyPatternsSkin(), "the document uses too many name patterns"},
+        {"stars.xml", "<SKIN><PARAM_TEXT param_id='" + std::string(100'000, '*') + "'/></SKIN>", "Unknown identifier"},
         {"verbose.xml", verboseFailingSkin, "nowhere: Unknown"},
     };
     for (const CRefusal& refusal : refusals)
@@ -257,14 +258,15 @@ TEST_F(RefusedSkinTest, ASkinLargerThanAScreenOrOfNegativeSizeIsRefusedAndThePag
     EXPECT_EQ(GetPageSize(), factorySize);
 }
 
-TEST_F(RefusedSkinTest, AMessageAboutALongTextShowsItsBeginningAndTheCut)
+TEST_F(RefusedSkinTest, AMessageAboutALongTextShowsItsEndsAndTheCut)
 {
     const std::string id(600'000, 'a');
     const Texts texts = OpenWithSkin(WriteSkin("long.xml", "<SKIN><PARAM_TEXT param_id='" + id + "'/></SKIN>"));
     ASSERT_FALSE(texts.empty());
     EXPECT_LT(texts[0].size(), 3000u) << "The report repeats the identifier whole";
     EXPECT_NE(texts[0].find("aaaa... ("), std::string::npos) << texts[0].substr(0, 2000);
-    EXPECT_NE(texts[0].find("more characters)"), std::string::npos) << texts[0].substr(0, 2000);
+    EXPECT_NE(texts[0].find(" characters left out) ...aaaa"), std::string::npos) << texts[0].substr(0, 2000);
+    EXPECT_NE(texts[0].find("aaaa: Unknown identifier"), std::string::npos) << texts[0].substr(0, 2000);
 }
 
 } // namespace
