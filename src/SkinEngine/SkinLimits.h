@@ -67,6 +67,10 @@ inline constexpr int MaxCollectionCount = 4096;
 /// Items that one load, or one change of a count, may build in all collections together.
 inline constexpr int MaxBuiltItems = 4 * MaxCollectionCount;
 
+/// The widest and the tallest that a skin may be, in pixels: more than any screen shows. A window that the host must
+/// hold, and the picture that it is painted through, grow with its area; at 40000 a side that would be gigabytes.
+inline constexpr int MaxSkinSide = 16384;
+
 /// Messages of each level that the report of a load lists.
 inline constexpr int MaxReportedMessages = 1000;
 } // namespace Nuvrel::AppEngine::Limits

@@ -313,7 +313,9 @@ Core::IEventProvider& CAudioPluginSkinGUI::GetOpacityEvents() const
 
 void CAudioPluginSkinGUI::OnSkinSizeChanged()
 {
-    if (!skinWindow.IsCreated())
+    // A skin that is still being built, or that failed, must not give the page its size: the page keeps that of the
+    // skin before it until another one is built.
+    if (!skinWindow.IsCreated() || !skinWindow.IsLoaded())
         return;
     isolationWidget.SetSize(skinWindow.GetSize());
     isolationWidget.GetThreadInvoker().InvokeAsync(notifySizeChanged);

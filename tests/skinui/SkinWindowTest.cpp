@@ -93,6 +93,22 @@ TEST_P(SkinRootTest, SizeComesFromTheAttributesThePictureOrTheContent)
     }
 }
 
+TEST_P(SkinRootTest, ASizeThatNoScreenCouldShowIsRefused)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"width='16385' height='10'", ""},
+        {"width='10' height='-7'", ""},
+        {"", "<CELL width='16385' height='8'/>"}, // The content grows the window.
+    };
+    for (const auto& [attributes, content] : cases)
+    {
+        EXPECT_FALSE(LoadRoot(attributes, content)) << attributes;
+        EXPECT_THAT(GetErrors(), testing::Contains(HasSubstr("pixels is refused"))) << attributes;
+        EXPECT_LE(window.GetSize().width, 16384) << attributes;
+    }
+    EXPECT_TRUE(LoadRoot("width='16384' height='0'", ""));
+}
+
 TEST_P(SkinRootTest, BackgroundIsAColourOrAPicture)
 {
     WriteImage("back.png", CPicture({8, 4}, [](int x, int) { return 0xFF000000 | (x < 4 ? red : blue); }));
@@ -349,6 +365,8 @@ TEST_F(SkinWindowTest, ReportFollowsTheWorstMessageAndTheFlagsOfTheSkin)
     EXPECT_TRUE(Load(warning));
     EXPECT_TRUE(Load(warning, "show_warnings='false'"));
     EXPECT_TRUE(Load("", "show_info='true'"));
+    // The first pass of the next skin reports as the defaults say, not as the skin before it asked.
+    EXPECT_TRUE(window.PreParse(folder.Write("plain.xml", "<SKIN><UNKNOWN/></SKIN>").GetCString()));
 
     const auto& boxes = answer.GetSeen();
     ASSERT_EQ(boxes.size(), 3u);
@@ -402,6 +420,24 @@ TEST_F(SkinWindowTest, APreParseAndTheBuildAfterItShowOneBoxThatSaysEachMessageO
             EXPECT_THAT(text, HasSubstr(error));
         }
     }
+}
+
+TEST_F(SkinWindowTest, ASkinThatWasRefusedLeavesNothingOfItsOwnToTheNext)
+{
+    std::string patterns = "*r*0*";
+    for (int index = 1; index < 20'000; ++index)
+        patterns += ";*r*" + std::to_string(index) + "*";
+    EXPECT_FALSE(Load("<PERSISTENT_OBJECTS object_ids='" + patterns + "'/>"));
+    EXPECT_THAT(GetErrors(), testing::Contains(HasSubstr("too many name patterns")));
+    // Each of these asks whether four names of its companions are used, which every pattern would be tried against.
+    std::string params;
+    for (int index = 0; index < 200; ++index)
+        params += "<PARAM id='p" + std::to_string(index) + "' persistent='true'/>";
+    EXPECT_TRUE(Load(params));
+
+    EXPECT_FALSE(Load(brokenLink, "refresh_priority='high'"));
+    ASSERT_TRUE(Load(savedParam));
+    EXPECT_EQ(window.GetSkinUI().GetRefreshPriority(), ERefreshPriority::Low);
 }
 
 TEST_F(SkinWindowTest, WindowMayBeDeletedWhileItsReportIsOpen)
@@ -574,7 +610,7 @@ TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
 TEST_F(SkinWindowTest, TimersAndInvocationsRunOnTheWindowsThreadAtEveryPriority)
 {
     const std::pair<const char*, ERefreshPriority> cases[] = {{"refresh_priority='high'", ERefreshPriority::High},
-                                                              {"", ERefreshPriority::High},
+                                                              {"", ERefreshPriority::Low}, // Each skin its own.
                                                               {"refresh_priority='low'", ERefreshPriority::Low},
                                                               {"refresh_priority='normal'", ERefreshPriority::Normal}};
     bool ranAfterUnloading = false;
@@ -627,8 +663,10 @@ TEST_F(SkinWindowTest, LoadedIsAnnouncedToTheSkinAndTheOwner)
 
 TEST_F(SkinWindowTest, LayoutKeepsTheVisibilityThatTheOwnerHasChosen)
 {
-    Use({"c.width"});
     const auto path = folder.Write("a.xml", "<SKIN><CELL id='c' width='12' height='8'/></SKIN>");
+    ISkinModelExposure* const usedNames = window.PreParse(path.GetCString());
+    ASSERT_TRUE(usedNames);
+    usedNames->AddUsedName("c.width");
     ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), false));
     PumpMessages();
     EXPECT_FALSE(window.IsVisible());

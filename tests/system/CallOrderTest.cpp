@@ -13,9 +13,11 @@
 #include "HostileInput.h"
 #include "PushPin.h"
 #include "Sink.h"
+#include "SkinChoice.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
+#include "host/BoxAnswerer.h"
 #include "host/PluginPage.h"
 #include "host/graph/WaveFile.h"
 
@@ -25,11 +27,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace SystemTesting
 {
@@ -257,6 +262,31 @@ public:
     void FreeSink() { graph.FreeSink(); }
 
     bool IsOver() const { return Clock::now() > deadline || watch.HasOverrun(); }
+
+    /// Before the run, the project names a skin of the user's that the editor refuses. The page reports it and shows
+    /// the global skin instead; each page that the run opens later must then show that at once, with no box that
+    /// would hold the window thread.
+    void OpenRefusedSkinFirst()
+    {
+        CCallWatch::CThreadCalls calls(watch, "window");
+        const std::filesystem::path skin = std::filesystem::temp_directory_path() / "refused by call order.xml";
+        std::ofstream(skin, std::ios::binary) << MakeManyPatternsSkin();
+        ASSERT_TRUE(ChooseSkinInState(graph.GetPlugin(), skin));
+        {
+            const Host::CBoxAnswerer boxes(GetCurrentThreadId());
+            const auto frame = OpenFrame(L"A refused skin");
+            std::optional<Host::CPluginPage> page;
+            // The boxes are answered at the pace of the answerer, not of the plug-in.
+            calls.Time(
+                "open the page on a refused skin", [&] { page.emplace(graph.GetPlugin(), *frame); },
+                CCallWatch::Limit::Exempt);
+            calls.Time("close the page", [&] { page.reset(); });
+            // The refusal, the editor's message, the skin dialog (cancelled) and the note of the global skin.
+            EXPECT_EQ(boxes.GetAnswered(), 4) << "first: " << boxes.GetFirstText();
+        }
+        std::error_code ignored;
+        std::filesystem::remove(skin, ignored);
+    }
 
     /// The host's window thread, which is the caller's: transport, reconnection, the page, save and load.
     void RunWindow()
@@ -604,6 +634,7 @@ TEST_F(CallOrderTest, RandomLegalCallsFromSeveralThreadsNeitherStallNorChangeThe
         CLedger ledger;
         CRandomHost host(seed, duration, watch, ledger);
         ASSERT_TRUE(host.Connect());
+        host.OpenRefusedSkinFirst();
         watch.Watch([&] { host.FreeSink(); });
         {
             CWorker streaming("streaming", [&] { host.RunStreaming(); });

@@ -4,6 +4,7 @@
 #include "foundation/serialization/DataStream.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
+#include "skinui/factory/SkinRootElement.h"
 #include "skinui/window/ParsingReportBox.h"
 
 #include <utility>
@@ -67,10 +68,19 @@ void CGUISkinWindow::RegisterCustomWidgetFactory(const char* elementName,
 
 ISkinModelExposure* CGUISkinWindow::PreParse(const char* path)
 {
+    if (IsCreated())
+        Destroy();
     // The build that follows a pre-parse reads the same files again and logs every message of this pass once more, so
     // its box says them all; one now would show them twice.
     return ConcludePass(uiFactory.PreParse(path), EReport::OnFailure) ? &skinData.GetSkinModel().GetExposure()
                                                                       : nullptr;
+}
+
+void CGUISkinWindow::BeginLoad()
+{
+    settings = {};
+    SetRefreshPriority(ERefreshPriority::Low);
+    skinData.GetSkinModel().ForgetUsedNames();
 }
 
 bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
@@ -117,11 +127,25 @@ bool CGUISkinWindow::BuildSkin()
     Runtime::AttachRefreshTime(*invokerObject, invokerSerializer);
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
-    const bool parsed = uiFactory.Parse(skinPath);
+    const Core::C2DSize sizeBefore = GetSize();
+    const bool parsed = uiFactory.Parse(skinPath) && HasShowableSize();
     uiFactory.Reset();
+    // The report of a failure is shown, and the window painted under it, at the size that the window had before:
+    // the skin that failed may have asked for more than the host can hold.
+    if (!parsed || messageLog.GetMessagesCount(Core::MessageLevel::Error) > 0)
+        SetSize(sizeBefore);
     if (GetSize().width == 0 || GetSize().height == 0)
         SetSize(sizeOfEmptySkin);
     return ConcludePass(parsed, EReport::Always);
+}
+
+/// Content or a picture may have grown the window past what its attributes were allowed to ask for.
+bool CGUISkinWindow::HasShowableSize()
+{
+    if (IsShowableSkinSize(GetSize()))
+        return true;
+    messageLog.Log(Core::MessageLevel::Error, DescribeUnshowableSkinSize(GetSize()).GetCString());
+    return false;
 }
 
 /// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the
@@ -136,7 +160,7 @@ bool CGUISkinWindow::ConcludePass(bool parsed, EReport report)
 
     reportEvents.Notify(messages);
     if (showReport && (report == EReport::Always || !succeeded))
-        ShowSkinParsingReport(messages, this, showWarnings, showInfo);
+        ShowSkinParsingReport(messages, this, settings.showWarnings, settings.showInfo);
     return succeeded && self.IsAlive();
 }
 
@@ -182,6 +206,8 @@ void CGUISkinWindow::Unload()
     invokerSerializer.Flush();
     backgroundDrawer.reset();
     messageLog.Clear();
+    // A first pass whose skin was never built goes with the rest: the next load begins with a pass of its own.
+    uiFactory.Reset();
     if (wasLoaded)
         loadedEvents.Notify();
 }

@@ -51,8 +51,9 @@ public:
 
     // Loading
 
-    /// Reads a skin only to learn which names it uses, in addition to those of earlier skins. Null after an error.
-    /// Only an error gets a box now: the build's box reports what this pass found along with the build's own.
+    /// Reads a skin only to learn which names it uses, and so begins its load: the skin shown so far goes, and nothing
+    /// that an earlier load learnt or set stays. Null after an error. Only an error gets a box now: the build's box
+    /// reports what this pass found along with the build's own.
     ISkinModelExposure* PreParse(const char* path);
     /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error.
     bool Load(GUI::IWidget* parent, const char* path, bool visible);
@@ -71,11 +72,11 @@ public:
 
     // What the last skin said of itself
 
-    const char* GetAuthor() const { return skinAuthor.GetCString(); }
-    const char* GetComment() const { return skinComment.GetCString(); }
-    const char* GetName() const { return skinName.GetCString(); }
-    const char* GetLanguageVersion() const { return languageVersion.GetCString(); }
-    const char* GetEngineVersion() const { return engineVersion.GetCString(); }
+    const char* GetAuthor() const { return settings.author.GetCString(); }
+    const char* GetComment() const { return settings.comment.GetCString(); }
+    const char* GetName() const { return settings.name.GetCString(); }
+    const char* GetLanguageVersion() const { return settings.languageVersion.GetCString(); }
+    const char* GetEngineVersion() const { return settings.engineVersion.GetCString(); }
 
     // Changes
 
@@ -114,13 +115,14 @@ public:
 
     // ISkinWindow
 
-    void SetAuthor(const char* author) override { skinAuthor = author; }
-    void SetComment(const char* comment) override { skinComment = comment; }
-    void SetName(const char* name) override { skinName = name; }
-    void SetLanguageVersion(const char* version) override { languageVersion = version; }
-    void SetEngineVersion(const char* version) override { engineVersion = version; }
-    void SetShowInfo(bool show) override { showInfo = show; }
-    void SetShowWarnings(bool show) override { showWarnings = show; }
+    void BeginLoad() override;
+    void SetAuthor(const char* author) override { settings.author = author; }
+    void SetComment(const char* comment) override { settings.comment = comment; }
+    void SetName(const char* name) override { settings.name = name; }
+    void SetLanguageVersion(const char* version) override { settings.languageVersion = version; }
+    void SetEngineVersion(const char* version) override { settings.engineVersion = version; }
+    void SetShowInfo(bool show) override { settings.showInfo = show; }
+    void SetShowWarnings(bool show) override { settings.showWarnings = show; }
     ISkinUI& GetSkinUI() final { return skinData; }
     const ISkinUI& GetSkinUI() const final { return skinData; }
     void SetRefreshPriority(ERefreshPriority priority) override;
@@ -147,6 +149,7 @@ private:
     void OnRightClick(const GUI::IMouseEvent& event) override;
 
     bool BuildSkin();
+    bool HasShowableSize();
     /// Whether a pass that succeeded shows its messages too, or leaves them to the pass that follows it.
     enum class EReport
     {
@@ -173,14 +176,21 @@ private:
     Core::TCommand<CGUISkinWindow> modificationListener{this, &CGUISkinWindow::NoteModification};
     std::atomic<bool> modifiedDuringCapture{false};
 
-    Core::CCharString skinAuthor;
-    Core::CCharString skinName;
-    Core::CCharString skinComment;
-    Core::CCharString languageVersion;
-    Core::CCharString engineVersion;
+    /// What a skin says of itself and how it wants its report. Each load starts from these defaults, so that a skin
+    /// which failed leaves nothing of this to the one shown in its place.
+    struct CLoadSettings
+    {
+        Core::CCharString author;
+        Core::CCharString name;
+        Core::CCharString comment;
+        Core::CCharString languageVersion;
+        Core::CCharString engineVersion;
+        bool showWarnings = true;
+        bool showInfo = false;
+    };
+
+    CLoadSettings settings;
     Core::CCharString skinPath;
-    bool showWarnings = true;
-    bool showInfo = false;
     bool showReport = true;
     bool skinLoaded = false;
     double requestedOpacity = 1;
