@@ -4,6 +4,7 @@
 #include "foundation/serialization/DataStream.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
+#include "gui/native/InvalidationBatch.h"
 #include "skinui/window/ParsingReportBox.h"
 
 #include <utility>
@@ -113,7 +114,12 @@ bool CGUISkinWindow::BuildSkin()
     Runtime::AttachRefreshTime(*invokerObject, invokerSerializer);
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
-    const bool parsed = uiFactory.Parse(skinPath);
+    bool parsed = false;
+    {
+        // Each widget that the layout places asks for a repaint; the window is handed them all at once at the end.
+        const GUI::CInvalidationBatch batch;
+        parsed = uiFactory.Parse(skinPath);
+    }
     uiFactory.Reset();
     if (GetSize().width == 0 || GetSize().height == 0)
         SetSize(sizeOfEmptySkin);
