@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "support/foundation/EventCounter.h"
 #include "support/skinui/SkinFixture.h"
 
@@ -143,6 +144,23 @@ TEST_F(ContainerElementsTest, ATreeThatWouldEndangerTheStackIsRefused)
 
     EXPECT_FALSE(Load(nest(300)));
     EXPECT_THAT(GetErrors(), testing::ElementsAre("CELL: nested too deeply.", "Fatal error: skin parsing failed"));
+}
+
+TEST_F(ContainerElementsTest, APageOfMoreElementsThanCanBeBuiltAtOnceIsRefused)
+{
+    const auto column = [](int cells) {
+        std::string content = "<COLUMN>";
+        for (int cell = 0; cell < cells; ++cell)
+            content += "<CELL width='1' height='1'/>";
+        return content + "</COLUMN>";
+    };
+    // The column is one of them.
+    ASSERT_TRUE(Load(column(Limits::MaxPageElements - 1)));
+    EXPECT_EQ(window.GetSize().height, Limits::MaxPageElements - 1);
+
+    EXPECT_FALSE(Load(column(Limits::MaxPageElements)));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("Parsing stopped: the skin has too many widgets.",
+                                                  "Fatal error: skin parsing failed"));
 }
 
 } // namespace

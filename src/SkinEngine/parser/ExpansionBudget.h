@@ -21,6 +21,8 @@ public:
     {
         Nesting,
         Elements,
+        Files,
+        PageElements,
         Text,
         ReaderMemory,
         ReaderAllocations,
