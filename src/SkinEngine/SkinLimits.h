@@ -37,8 +37,14 @@ inline constexpr int MaxFiles = 4096;
 /// controls has a few hundred.
 inline constexpr int MaxPageElements = 4096;
 
-/// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted.
-inline constexpr std::int64_t MaxExpandedText = 256 * Megabyte;
+/// Widgets of a skin that have a window of their own, in one load. The system allows a process ten thousand windows,
+/// the host's included, and a repaint of one window looks through its siblings: a thousand take over half a second to
+/// open and close, and a skin needs a few for its edit boxes.
+inline constexpr int MaxWindows = 512;
+
+/// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted. Reading
+/// takes about seven milliseconds a megabyte, while the host's window thread waits: these take under half a second.
+inline constexpr std::int64_t MaxExpandedText = 64 * Megabyte;
 
 /// The length to which substitution may bring one attribute.
 inline constexpr std::int64_t MaxSubstitutedLength = Megabyte;

@@ -23,6 +23,7 @@ public:
         Elements,
         Files,
         PageElements,
+        Windows,
         Text,
         ReaderMemory,
         ReaderAllocations,
