@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 namespace Nuvrel::AppEngine
@@ -36,8 +37,8 @@ std::string Numbered(const std::string& prefix, int count, const std::string& su
     return list;
 }
 
-/// Loads the document with the first pass, as skins are loaded, and tells whether it was taken or refused.
-void Load(benchmark::State& state, const std::string& document)
+/// Measures `parse` on a fresh model, and tells whether the last one took what it read.
+bool Measure(benchmark::State& state, const std::function<bool(CSkinModelFactory&)>& parse)
 {
     Testing::CManualTimerProvider timers;
     Testing::CManualInvoker invoker;
@@ -47,8 +48,16 @@ void Load(benchmark::State& state, const std::string& document)
         CoreUtilities::CMemMessageLog log;
         CSkinModel model(timers, invoker, &log);
         CSkinParser parser(log);
-        loaded = CSkinModelFactory(log, parser, model).ParseMemory(document, true);
+        CSkinModelFactory factory(log, parser, model);
+        loaded = parse(factory);
     }
+    return loaded;
+}
+
+/// Loads the document with the first pass, as skins are loaded, and tells whether it was taken or refused.
+void Load(benchmark::State& state, const std::string& document)
+{
+    const bool loaded = Measure(state, [&](CSkinModelFactory& factory) { return factory.ParseMemory(document, true); });
     state.SetLabel((loaded ? "loaded, " : "refused, ") + std::to_string(document.size() / 1024) + " KB");
 }
 
@@ -174,16 +183,8 @@ void LoadNestedIncludes(benchmark::State& state)
     const Core::CFilePath root =
         folder.Write("model.xml", "<MODEL>" + Repeated("<INCLUDE file='level1.xml'/>", fanOut, "") + "</MODEL>");
 
-    Testing::CManualTimerProvider timers;
-    Testing::CManualInvoker invoker;
-    bool loaded = false;
-    for (auto _ : state)
-    {
-        CoreUtilities::CMemMessageLog log;
-        CSkinModel model(timers, invoker, &log);
-        CSkinParser parser(log);
-        loaded = CSkinModelFactory(log, parser, model).Parse(root.GetCString(), true);
-    }
+    const bool loaded =
+        Measure(state, [&](CSkinModelFactory& factory) { return factory.Parse(root.GetCString(), true); });
     state.SetLabel(loaded ? "loaded" : "refused");
 }
 BENCHMARK(LoadNestedIncludes)->Arg(10)->Arg(20)->Arg(30)->ArgName("fan_out")->Unit(benchmark::kMillisecond);

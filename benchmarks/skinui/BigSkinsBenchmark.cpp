@@ -65,7 +65,8 @@ std::string Repeated(const std::string& text, int count)
     return repeated;
 }
 
-/// Texts one under the other: plain, each with a name of its own, or each in a window of its own.
+/// Texts one under the other: plain, each with a name of its own, each in a window of its own, or each showing and
+/// changing a parameter.
 void OpenColumnOfTexts(benchmark::State& state)
 {
     const CTempFolder folder;
@@ -80,24 +81,27 @@ void OpenColumnOfTexts(benchmark::State& state)
         case 1:
             texts += "<TEXT id=\"t" + std::to_string(index) + "\" value=\"t\"/>";
             break;
-        default:
+        case 2:
             texts += "<TEXT system_widget=\"true\" value=\"t\"/>";
+            break;
+        default:
+            texts += "<PARAM_TEXT_CONTROL param_id=\"p\"/>";
             break;
         }
     }
-    folder.Write("skin.xml", "<SKIN><COLUMN>" + texts + "</COLUMN></SKIN>");
+    folder.Write("skin.xml", "<SKIN><PARAM id=\"p\"/><COLUMN>" + texts + "</COLUMN></SKIN>");
     Open(state, folder);
 }
-// 60 000 plain texts make a megabyte.
+// 60 000 plain texts make a megabyte. A page holds 2047 beside its column, and 511 windows beside its background.
 BENCHMARK(OpenColumnOfTexts)
+    ->Args({2000, 0})
     ->Args({2500, 0})
-    ->Args({4000, 0})
     ->Args({20'000, 0})
     ->Args({60'000, 0})
-    ->Args({4000, 1})
-    ->Args({1000, 2})
-    ->Args({2000, 2})
+    ->Args({2000, 1})
+    ->Args({500, 2})
     ->Args({4000, 2})
+    ->Args({2000, 3})
     ->ArgNames({"texts", "kind"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
