@@ -2,8 +2,10 @@
 // may, in random orders that DirectShow allows: its window thread runs, pauses, stops, seeks, flushes and reconnects
 // the graph, saves and loads the state and opens and closes the page; a streaming thread pushes audio and now and then
 // ends the stream; other threads automate the parameters with wild values and envelopes, send envelopes far ahead,
-// save and load, and ask the pins what they carry. No call may take longer than two seconds, the audio must leave bit
-// for bit as it came, with nothing added and nothing lost, and at the end the library must be free to unload.
+// save and load, and ask the pins what they carry. No call may take longer than two seconds; a streaming call, which
+// a paused renderer may hold for as long as the graph stays paused, may spend no more than a few blocks' time outside
+// that hold. The audio must leave bit for bit as it came, with nothing added and nothing lost, and at the end the
+// library must be free to unload.
 //
 // CALL_ORDER_SEED=N repeats the orders of a run (though not the threads' timing), and CALL_ORDER_SECONDS sets how
 // long the run lasts.
@@ -42,6 +44,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto callLimit = 2s;
 constexpr auto defaultDuration = 30s;
 constexpr LONG maxFrames = 2048;
+/// How many of the longest blocks the streaming thread may spend in one call, apart from a paused renderer's hold.
+constexpr int patienceInBlocks = 4;
 constexpr REFERENCE_TIME oneSecond = 10'000'000;
 
 /// The formats that the host connects, as its projects change: the plug-in's own depths at several rates.
@@ -204,6 +208,9 @@ public:
 
     /// Lets go of a block that the sink holds while paused, and of all that follow.
     void FreeSink() { sink.LetGo(); }
+
+    /// How long the sink has held blocks while paused, in all.
+    Clock::duration GetSinkHeldTime() const { return sink.GetHeldTime(); }
 
 private:
     // The graph calls the sink, and the plug-in may still be in a call to a pin that it has let go of, so none goes
@@ -543,9 +550,16 @@ private:
         const Bytes block = MakeBlock(format, random, length);
         const unsigned before = disruptions;
         ledger.Expect(block);
+        const Clock::duration heldBefore = graph.GetSinkHeldTime();
+        const Clock::time_point started = Clock::now();
         const HRESULT result = calls.Time(
             "IMemInputPin::Receive", [&] { return graph.GetSource().Push(block, std::exchange(discontinuity, {})); },
             CCallWatch::Limit::Exempt);
+        // Only a paused renderer may hold the streaming thread: whatever else the call waited for was the plug-in's.
+        const Clock::duration held = graph.GetSinkHeldTime() - heldBefore;
+        calls.Note("IMemInputPin::Receive, but for the paused sink", Clock::now() - started - held,
+                   patienceInBlocks * maxFrames * std::chrono::duration_cast<Clock::duration>(1s) /
+                       format.nSamplesPerSec);
         ledger.Settle(result, before % 2 == 0 && disruptions == before);
         frames += static_cast<std::int64_t>(length);
         streamedTime = segmentStart + frames * oneSecond / format.nSamplesPerSec;
