@@ -48,11 +48,14 @@ constexpr LONG maxFrames = 2048;
 constexpr int patienceInBlocks = 4;
 constexpr REFERENCE_TIME oneSecond = 10'000'000;
 
-/// The formats that the host connects, as its projects change: the plug-in's own depths at several rates.
+/// The formats that the host connects, as its projects change: the plug-in's own depths at several rates, and one
+/// tagged as extensible, whose output the host connects as plain PCM.
 std::vector<WAVEFORMATEX> GetFormats()
 {
+    WAVEFORMATEX extensible = Host::MakeWaveFormat(2, 48000, 16);
+    extensible.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
     return {Host::MakeWaveFormat(2, 44100, 32), Host::MakeWaveFormat(2, 48000, 16), Host::MakeWaveFormat(2, 22050, 8),
-            Host::MakeWaveFormat(2, 96000, 16), Host::MakeWaveFormat(2, 8000, 8)};
+            Host::MakeWaveFormat(2, 96000, 16), Host::MakeWaveFormat(2, 8000, 8),   extensible};
 }
 
 unsigned long ReadSetting(const char* name, unsigned long otherwise)
@@ -190,7 +193,11 @@ public:
         CPushPin& source = sources.emplace_back(format);
         if (const HRESULT result = source.ConnectTo(*input, maxFrames * format.nBlockAlign); FAILED(result))
             return testing::AssertionFailure() << "The plug-in refused the stream: " << result;
-        if (const HRESULT result = graph.Connect(*plugin, sink, &source.GetType()); FAILED(result))
+        WAVEFORMATEX plain = format;
+        if (plain.wFormatTag == WAVE_FORMAT_EXTENSIBLE)
+            plain.wFormatTag = WAVE_FORMAT_PCM;
+        const CPushPin outputSide(plain); // For its type alone.
+        if (const HRESULT result = graph.Connect(*plugin, sink, &outputSide.GetType()); FAILED(result))
             return testing::AssertionFailure() << "The plug-in's output did not connect: " << result;
         return testing::AssertionSuccess();
     }
@@ -397,7 +404,8 @@ public:
         EXPECT_EQ(failedLoads, 0) << "of " << loads << " loads of saved states";
         EXPECT_EQ(damagedLoadsTaken, 0) << "Damaged states were taken as whole";
         EXPECT_EQ(failedPages, 0) << "The page did not open";
-        EXPECT_EQ(failedConnections, 0) << "The graph could not be reconnected";
+        EXPECT_EQ(failedConnections, 0) << "The graph could not be reconnected; the first time: "
+                                        << firstFailedConnection;
         std::printf("%d saves, %d loads, %d reconnections, %d automation calls\n", saves.load(), loads.load(),
                     reconnections, storm.GetStrikes());
     }
@@ -467,8 +475,10 @@ private:
             calls.Time("IMediaControl::Stop", [&] { return graph.GetControl()->Stop(); });
             const std::unique_lock gate(streamGate);
             format = formats[std::uniform_int_distribution<size_t>(0, formats.size() - 1)(random)];
-            const bool connected = calls.Time("reconnection", [&] { return static_cast<bool>(graph.Connect(format)); });
-            failedConnections += !connected;
+            const testing::AssertionResult connected =
+                calls.Time("reconnection", [&] { return graph.Connect(format); });
+            if (!connected && failedConnections++ == 0)
+                firstFailedConnection = connected.message();
             ++reconnections;
             frames = 0;
         });
@@ -595,6 +605,7 @@ private:
     std::atomic<std::int64_t> streamedTime{0};
     std::atomic<int> saves{0}, loads{0}, failedSaves{0}, failedLoads{0}, damagedLoadsTaken{0};
     int failedPages = 0, failedConnections = 0, reconnections = 0; // Of the window thread.
+    std::string firstFailedConnection;
 };
 
 class CallOrderTest : public testing::Test
