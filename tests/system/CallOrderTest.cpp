@@ -330,8 +330,8 @@ public:
             if (std::uniform_int_distribution<int>(0, 150)(random) == 0)
             {
                 ledger.SetEnding(true);
-                calls.Time(
-                    "IPin::EndOfStream", [&] { return graph.GetSource().EndStream(); }, CCallWatch::Limit::Exempt);
+                TimeStreaming(calls, "IPin::EndOfStream", "IPin::EndOfStream, but for the paused sink",
+                              [&] { return graph.GetSource().EndStream(); });
                 ledger.SetEnding(false);
                 ended = true;
             }
@@ -560,19 +560,35 @@ private:
         const Bytes block = MakeBlock(format, random, length);
         const unsigned before = disruptions;
         ledger.Expect(block);
-        const Clock::duration heldBefore = graph.GetSinkHeldTime();
-        const Clock::time_point started = Clock::now();
-        const HRESULT result = calls.Time(
-            "IMemInputPin::Receive", [&] { return graph.GetSource().Push(block, std::exchange(discontinuity, {})); },
-            CCallWatch::Limit::Exempt);
-        // Only a paused renderer may hold the streaming thread: whatever else the call waited for was the plug-in's.
-        const Clock::duration held = graph.GetSinkHeldTime() - heldBefore;
-        calls.Note("IMemInputPin::Receive, but for the paused sink", Clock::now() - started - held,
-                   patienceInBlocks * maxFrames * std::chrono::duration_cast<Clock::duration>(1s) /
-                       format.nSamplesPerSec);
+        const HRESULT result =
+            TimeStreaming(calls, "IMemInputPin::Receive", "IMemInputPin::Receive, but for the paused sink",
+                          [&] { return graph.GetSource().Push(block, std::exchange(discontinuity, {})); });
         ledger.Settle(result, before % 2 == 0 && disruptions == before);
         frames += static_cast<std::int64_t>(length);
         streamedTime = segmentStart + frames * oneSecond / format.nSamplesPerSec;
+    }
+
+    /// A call of the streaming thread's, which a paused renderer may hold for as long as the graph stays paused. Only
+    /// that hold is exempt: whatever else the call waits for is the plug-in's, and it may last a few blocks at most.
+    HRESULT TimeStreaming(CCallWatch::CThreadCalls& calls, const char* call, const char* ownShare,
+                          const std::function<HRESULT()>& body)
+    {
+        Clock::duration taken{}, held{};
+        const HRESULT result = calls.Time(
+            call,
+            [&] {
+                const Clock::duration heldBefore = graph.GetSinkHeldTime();
+                const Clock::time_point started = Clock::now();
+                const HRESULT answer = body();
+                taken = Clock::now() - started;
+                held = graph.GetSinkHeldTime() - heldBefore;
+                return answer;
+            },
+            CCallWatch::Limit::Exempt);
+        calls.Note(ownShare, taken - held,
+                   patienceInBlocks * maxFrames * std::chrono::duration_cast<Clock::duration>(1s) /
+                       format.nSamplesPerSec);
+        return result;
     }
 
     /// A stop, a flush or a reconnection may drop the blocks in flight, and ends an ended stream.
