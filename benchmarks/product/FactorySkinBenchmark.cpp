@@ -64,13 +64,6 @@ public:
     void SetTimeSpan(double milliseconds)
     {
         GetSkinParam("time_span").SetValue(milliseconds);
-        // The skin refreshes its traces and histograms every 100 ms. Each tick here stays one refresh of all of them,
-        // so that what it measures is the cost of one refresh.
-        for (int curve = 0; curve < curveCount; ++curve)
-        {
-            const std::string curveId = "dsp.output_curve" + std::to_string(curve);
-            GetModelObject<Core::IRefreshTime>(GetSkinModel(), curveId.c_str()).SetRefreshTime(refreshMilliseconds);
-        }
         PumpMessages();
     }
 
@@ -113,7 +106,6 @@ private:
     /// The refresh period of the skin's proxies. All of the factory skin's timers run at it, so that its window timer
     /// ticks once for each refresh.
     static constexpr int refreshMilliseconds = 50;
-    static constexpr int curveCount = 4;
     static constexpr int blockFrames = static_cast<int>(CTestInstance::SampleRate) * refreshMilliseconds / 1000;
     static constexpr int blockCount = 1000 / refreshMilliseconds;
 

@@ -134,7 +134,7 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
     }
 }
 
-TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery100msAtAnySpanAndFreezeTogether)
+TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery50msAtAnySpanAndFreezeTogether)
 {
     ASSERT_TRUE(GetEditor().OpenWindow(host.GetHandle()));
     ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
@@ -155,7 +155,7 @@ TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery100msAtAnySpanAndFreeze
         {
             SCOPED_TRACE(testing::Message() << milliseconds << " ms, curve " << curve);
             const std::string name = "dsp.output_curve" + std::to_string(curve);
-            EXPECT_EQ(GetModelObject<Core::IRefreshTime>(GetSkinModel(), name.c_str()).GetRefreshTime(), 100);
+            EXPECT_EQ(GetModelObject<Core::IRefreshTime>(GetSkinModel(), name.c_str()).GetRefreshTime(), 50);
             EXPECT_EQ(curveSetting(curve, "paused"), milliseconds == 100);
         }
     }
