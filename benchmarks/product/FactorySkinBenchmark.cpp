@@ -89,7 +89,7 @@ public:
     {
         ProcessBlock();
         {
-            const GUI::CInvalidationBatch batch(GUI::CInvalidationBatch::EEnd::Paint);
+            const GUI::CInvalidationBatch batch;
             dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
         }
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

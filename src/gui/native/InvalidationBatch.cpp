@@ -20,22 +20,13 @@ struct CInvalidationState
 
     /// In the order in which the widgets first asked.
     std::vector<CWidgetAreas> widgets;
-    CInvalidationBatch::EEnd end = CInvalidationBatch::EEnd::Invalidate;
 
-    void HandOver(bool atEnd)
+    void HandOver()
     {
-        const bool paint = atEnd && end == CInvalidationBatch::EEnd::Paint;
         // Taken out first: a widget that is told may invalidate more, or be destroyed by what it calls.
         for (auto& [widget, areas] : std::exchange(widgets, {}))
         {
-            if (paint)
-            {
-                widget->RepaintNow(areas);
-            }
-            else
-            {
-                widget->InvalidateNow(areas);
-            }
+            widget->InvalidateNow(areas);
         }
     }
 };
@@ -48,12 +39,11 @@ thread_local CInvalidationState* current = nullptr;
 
 } // namespace
 
-CInvalidationBatch::CInvalidationBatch(EEnd end)
+CInvalidationBatch::CInvalidationBatch()
 {
     if (!current)
     {
         state = std::make_unique<CInvalidationState>();
-        state->end = end;
         current = state.get();
     }
 }
@@ -64,7 +54,7 @@ CInvalidationBatch::~CInvalidationBatch()
     {
         // Once no longer current, what is invalidated while handing over reaches the system at once.
         current = nullptr;
-        state->HandOver(true);
+        state->HandOver();
     }
 }
 
@@ -100,7 +90,7 @@ void CInvalidationBatch::HandOver()
 {
     if (current)
     {
-        current->HandOver(false);
+        current->HandOver();
     }
 }
 
@@ -109,7 +99,7 @@ CInvalidationBatch::CMessageScope::CMessageScope() : interrupted(current)
     if (interrupted)
     {
         current = nullptr;
-        interrupted->HandOver(false);
+        interrupted->HandOver();
     }
 }
 

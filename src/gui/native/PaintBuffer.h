@@ -20,9 +20,6 @@ public:
     /// The bitmap of another type is dropped, and the new one made at the next paint.
     void SetType(EOffscreenType newType);
 
-    /// Whether the picture is kept between paints at all.
-    bool IsBuffered() const { return type != EOffscreenType::None; }
-
     /// Notes that a part of the picture is out of date.
     void Invalidate(const C2DRectangle& area);
 
