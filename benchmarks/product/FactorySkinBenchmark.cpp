@@ -186,7 +186,7 @@ void TickAtRefreshPace(benchmark::State& state)
     }
 }
 
-BENCHMARK(TickAtRefreshPace)->Arg(10)->Arg(99)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
+BENCHMARK(TickAtRefreshPace)->Arg(10)->Arg(100)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PluginsFilters
