@@ -47,6 +47,16 @@ protected:
     CAudioPluginSkinGUI& GetEditor() { return product.GetEditor(); }
     AppEngine::ISkinModel& GetSkinModel() { return GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(); }
 
+    /// Opens the editor in the host's window and shows it; false unless its skin is loaded.
+    bool OpenShown()
+    {
+        CAudioPluginSkinGUI& editor = GetEditor();
+        if (!editor.OpenWindow(host.GetHandle()))
+            return false;
+        editor.SetVisible(true);
+        return editor.GetSkinWindow().IsLoaded();
+    }
+
     /// A tenth of a second of a sine on the left and a quieter, faster one on the right.
     void Stream()
     {
@@ -95,10 +105,7 @@ TEST_F(ProductEditorTest, ShowsTheLiveWaveformsAndHistogramsOfBothChannelsWithou
 
 TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
 {
-    CAudioPluginSkinGUI& editor = GetEditor();
-    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
-    editor.SetVisible(true);
-    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    ASSERT_TRUE(OpenShown());
     auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
 
     // The screen, without the histograms at its right, and what the first channel's trace covers there.
@@ -182,10 +189,7 @@ public:
 
 TEST_F(ProductEditorTest, TheTraceMovesTwentyTimesASecondAtShortSpans)
 {
-    CAudioPluginSkinGUI& editor = GetEditor();
-    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
-    editor.SetVisible(true);
-    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    ASSERT_TRUE(OpenShown());
     auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
 
     // A steady tone, which the screen shows at another phase at each refresh.
@@ -216,10 +220,7 @@ TEST_F(ProductEditorTest, TheTraceMovesTwentyTimesASecondAtShortSpans)
 
 TEST_F(ProductEditorTest, EveryClickOfATrainReachesTheScreen)
 {
-    CAudioPluginSkinGUI& editor = GetEditor();
-    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
-    editor.SetVisible(true);
-    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    ASSERT_TRUE(OpenShown());
     auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
     auto& timers = dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider());
 
@@ -263,7 +264,6 @@ TEST_F(ProductEditorTest, EveryClickOfATrainReachesTheScreen)
     // The filter publishes its curves 50 times a second, at the end of a block: between two refreshes, what the
     // screen ends with moves on by 43 or 64 ms of blocks of 512 frames. A span of 50 ms then leaves out up to 14 ms
     // now and then, and a span of 70 ms or more nothing; a refresh every 100 ms would leave out half or more.
-    const Core::C2DRectangle screen{80, 30, 660, 380};
     for (const int milliseconds : {50, 70, 100})
     {
         span.SetValue(milliseconds);
@@ -271,8 +271,10 @@ TEST_F(ProductEditorTest, EveryClickOfATrainReachesTheScreen)
         std::vector<bool> seen(clicks.size());
         play(clicks, 4500, [&](long long played) {
             const auto last = std::upper_bound(clicks.begin(), clicks.end(), played - 1);
-            const bool shows =
-                host.Capture().Crop(screen).Find([](ARGB color) { return IsChannelColor(color, true); }).height > 40;
+            const bool shows = host.Capture()
+                                   .Crop(CRecording::screen)
+                                   .Find([](ARGB color) { return IsChannelColor(color, true); })
+                                   .height > 40;
             if (shows && last != clicks.begin())
                 seen[static_cast<std::size_t>(last - clicks.begin() - 1)] = true;
         });
@@ -364,9 +366,7 @@ std::vector<Core::C2DRectangle> FindRuns(const CPicture& picture, ARGB color, in
 TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
 {
     CAudioPluginSkinGUI& editor = GetEditor();
-    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
-    editor.SetVisible(true);
-    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    ASSERT_TRUE(OpenShown());
 
     // The values that can be dragged, in the bottom row: bypass, channels, view, delay and the rest. Sync, a push
     // button, shows none.
