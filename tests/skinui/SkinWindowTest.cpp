@@ -12,7 +12,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 namespace Nuvrel::AppEngine
@@ -25,6 +26,25 @@ using Core::C2DSize;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Serves the queue one message at a time until the condition holds, for a few seconds at most. Unlike `PumpUntil`,
+/// it returns also while another thread keeps the queue from emptying.
+bool ServeUntil(const std::function<bool()>& condition)
+{
+    constexpr ULONGLONG timeLimitMs = 5000;
+    const ULONGLONG deadline = GetTickCount64() + timeLimitMs;
+    MSG message{};
+    while (!condition())
+    {
+        if (GetTickCount64() > deadline)
+            return false;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    return true;
+}
 
 constexpr ARGB red = 0xFF0000;
 constexpr ARGB blue = 0x0000FF;
@@ -502,14 +522,9 @@ TEST_F(SkinWindowTest, APluginThreadMayChangeAPersistentValueWhileTheSkinIsResto
     const std::string stored = ToXml(window);
 
     std::atomic<bool> changing{true};
-    // In bursts, so that the announcements that each change posts leave this thread's queue room to empty.
     std::jthread plugin([&] {
         for (int value = 1; changing; value = value % 100000 + 1)
-        {
             shared.SetValue(value);
-            if (value % 50 == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     });
     for (int round = 0; round < 200; ++round)
     {
@@ -593,7 +608,7 @@ TEST_F(SkinWindowTest, DraggingAControlOfAPersistentValueIsOneUndoStepThatOutliv
     EXPECT_EQ(Value("passing"), 0);
 }
 
-TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
+TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindowsOnceForAll)
 {
     CEventCounter changes(window.GetModelChangedEvents());
     window.GetModelChangeListener().Execute();
@@ -604,7 +619,53 @@ TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
     EXPECT_EQ(changes.GetCount(), 0);
 
     PumpMessages();
-    EXPECT_EQ(changes.GetCount(), 2);
+    EXPECT_EQ(changes.TakeCount(), 1);
+
+    // A persistent parameter of the plug-in's, which its host automates on a thread of its own faster than this
+    // thread serves its queue.
+    auto& automated = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("automated", RealInfo(0, 5000, 0));
+    ASSERT_TRUE(Load("<PERSISTENT_OBJECTS object_ids='automated'/>"));
+    std::jthread([&automated] {
+        for (int value = 1; value <= 5000; ++value)
+            automated.SetValue(value);
+    }).join();
+    PumpMessages();
+    EXPECT_EQ(changes.GetCount(), 1);
+    EXPECT_THAT(ToXml(window), HasSubstr(R"(name="automated" value="5000")"));
+}
+
+TEST_F(SkinWindowTest, TheWindowsThreadKeepsServingItsWorkAndTimersWhileAnotherThreadChangesAValueNonstop)
+{
+    auto& automated = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("automated", RealInfo(0, 100000, 0));
+    for (const char* priority : {"refresh_priority='low'", "refresh_priority='normal'"})
+    {
+        SCOPED_TRACE(priority);
+        ASSERT_TRUE(Load("<PERSISTENT_OBJECTS object_ids='automated'/>", priority));
+        std::atomic<double> announced = -1;
+        const Core::CCallbackHelper announcements =
+            window.GetModelChangedEvents().Subscribe([&] { announced = automated.GetValue(); });
+
+        std::atomic<bool> changing{true};
+        std::atomic<int> written = 0;
+        std::jthread plugin([&] {
+            for (int value = 1; changing; value = value % 100000 + 1)
+            {
+                automated.SetValue(value);
+                written = value;
+            }
+        });
+        bool posted = false;
+        bool ticked = false;
+        window.GetThreadInvoker().InvokeAsync([&] { posted = true; });
+        GetModel().GetThreadInvoker().InvokeAsync([&] { ticked = true; }); // At a tick of the skin's timer.
+        EXPECT_TRUE(ServeUntil([&] { return posted && ticked; }));
+
+        changing = false;
+        plugin.join();
+        const std::string last = R"(name="automated" value=")" + std::to_string(written) + '"';
+        EXPECT_TRUE(ServeUntil([&] { return announced == written && ToXml(window).find(last) != std::string::npos; }))
+            << "announced " << announced << " of " << written << ", saved " << ToXml(window);
+    }
 }
 
 TEST_F(SkinWindowTest, TimersAndInvocationsRunOnTheWindowsThreadAtEveryPriority)

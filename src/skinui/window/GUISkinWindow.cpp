@@ -100,6 +100,9 @@ bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
 
 bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
 {
+    // What was queued for an earlier window went with it.
+    publishing.Forget();
+    announcing.Forget();
     windowThread = GetCurrentThreadId();
     const HWND topLevel = GetOwnerHandle();
     layeredBefore = topLevel && !GUI::IsWindowObjectOpaque(topLevel);
@@ -203,7 +206,6 @@ void CGUISkinWindow::Unload()
     modelChangeSubscription.Disconnect();
     modificationSubscription.Disconnect();
     stateSubscription.Disconnect();
-    publishPosted = false;
     windowThread = 0;
 
     // From here on the model is no longer the skin's state, whoever asks.
@@ -287,8 +289,9 @@ void CGUISkinWindow::OnRightClick(const GUI::IMouseEvent&)
 
 void CGUISkinWindow::PostModelChanged()
 {
+    // A persistent value of the plug-in's may change as often as its host automates it.
     if (windowThread != 0)
-        threadInvoker.InvokeAsync([this] { modelChangedEvents.Notify(); });
+        announcing.Request();
 }
 
 void CGUISkinWindow::WatchModifications()
@@ -320,14 +323,8 @@ void CGUISkinWindow::OnPersistentChanged()
         return;
     }
     // A skin may keep an object of the plug-in's among its persistent ones, which changes on the plug-in's threads.
-    // The skin's thread copies it soon after; one request at a time is enough.
-    if (!publishPosted.exchange(true))
-    {
-        threadInvoker.InvokeAsync([this] {
-            publishPosted = false;
-            PublishState();
-        });
-    }
+    // The skin's thread copies it soon after.
+    publishing.Request();
 }
 
 void CGUISkinWindow::PublishState()

@@ -5,6 +5,7 @@
 #include "foundation/log/MemMessageLog.h"
 #include "foundation/serialization/Serializable.h"
 #include "foundation/serialization/history/HistoryManager.h"
+#include "foundation/threads/CoalescedInvocation.h"
 #include "foundation/threads/ThreadInvokerSerializer.h"
 #include "foundation/threads/ThreadedTimer.h"
 #include "foundation/threads/TimerSerializer.h"
@@ -80,7 +81,8 @@ public:
 
     // Changes
 
-    /// Fired on the GUI thread, some time after a persistent value has changed for whatever reason.
+    /// Fired on the GUI thread, some time after a persistent value has changed for whatever reason: once for all the
+    /// changes made since it was last fired, however many and on whatever thread.
     Core::IEventProvider& GetModelChangedEvents() const { return modelChangedEvents; }
     /// Fired at the end of a gesture that changed a persistent value.
     Core::IEventProvider& GetStateChangedEvents() const { return stateChangedEvents; }
@@ -198,8 +200,7 @@ private:
     Serialization::IHistoryManager* historyManager = nullptr;
     IConstAction* rightClickAction = nullptr;
     IConstAction* defaultRightClickAction = nullptr;
-    CPublishedSkinState savedState;         // While a skin is loaded, its values as of the last change.
-    std::atomic<bool> publishPosted{false}; // A change made on another thread is still to be published.
+    CPublishedSkinState savedState; // While a skin is loaded, its values as of the last change.
     // The thread of the native window from its creation until the skin is unloaded, and 0 without one. The listeners
     // ask it on any thread, where the window's handle may be going away at the same moment.
     std::atomic<DWORD> windowThread{0};
@@ -213,6 +214,10 @@ private:
     System::CThreadedTimer threadedTimer;
     System::CTimerSerializer timerSerializer;
     System::CThreadInvokerSerializer invokerSerializer;
+    // What the listeners bring to the window's thread, however often they are called: the values of a change made
+    // on another thread, and the announcement of any change.
+    System::CCoalescedInvocation publishing{threadInvoker, [this] { PublishState(); }};
+    System::CCoalescedInvocation announcing{threadInvoker, [this] { modelChangedEvents.Notify(); }};
     CGUISkinData skinData;
     CSkinParser skinParser;
     CSkinUIFactory uiFactory;
