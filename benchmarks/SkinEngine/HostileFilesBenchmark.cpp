@@ -5,9 +5,11 @@
 #include "support/foundation/ManualInvoker.h"
 #include "support/foundation/ManualTimerProvider.h"
 #include "support/foundation/StoredStates.h"
+#include "support/foundation/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 namespace Nuvrel::AppEngine
@@ -35,8 +37,8 @@ std::string Numbered(const std::string& prefix, int count, const std::string& su
     return list;
 }
 
-/// Loads the document with the first pass, as skins are loaded, and tells whether it was taken or refused.
-void Load(benchmark::State& state, const std::string& document)
+/// Measures `parse` on a fresh model, and tells whether the last one took what it read.
+bool Measure(benchmark::State& state, const std::function<bool(CSkinModelFactory&)>& parse)
 {
     Testing::CManualTimerProvider timers;
     Testing::CManualInvoker invoker;
@@ -46,8 +48,16 @@ void Load(benchmark::State& state, const std::string& document)
         CoreUtilities::CMemMessageLog log;
         CSkinModel model(timers, invoker, &log);
         CSkinParser parser(log);
-        loaded = CSkinModelFactory(log, parser, model).ParseMemory(document, true);
+        CSkinModelFactory factory(log, parser, model);
+        loaded = parse(factory);
     }
+    return loaded;
+}
+
+/// Loads the document with the first pass, as skins are loaded, and tells whether it was taken or refused.
+void Load(benchmark::State& state, const std::string& document)
+{
+    const bool loaded = Measure(state, [&](CSkinModelFactory& factory) { return factory.ParseMemory(document, true); });
     state.SetLabel((loaded ? "loaded, " : "refused, ") + std::to_string(document.size() / 1024) + " KB");
 }
 
@@ -144,6 +154,40 @@ void LoadFullCollections(benchmark::State& state)
                 "<PARAM id='$item_id$'/></COLLECTION></COLLECTION></MODEL>");
 }
 BENCHMARK(LoadFullCollections)->Unit(benchmark::kMillisecond);
+
+/// A repeat over a long list of indexes, with nothing inside.
+void LoadRepeatOfManyItems(benchmark::State& state)
+{
+    Load(state, "<MODEL><REPEAT index_list='" + Numbered("", static_cast<int>(state.range(0))) + "'></REPEAT></MODEL>");
+}
+BENCHMARK(LoadRepeatOfManyItems)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+/// One element with many attributes that nobody reads.
+void LoadElementOfManyAttributes(benchmark::State& state)
+{
+    std::string attributes;
+    for (int index = 0; index < state.range(0); ++index)
+        attributes += " a" + std::to_string(index) + "='x'";
+    Load(state, "<MODEL><PARAM id='p'" + attributes + "/></MODEL>");
+}
+BENCHMARK(LoadElementOfManyAttributes)->Arg(60'000)->Unit(benchmark::kMillisecond);
+
+/// Includes of includes of includes of one small file, `fanOut` of each.
+void LoadNestedIncludes(benchmark::State& state)
+{
+    const int fanOut = static_cast<int>(state.range(0));
+    const Testing::CTempFolder folder;
+    folder.Write("leaf.xml", "<PARAM id='p'/>");
+    folder.Write("level2.xml", "<GROUP>" + Repeated("<INCLUDE file='leaf.xml'/>", fanOut, "") + "</GROUP>");
+    folder.Write("level1.xml", "<GROUP>" + Repeated("<INCLUDE file='level2.xml'/>", fanOut, "") + "</GROUP>");
+    const Core::CFilePath root =
+        folder.Write("model.xml", "<MODEL>" + Repeated("<INCLUDE file='level1.xml'/>", fanOut, "") + "</MODEL>");
+
+    const bool loaded =
+        Measure(state, [&](CSkinModelFactory& factory) { return factory.Parse(root.GetCString(), true); });
+    state.SetLabel(loaded ? "loaded" : "refused");
+}
+BENCHMARK(LoadNestedIncludes)->Arg(10)->Arg(20)->Arg(30)->ArgName("fan_out")->Unit(benchmark::kMillisecond);
 
 /// A preset whose counts name no collection of the model, and one collection many times.
 void ApplyStoredCounts(benchmark::State& state)

@@ -64,13 +64,6 @@ public:
     void SetTimeSpan(double milliseconds)
     {
         GetSkinParam("time_span").SetValue(milliseconds);
-        // The skin refreshes its traces and histograms every 100 ms. Each tick here stays one refresh of all of them,
-        // so that what it measures is the cost of one refresh.
-        for (int curve = 0; curve < curveCount; ++curve)
-        {
-            const std::string curveId = "dsp.output_curve" + std::to_string(curve);
-            GetModelObject<Core::IRefreshTime>(GetSkinModel(), curveId.c_str()).SetRefreshTime(refreshMilliseconds);
-        }
         PumpMessages();
     }
 
@@ -96,7 +89,7 @@ public:
     {
         ProcessBlock();
         {
-            const GUI::CInvalidationBatch batch(GUI::CInvalidationBatch::EEnd::Paint);
+            const GUI::CInvalidationBatch batch;
             dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
         }
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -113,7 +106,6 @@ private:
     /// The refresh period of the skin's proxies. All of the factory skin's timers run at it, so that its window timer
     /// ticks once for each refresh.
     static constexpr int refreshMilliseconds = 50;
-    static constexpr int curveCount = 4;
     static constexpr int blockFrames = static_cast<int>(CTestInstance::SampleRate) * refreshMilliseconds / 1000;
     static constexpr int blockCount = 1000 / refreshMilliseconds;
 
@@ -194,7 +186,7 @@ void TickAtRefreshPace(benchmark::State& state)
     }
 }
 
-BENCHMARK(TickAtRefreshPace)->Arg(10)->Arg(99)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
+BENCHMARK(TickAtRefreshPace)->Arg(10)->Arg(100)->Arg(1000)->ArgName("time_span_ms")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PluginsFilters

@@ -23,11 +23,28 @@ inline constexpr int MaxNestingDepth = 850;
 /// How many levels an included file or a collection counts for, since either takes far more stack than a template.
 inline constexpr int HeavyNestingLevels = 16;
 
-/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one.
-inline constexpr int MaxElements = 500'000;
+/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one. Reading or replaying one takes a
+/// few microseconds in each of the two passes of a skin, while the host's window thread waits: these take half a
+/// second.
+inline constexpr int MaxElements = 1 << 17;
 
-/// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted.
-inline constexpr std::int64_t MaxExpandedText = 256 * Megabyte;
+/// Files that one load reads, the document included, each time that one is included. Opening and reading a file takes
+/// about a tenth of a millisecond, and an honest skin is made of a few dozen.
+inline constexpr int MaxFiles = 4096;
+
+/// Elements of a skin that build widgets, cells or containers of its page, in one load. Each costs a tenth of a
+/// millisecond or more to build and lay out, and the host's window thread waits for all of them; a page that is full of
+/// small controls has a few hundred.
+inline constexpr int MaxPageElements = 2048;
+
+/// Widgets of a skin that have a window of their own, in one load. The system allows a process ten thousand windows,
+/// the host's included, and a repaint of one window looks through its siblings: a thousand take over half a second to
+/// open and close, and a skin needs a few for its edit boxes.
+inline constexpr int MaxWindows = 512;
+
+/// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted. Reading
+/// takes about seven milliseconds a megabyte, while the host's window thread waits: these take under half a second.
+inline constexpr std::int64_t MaxExpandedText = 64 * Megabyte;
 
 /// The length to which substitution may bring one attribute.
 inline constexpr std::int64_t MaxSubstitutedLength = Megabyte;
@@ -66,6 +83,10 @@ inline constexpr int MaxCollectionCount = 4096;
 
 /// Items that one load, or one change of a count, may build in all collections together.
 inline constexpr int MaxBuiltItems = 4 * MaxCollectionCount;
+
+/// The widest and the tallest that a skin may be, in pixels: more than any screen shows. A window that the host must
+/// hold, and the picture that it is painted through, grow with its area; at 40000 a side that would be gigabytes.
+inline constexpr int MaxSkinSide = 16384;
 
 /// Messages of each level that the report of a load lists.
 inline constexpr int MaxReportedMessages = 1000;

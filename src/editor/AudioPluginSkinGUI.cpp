@@ -98,9 +98,20 @@ CAudioPluginSkinGUI::~CAudioPluginSkinGUI()
 void CAudioPluginSkinGUI::Connect(const IPluginGUIConnections* newConnections)
 {
     ConnectUnderLock(newConnections);
+    IPresetsManager* const presets = connections.GetPresetsManager();
+    if (!presets)
+        return;
+
     // Outside the editor lock, which comes after the program lock: the presets may take theirs for the name, and a
     // preset load holds it while it waits for ours.
-    RefreshPresetName();
+    Core::CCharString name = presets->GetCurrentPresetName();
+    const Core::CAutoLock guard(editorLock);
+    // With a window, which the GUI thread may have opened meanwhile, the name and its event are that thread's: it
+    // reads the name again at the refresher's next tick.
+    if (HasWindow())
+        presetNameRefresher.Execute();
+    else
+        SetPresetName(std::move(name));
 }
 
 void CAudioPluginSkinGUI::ConnectUnderLock(const IPluginGUIConnections* newConnections)
@@ -313,7 +324,9 @@ Core::IEventProvider& CAudioPluginSkinGUI::GetOpacityEvents() const
 
 void CAudioPluginSkinGUI::OnSkinSizeChanged()
 {
-    if (!skinWindow.IsCreated())
+    // A skin that is still being built, or that failed, must not give the page its size: the page keeps that of the
+    // skin before it until another one is built.
+    if (!skinWindow.IsCreated() || !skinWindow.IsLoaded())
         return;
     isolationWidget.SetSize(skinWindow.GetSize());
     isolationWidget.GetThreadInvoker().InvokeAsync(notifySizeChanged);
@@ -345,7 +358,11 @@ void CAudioPluginSkinGUI::RefreshPresetName()
     IPresetsManager* const presets = connections.GetPresetsManager();
     if (!presets)
         return;
-    Core::CCharString name = presets->GetCurrentPresetName();
+    SetPresetName(presets->GetCurrentPresetName());
+}
+
+void CAudioPluginSkinGUI::SetPresetName(Core::CCharString name)
+{
     const bool changed = name != presetName;
     presetName = std::move(name);
     if (changed)

@@ -147,7 +147,8 @@ public:
                                 Core::TOwnership<const AppEngine::ICustomWidgetFactory> factory) override;
     void SetSkinDefine(const char* name, const char* value) override;
 
-    // What skins see of the current preset. For the GUI thread, where the events fire.
+    // What skins see of the current preset. For the GUI thread, where the events fire; `Connect` alone sets the name
+    // and fires its event on its own thread, and only while the editor has no window.
 
     const char* GetPresetName() const { return presetName.GetCString(); }
     Core::IEventProvider& GetPresetNameEvents() const { return presetNameChangedEvents; }
@@ -221,7 +222,7 @@ public:
     void PreviousPreset();
     /// The preset's controller settings become the global ones again.
     void ResetPresetMIDISettings();
-    /// Reads the name of the current preset, and fires the name's event if it has changed.
+    /// Reads the name of the current preset, and fires the name's event if it has changed. For the GUI thread.
     void RefreshPresetName();
     /// Writes every factory preset as a file of the user's, one posted step at a time.
     void ExportFactoryPresets();
@@ -306,6 +307,8 @@ private:
     /// All of `Connect` that needs the lock.
     void ConnectUnderLock(const IPluginGUIConnections* newConnections);
     void ConnectHistory(Serialization::IHistoryManager& history);
+    /// Fires the name's event if the name changes.
+    void SetPresetName(Core::CCharString name);
     void DestroyNativeWindows();
     /// Does what was read for a window that has gone. Under the lock.
     void FinishPendingStates();

@@ -276,7 +276,10 @@ bool CAudioPluginSkinGUI::BuildSkin()
 
     const bool loaded = skinWindow.Load(&isolationWidget, path.GetCString(), /*visible=*/true);
     if (loaded)
+    {
+        OnSkinSizeChanged();
         OnSkinLoaded();
+    }
     return loaded;
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/serialization/SerializerFunction.h"
+#include "plugin/internals/GUIConnections.h"
 #include "plugin/presets/PresetsManager.h"
 #include "plugin/settings/DefaultSettings.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
@@ -7,12 +8,16 @@
 #include "support/foundation/StoredStates.h"
 #include "support/graphics/GdiObjectCounter.h"
 #include "support/gui/DialogAnswers.h"
+#include "support/gui/Keyboard.h"
 #include "support/gui/ModalAnswer.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -425,6 +430,79 @@ TEST_P(LoadWhileAskedTest, TheLoadedStateStandsOnceTheUserHasAnswered)
     EXPECT_THAT(saved, testing::HasSubstr(R"(name="zoom" value="7")"));
     GetDefaults().Load();
     EXPECT_EQ(GetDefaults().GetSkinFile(), GetFactorySkin()) << "the global skin is not the fallback's";
+}
+
+/// The history of an instance, which checks at each record whether another thread can take the editor's lock
+/// meanwhile: the history takes the program lock, and that comes before the editor's.
+class CLockProbingHistory final : public Serialization::IHistoryManager
+{
+public:
+    CLockProbingHistory(Serialization::IHistoryManager& history, const CAudioPluginSkinGUI& editor)
+        : history(history), editor(editor)
+    {
+    }
+
+    bool CanRedo() const override { return history.CanRedo(); }
+    bool CanUndo() const override { return history.CanUndo(); }
+    void Redo() override { history.Redo(); }
+    void Undo() override { history.Undo(); }
+    void Store() override
+    {
+        // Kept, not waited for here: while the editor holds its lock, the probe waits for this call to return.
+        probes.push_back(std::async(std::launch::async, [this] { editor.GetSkinFile(); }));
+        if (probes.back().wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+            ++storesUnderTheEditorLock;
+        history.Store();
+    }
+    void UpdateCurrent() override { history.UpdateCurrent(); }
+    void ClearHistory() override { history.ClearHistory(); }
+    Core::IEventProvider& GetCanRedoChangedEvent() override { return history.GetCanRedoChangedEvent(); }
+    Core::IEventProvider& GetCanUndoChangedEvent() override { return history.GetCanUndoChangedEvent(); }
+
+    int storesUnderTheEditorLock = 0;
+
+private:
+    Serialization::IHistoryManager& history;
+    const CAudioPluginSkinGUI& editor;
+    std::vector<std::future<void>> probes;
+};
+
+HWND FindEditBox(HWND parent)
+{
+    HWND found = nullptr;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM result) {
+            if (ReadClassName(child) != "Edit")
+                return TRUE;
+            *reinterpret_cast<HWND*>(result) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST_F(EditorTest, AHostThatConnectsWhileTheUserTypesInTheSkinRecordsNoHistoryUnderTheEditorsLock)
+{
+    // The skin goes while its box holds the gesture and the typed text, which it writes as it loses the focus.
+    WriteSkin(
+        "Skins/default.xml",
+        "<PARAM id='zoom' max='10' persistent='true'/><PARAM_TEXT_EDIT_BOX param_id='zoom' width='40' height='20'/>");
+    CAudioPluginSkinGUI& editor = GetEditor();
+    CLockProbingHistory history(GetInstance().internals.GetHistoryManager(), editor);
+    const CGUIConnections probed(PluginObjects{.historyManager = &history, .defaultSettings = &GetDefaults()});
+    editor.Connect(&probed);
+    ASSERT_TRUE(Open());
+    editor.SetVisible(true);
+    const HWND box = FindEditBox(static_cast<HWND>(editor.GetWindowHandle()));
+    ASSERT_NE(box, nullptr);
+    SetFocus(box);
+    TypeText(box, "7");
+    ASSERT_TRUE(editor.GetSkinWindow().GetSkinUI().IsCaptured());
+
+    editor.Connect(&probed);
+    EXPECT_EQ(history.storesUnderTheEditorLock, 0);
+    editor.Connect(&GetInstance().GetBag());
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <string_view>
 #include <vector>
 
 namespace Nuvrel::Audio::Plugin
@@ -39,19 +41,15 @@ private:
     HANDLE handle;
 };
 
-/// The presets of an instance, which check at each reading of the name whether another thread can take the editor's
-/// lock meanwhile, as a preset load does while it holds the program lock: presets may take theirs for the name, and
-/// that comes before the editor's.
-class CLockProbingPresets final : public IPresetsManager
+/// The presets of an instance, whose reading of the current name a test takes over.
+class CNameReadingPresets : public IPresetsManager
 {
 public:
-    CLockProbingPresets(IPresetsManager& presets, const CAudioPluginSkinGUI& editor) : presets(presets), editor(editor)
-    {
-    }
-    CLockProbingPresets(const CLockProbingPresets&) = delete;
-    CLockProbingPresets& operator=(const CLockProbingPresets&) = delete;
-    /// Waits for the probes that are still waiting for the editor's lock.
-    ~CLockProbingPresets() override = default;
+    using CRead = std::function<Core::CCharString(const IPresetsManager& presets)>;
+
+    CNameReadingPresets(IPresetsManager& presets, CRead read) : presets(presets), read(std::move(read)) {}
+    CNameReadingPresets(const CNameReadingPresets&) = delete;
+    CNameReadingPresets& operator=(const CNameReadingPresets&) = delete;
 
     IPresets& GetFactoryPresets() override { return presets.GetFactoryPresets(); }
     const IPresetFolder& GetFactoryPresetsFolder() const override { return presets.GetFactoryPresetsFolder(); }
@@ -69,24 +67,39 @@ public:
     bool SaveAsDefaultPreset() override { return presets.SaveAsDefaultPreset(); }
     bool LoadDefaultPreset() override { return presets.LoadDefaultPreset(); }
     void ResetDefaultPreset() override { presets.ResetDefaultPreset(); }
-
-    Core::CCharString GetCurrentPresetName() const override
-    {
-        // The probe is kept, not waited for here: while the editor holds its lock, it waits for this call to return.
-        probes.push_back(std::async(std::launch::async, [this] { editor.GetSkinFile(); }));
-        if (probes.back().wait_for(std::chrono::seconds(2)) != std::future_status::ready)
-            ++readsUnderTheEditorLock;
-        ++reads;
-        return presets.GetCurrentPresetName();
-    }
-
-    mutable int reads = 0;
-    mutable int readsUnderTheEditorLock = 0;
+    Core::CCharString GetCurrentPresetName() const override { return read(presets); }
 
 private:
     IPresetsManager& presets;
-    const CAudioPluginSkinGUI& editor;
-    mutable std::vector<std::future<void>> probes;
+    const CRead read;
+};
+
+/// Presets that check at each reading of the name whether another thread can take the editor's lock meanwhile, as a
+/// preset load does while it holds the program lock: presets may take theirs for the name, and that comes before the
+/// editor's.
+class CLockProbingPresets final : public CNameReadingPresets
+{
+public:
+    CLockProbingPresets(IPresetsManager& presets, const CAudioPluginSkinGUI& editor)
+        : CNameReadingPresets(presets, [this, &editor](const IPresetsManager& source) {
+              // The probe is kept, not waited for here: while the editor holds its lock, it waits for this call to
+              // return.
+              probes.push_back(std::async(std::launch::async, [&editor] { editor.GetSkinFile(); }));
+              if (probes.back().wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+                  ++readsUnderTheEditorLock;
+              ++reads;
+              return source.GetCurrentPresetName();
+          })
+    {
+    }
+    /// Waits for the probes that are still waiting for the editor's lock.
+    ~CLockProbingPresets() override = default;
+
+    int reads = 0;
+    int readsUnderTheEditorLock = 0;
+
+private:
+    std::vector<std::future<void>> probes;
 };
 
 class PresetsTest : public CEditorFixture
@@ -235,6 +248,38 @@ TEST_F(PresetsTest, ConnectingReadsThePresetNameWithoutTheEditorsLock)
     EXPECT_GT(presets.reads, 0);
     EXPECT_EQ(presets.readsUnderTheEditorLock, 0);
     EXPECT_STREQ(GetEditor().GetPresetName(), Presets().GetCurrentPresetName().GetCString());
+}
+
+TEST_F(PresetsTest, APresetNameReadByAConnectingThreadIsAnnouncedOnTheGUIThreadOnceItHasAWindow)
+{
+    // The host connects on a thread of its own, and its GUI thread opens the editor while the name is being read.
+    GetEditor().CloseWindow();
+    const DWORD guiThread = GetCurrentThreadId();
+    std::promise<void> reading;
+    std::promise<void> opened;
+    CNameReadingPresets presets(Presets(), [&](const IPresetsManager&) {
+        if (GetCurrentThreadId() != guiThread)
+        {
+            reading.set_value();
+            opened.get_future().wait();
+        }
+        return Core::CCharString("Elsewhere");
+    });
+    std::vector<DWORD> announcingThreads;
+    const Core::CCallbackHelper announcements =
+        GetEditor().GetPresetNameEvents().Subscribe([&] { announcingThreads.push_back(GetCurrentThreadId()); });
+
+    const CGUIConnections renamed(PluginObjects{.presetsManager = &presets, .defaultSettings = &GetDefaults()});
+    auto connecting = std::async(std::launch::async, [&] { GetEditor().Connect(&renamed); });
+    reading.get_future().wait();
+    EXPECT_TRUE(GetEditor().OpenWindow(host.GetHandle()));
+    opened.set_value();
+    EXPECT_TRUE(PumpUntil([&] { return connecting.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+
+    EXPECT_TRUE(PumpUntil([&] { return std::string_view(GetEditor().GetPresetName()) == "Elsewhere"; }));
+    EXPECT_THAT(announcingThreads, testing::Each(guiThread));
+    EXPECT_FALSE(announcingThreads.empty());
+    GetEditor().Connect(&GetInstance().GetBag());
 }
 
 TEST_F(PresetsTest, ResettingTheMIDISettingsTakesTheGlobalOnesAsOneStep)

@@ -9,7 +9,6 @@
 #include "support/foundation/AllocationCounter.h"
 #include "support/graphics/Canvas.h"
 #include "support/graphics/GdiObjectCounter.h"
-#include "support/graphics/ImportCounter.h"
 
 #include <gmock/gmock.h>
 
@@ -143,37 +142,34 @@ TEST(Surface, PaintingInTheSameColoursAgainMakesNoPenAndAllocatesNothing)
     EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, black}}).WithoutAlpha());
 }
 
-TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
+TEST(Surface, ARestoreBringsBackWhatTheSurfaceAndCodeDrawingOnItsContextChanged)
 {
     CCanvas canvas({20, 20});
     const HDC context = canvas->GetHDC();
-    const auto systemLevel = [context] {
-        const int level = SaveDC(context);
-        RestoreDC(context, -1);
-        return level;
-    };
-    const int levelBefore = systemLevel();
     canvas->SetColor(ToColor(red));
     canvas->SetBackgroundColor(ToColor(blue));
+    MoveToEx(context, 2, 3, nullptr);
     const HGDIOBJ font = GetCurrentObject(context, OBJ_FONT);
     const HGDIOBJ brush = GetCurrentObject(context, OBJ_BRUSH);
     const HGDIOBJ pen = GetCurrentObject(context, OBJ_PEN);
+    const HGDIOBJ bitmap = GetCurrentObject(context, OBJ_BITMAP);
 
     canvas->SaveState();
-    // A save that the system keeps would make each restore select the font again, which some drivers pay dearly for.
-    EXPECT_EQ(systemLevel(), levelBefore);
-
-    // What code drawing on the context itself may change, as well as what the surface changes. Such code asks the
-    // surface for the context when it draws.
-    const HDC drawing = canvas->GetHDC();
-    SelectObject(drawing, GetStockObject(ANSI_FIXED_FONT));
-    SelectObject(drawing, GetStockObject(GRAY_BRUSH));
-    SetTextAlign(drawing, TA_BOTTOM | TA_RIGHT);
-    SetROP2(drawing, R2_XORPEN);
-    SetStretchBltMode(drawing, HALFTONE);
-    SetPolyFillMode(drawing, WINDING);
-    SetMapMode(drawing, MM_TWIPS);
-    SetMapMode(drawing, MM_TEXT);
+    // Widgets and native children draw on the context itself, and may change anything that it holds.
+    CDIBBitmap other({4, 4});
+    SelectObject(context, other.GetHandle());
+    SelectObject(context, GetStockObject(ANSI_FIXED_FONT));
+    SelectObject(context, GetStockObject(GRAY_BRUSH));
+    SelectObject(context, GetStockObject(WHITE_PEN));
+    SetTextAlign(context, TA_BOTTOM | TA_RIGHT);
+    SetROP2(context, R2_XORPEN);
+    SetStretchBltMode(context, HALFTONE);
+    SetPolyFillMode(context, WINDING);
+    SetLayout(context, LAYOUT_RTL);
+    SetLayout(context, 0);
+    MoveToEx(context, 7, 8, nullptr);
+    SetTextCharacterExtra(context, 5);
+    SetArcDirection(context, AD_CLOCKWISE);
     canvas->SetColor(ToColor(green));
     canvas->SetPenStyle(EPenStyle::Dot);
     canvas->SetBackgroundColor(ToColor(black));
@@ -182,6 +178,7 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     canvas->IntersectClip({0, 0, 5, 5});
     canvas->RestoreState();
 
+    EXPECT_EQ(GetCurrentObject(context, OBJ_BITMAP), bitmap);
     EXPECT_EQ(GetCurrentObject(context, OBJ_FONT), font);
     EXPECT_EQ(GetCurrentObject(context, OBJ_BRUSH), brush);
     EXPECT_EQ(GetCurrentObject(context, OBJ_PEN), pen);
@@ -192,12 +189,21 @@ TEST(Surface, ARestoreBringsBackTheContextWithoutTheSystemsOwnSave)
     EXPECT_EQ(GetTextColor(context), RGB(255, 0, 0));
     EXPECT_EQ(GetBkColor(context), RGB(0, 0, 255));
     EXPECT_EQ(GetBkMode(context), OPAQUE);
+    POINT position{};
+    GetCurrentPositionEx(context, &position);
+    EXPECT_EQ(position.x, 2);
+    EXPECT_EQ(position.y, 3);
+    EXPECT_EQ(GetTextCharacterExtra(context), 0);
+    EXPECT_EQ(GetArcDirection(context), AD_COUNTERCLOCKWISE);
     EXPECT_EQ(canvas->GetOrigin(), C2DVector(0, 0));
     EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(0, 0, 20, 20));
-    EXPECT_EQ(systemLevel(), levelBefore);
+
+    // The pen made after the save went with it: the surface's colour is the one before.
+    canvas->DrawLine(C2DPoint(0, 10), C2DPoint(19, 10));
+    EXPECT_EQ(canvas.GetPicture().ColorAt(10, 10), red & 0xFFFFFFu);
 }
 
-TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedAndSetsTheClipOnlyAfterHandingOutItsContext)
+TEST(Surface, NestedStatesAndCodeDrawingOnTheContextKeepTheirOwnColours)
 {
     CCanvas canvas({20, 20});
     canvas->SetColor(ToColor(red));
@@ -209,28 +215,18 @@ TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedAndSetsTheClipOnlyAfterHandingO
         canvas->SetColor(ToColor(blue));
         canvas->DrawLine(C2DFloatPoint(0, 5), C2DFloatPoint(19, 5));
     };
-
-    const TImportCounter<decltype(&GetCurrentObject)> queries("gdi32.dll", "GetCurrentObject");
-    const TImportCounter<decltype(&SelectClipRgn)> clipSelections("gdi32.dll", "SelectClipRgn");
-    ASSERT_TRUE(queries.IsCounting() && clipSelections.IsCounting());
     for (int round = 0; round < 10; ++round)
     {
         paintTwoLevels(green);
     }
-    // The brush and the font, once: the surface made the pen itself. Nothing changed the clip.
-    EXPECT_EQ(queries.GetCount(), 2);
-    EXPECT_EQ(clipSelections.GetCount(), 0);
 
-    // Code that draws on the context itself may select anything, so the next save asks again, and the restore undoes
-    // what that code selected.
+    // Code that draws on the context itself may select anything, which the restore undoes.
     const HGDIOBJ pen = GetCurrentObject(canvas->GetHDC(), OBJ_PEN);
-    const int before = queries.GetCount();
     {
         const CScopedSurfaceState state(*canvas);
         SelectObject(canvas->GetHDC(), GetStockObject(WHITE_PEN));
         canvas->DrawLine(C2DPoint(0, 10), C2DPoint(19, 10));
     }
-    EXPECT_GT(queries.GetCount(), before);
     EXPECT_EQ(GetCurrentObject(canvas->GetHDC(), OBJ_PEN), pen);
 
     paintTwoLevels(green);
@@ -243,14 +239,12 @@ TEST(Surface, ASurfaceAsksTheSystemWhatIsSelectedAndSetsTheClipOnlyAfterHandingO
     EXPECT_EQ(picture.ColorAt(10, 15), red & colorBits);
 }
 
-TEST(Surface, LinesKeepToTheClipWhileTheSurfaceAsksForItOnlyAfterItMayHaveChanged)
+TEST(Surface, LinesKeepToTheClipThatTheSurfaceOrCodeDrawingOnItsContextSets)
 {
     CCanvas canvas({40, 40});
     canvas->SetColor(ToColor(red));
     const auto lineAt = [&canvas](int y) { canvas->DrawLine(C2DPoint(0, y), C2DPoint(39, y)); };
 
-    const TImportCounter<decltype(&GetClipBox)> clipQueries("gdi32.dll", "GetClipBox");
-    ASSERT_TRUE(clipQueries.IsCounting());
     // Widget by widget: the origin moves between lines, and the clip stays.
     for (int y = 0; y < 10; ++y)
     {
@@ -258,13 +252,11 @@ TEST(Surface, LinesKeepToTheClipWhileTheSurfaceAsksForItOnlyAfterItMayHaveChange
         lineAt(0);
         canvas->OffsetOrigin({0, -1});
     }
-    EXPECT_EQ(clipQueries.GetCount(), 1);
 
     canvas->SaveState();
     canvas->IntersectClip({0, 0, 10, 40});
     lineAt(20);
     {
-        // Code that draws on the context itself may clip it too.
         const CSimple2DRegion region({5, 0, 35, 40});
         ExtSelectClipRgn(canvas->GetHDC(), region.GetHandle(), RGN_AND);
     }
@@ -662,7 +654,7 @@ void ExpectSameAnswers(const ISimple2DRegion& region, const ISimple2DRegion& exp
     }
 }
 
-TEST(Region, AUnionIsTheSystemsUnionMadeInOneCall)
+TEST(Region, AUnionIsTheSystemsUnion)
 {
     // Overlapping, touching, nested, repeated and empty areas, as the areas that change on a tick may be.
     const std::vector<std::vector<C2DRectangle>> cases{
@@ -675,20 +667,15 @@ TEST(Region, AUnionIsTheSystemsUnionMadeInOneCall)
         {{0, 0, 100, 100}, {20, 20, 5, 5}, {-10, 50, 5, 0}},
         {{30, 0, 4, 40}, {0, 30, 40, 4}, {10, 10, 25, 2}, {12, 5, 3, 50}},
     };
-    const TImportCounter<decltype(&CombineRgn)> combines("gdi32.dll", "CombineRgn");
-    ASSERT_TRUE(combines.IsCounting());
     for (const std::vector<C2DRectangle>& areas : cases)
     {
-        const int combinesBefore = combines.GetCount();
         CSimple2DRegion joined = MakeUnion(areas);
-        const int combinesOfUnion = combines.GetCount() - combinesBefore;
         CSimple2DRegion expected;
         for (const C2DRectangle& area : areas)
         {
             CombineRgn(expected.GetHandle(), expected.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
         }
         const std::string name = std::to_string(areas.size()) + " areas";
-        EXPECT_EQ(combinesOfUnion, 0) << name;
         ExpectSameAnswers(joined, expected, name);
         EXPECT_TRUE(EqualRgn(joined.GetHandle(), expected.GetHandle())) << name;
     }

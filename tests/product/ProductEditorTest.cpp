@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace PluginsFilters
@@ -41,6 +46,16 @@ protected:
 
     CAudioPluginSkinGUI& GetEditor() { return product.GetEditor(); }
     AppEngine::ISkinModel& GetSkinModel() { return GetEditor().GetSkinWindow().GetSkinUI().GetSkinModel(); }
+
+    /// Opens the editor in the host's window and shows it; false unless its skin is loaded.
+    bool OpenShown()
+    {
+        CAudioPluginSkinGUI& editor = GetEditor();
+        if (!editor.OpenWindow(host.GetHandle()))
+            return false;
+        editor.SetVisible(true);
+        return editor.GetSkinWindow().IsLoaded();
+    }
 
     /// A tenth of a second of a sine on the left and a quieter, faster one on the right.
     void Stream()
@@ -90,10 +105,7 @@ TEST_F(ProductEditorTest, ShowsTheLiveWaveformsAndHistogramsOfBothChannelsWithou
 
 TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
 {
-    CAudioPluginSkinGUI& editor = GetEditor();
-    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
-    editor.SetVisible(true);
-    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    ASSERT_TRUE(OpenShown());
     auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
 
     // The screen, without the histograms at its right, and what the first channel's trace covers there.
@@ -134,7 +146,153 @@ TEST_F(ProductEditorTest, AOneSampleSpikeReachesFullScaleAtEverySpan)
     }
 }
 
-TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery100msAtAnySpanAndFreezeTogether)
+/// Plays a sound into the open editor in real time, as a host would, and looks at the screen of the waveforms again
+/// and again, as a camera would, for a while.
+class CRecording
+{
+public:
+    using Sound = std::function<float(long long frame)>;
+
+    /// Each look gets the picture of the screen then.
+    using Look = std::function<void(const CPicture& screen)>;
+
+    static void Play(CTestInstance& instance, const CTestWindow& host, const Sound& sound, double seconds,
+                     const Look& look)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        long long played = 0;
+        for (;;)
+        {
+            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            if (elapsed >= seconds)
+                break;
+            const auto due = static_cast<long long>(elapsed * CTestInstance::SampleRate);
+            if (due > played)
+            {
+                Signal left(static_cast<std::size_t>(due - played));
+                for (std::size_t frame = 0; frame < left.size(); ++frame)
+                    left[frame] = sound(played + static_cast<long long>(frame));
+                CAudioBuffer buffer({left, Signal(left.size())});
+                instance.Process(buffer);
+                played = due;
+            }
+            PumpMessages();
+            look(host.Capture().Crop(screen));
+            Sleep(2);
+        }
+    }
+
+    /// The screen, without the histograms at its right.
+    static constexpr Core::C2DRectangle screen{80, 30, 660, 380};
+};
+
+TEST_F(ProductEditorTest, TheTraceMovesTwentyTimesASecondAtShortSpans)
+{
+    ASSERT_TRUE(OpenShown());
+    auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
+
+    // A steady tone, which the screen shows at another phase at each refresh.
+    const auto tone = [](long long frame) {
+        return static_cast<float>(0.8 * std::sin(2 * 3.14159265358979 * 97 * frame / CTestInstance::SampleRate));
+    };
+    for (const double milliseconds : {10.0, 50.0})
+    {
+        span.SetValue(milliseconds);
+        CRecording::Play(product.instance, host, tone, 0.5, [](const CPicture&) {});
+        CPicture last;
+        int changes = 0;
+        int looks = 0;
+        constexpr double seconds = 2;
+        CRecording::Play(product.instance, host, tone, seconds, [&](const CPicture& screen) {
+            ++looks;
+            if (screen != last)
+                ++changes;
+            last = screen;
+        });
+        const double perSecond = changes / seconds;
+        EXPECT_GE(perSecond, 17) << milliseconds << " ms, " << looks << " looks";
+        EXPECT_LE(perSecond, 21) << milliseconds << " ms, " << looks << " looks";
+        std::printf("At a span of %g ms the trace changed %.1f times a second (%d looks in %g s)\n", milliseconds,
+                    perSecond, looks, seconds);
+    }
+}
+
+TEST_F(ProductEditorTest, EveryClickOfATrainReachesTheScreen)
+{
+    ASSERT_TRUE(OpenShown());
+    auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");
+    auto& timers = dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider());
+
+    // A host's clock, a millisecond at a time: blocks of audio as they fall due, and a refresh every 50 ms, after
+    // which the screen is looked at with the count of frames played. The skin's timers all run at the refresh period,
+    // so that one tick is one refresh.
+    const int rate = static_cast<int>(CTestInstance::SampleRate);
+    constexpr int blockFrames = 512;
+    constexpr int refreshMilliseconds = 50;
+    const auto play = [&](const std::vector<long long>& clicks, int milliseconds,
+                          const std::function<void(long long played)>& look) {
+        long long played = 0;
+        for (int now = 1; now <= milliseconds; ++now)
+        {
+            for (; played + blockFrames <= static_cast<long long>(now) * rate / 1000; played += blockFrames)
+            {
+                Signal left(blockFrames);
+                for (const long long click : clicks)
+                {
+                    if (click >= played && click < played + blockFrames)
+                        left[static_cast<std::size_t>(click - played)] = 1;
+                }
+                CAudioBuffer buffer({left, Signal(blockFrames)});
+                product.instance.Process(buffer);
+            }
+            if (now % refreshMilliseconds == 0)
+            {
+                timers.Execute();
+                RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+                look(played);
+            }
+        }
+    };
+
+    // Clicks of one sample at full scale in silence, further apart than a picture holds, at uneven distances that the
+    // refreshes do not divide. A click stands out of the flat line of silence, and a picture can show only the last
+    // one played.
+    std::vector<long long> clicks;
+    for (long long at = rate / 2, gap = 0; at < 4 * rate; at += rate * (230 + 25 * (gap++ % 5)) / 1000 + 7)
+        clicks.push_back(at);
+    // The filter publishes its curves 50 times a second, at the end of a block: between two refreshes, what the
+    // screen ends with moves on by 43 or 64 ms of blocks of 512 frames. A span of 50 ms then leaves out up to 14 ms
+    // now and then, and a span of 70 ms or more nothing; a refresh every 100 ms would leave out half or more.
+    for (const int milliseconds : {50, 70, 100})
+    {
+        span.SetValue(milliseconds);
+        play({}, 1000, [](long long) {});
+        std::vector<bool> seen(clicks.size());
+        play(clicks, 4500, [&](long long played) {
+            const auto last = std::upper_bound(clicks.begin(), clicks.end(), played - 1);
+            const bool shows = host.Capture()
+                                   .Crop(CRecording::screen)
+                                   .Find([](ARGB color) { return IsChannelColor(color, true); })
+                                   .height > 40;
+            if (shows && last != clicks.begin())
+                seen[static_cast<std::size_t>(last - clicks.begin() - 1)] = true;
+        });
+        const auto shown = std::ranges::count(seen, true);
+        if (milliseconds < 70)
+        {
+            EXPECT_GE(shown, static_cast<long>(clicks.size()) * 8 / 10) << milliseconds << " ms";
+        }
+        else
+        {
+            EXPECT_EQ(shown, static_cast<long>(clicks.size())) << milliseconds << " ms";
+        }
+        std::printf("At a span of %d ms, %ld of %zu clicks reached the screen\n", milliseconds,
+                    static_cast<long>(shown), clicks.size());
+    }
+}
+
+TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery50msAtAnySpanAndFreezeTogether)
 {
     ASSERT_TRUE(GetEditor().OpenWindow(host.GetHandle()));
     ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
@@ -155,7 +313,7 @@ TEST_F(ProductEditorTest, TracesAndHistogramsRefreshEvery100msAtAnySpanAndFreeze
         {
             SCOPED_TRACE(testing::Message() << milliseconds << " ms, curve " << curve);
             const std::string name = "dsp.output_curve" + std::to_string(curve);
-            EXPECT_EQ(GetModelObject<Core::IRefreshTime>(GetSkinModel(), name.c_str()).GetRefreshTime(), 100);
+            EXPECT_EQ(GetModelObject<Core::IRefreshTime>(GetSkinModel(), name.c_str()).GetRefreshTime(), 50);
             EXPECT_EQ(curveSetting(curve, "paused"), milliseconds == 100);
         }
     }
@@ -208,9 +366,7 @@ std::vector<Core::C2DRectangle> FindRuns(const CPicture& picture, ARGB color, in
 TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
 {
     CAudioPluginSkinGUI& editor = GetEditor();
-    ASSERT_TRUE(editor.OpenWindow(host.GetHandle()));
-    editor.SetVisible(true);
-    ASSERT_TRUE(editor.GetSkinWindow().IsLoaded());
+    ASSERT_TRUE(OpenShown());
 
     // The values that can be dragged, in the bottom row: bypass, channels, view, delay and the rest. Sync, a push
     // button, shows none.

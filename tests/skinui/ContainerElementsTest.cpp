@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "support/foundation/EventCounter.h"
 #include "support/skinui/SkinFixture.h"
 
@@ -143,6 +144,34 @@ TEST_F(ContainerElementsTest, ATreeThatWouldEndangerTheStackIsRefused)
 
     EXPECT_FALSE(Load(nest(300)));
     EXPECT_THAT(GetErrors(), testing::ElementsAre("CELL: nested too deeply.", "Fatal error: skin parsing failed"));
+}
+
+TEST_F(ContainerElementsTest, APageOfMoreElementsOrWindowsThanCanBeBuiltAtOnceIsRefused)
+{
+    const auto column = [](int count, const std::string& element) {
+        std::string content = "<COLUMN>";
+        for (int index = 0; index < count; ++index)
+            content += element;
+        return content + "</COLUMN>";
+    };
+    const std::string cell = "<CELL width='1' height='1'/>";
+    // The column is one of the elements.
+    ASSERT_TRUE(Load(column(Limits::MaxPageElements - 1, cell)));
+    EXPECT_EQ(window.GetSize().height, Limits::MaxPageElements - 1);
+
+    EXPECT_FALSE(Load(column(Limits::MaxPageElements, cell)));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("Parsing stopped: the skin has too many widgets.",
+                                                  "Fatal error: skin parsing failed"));
+
+    // The skin's background is one of the windows.
+    const std::string text = "<TEXT system_widget='true' value='t' width='1' height='1'/>";
+    ASSERT_TRUE(Load(column(Limits::MaxWindows - 1, text)));
+    EXPECT_EQ(window.GetSize().height, Limits::MaxWindows - 1);
+
+    EXPECT_FALSE(Load(column(Limits::MaxWindows, text)));
+    EXPECT_THAT(GetErrors(),
+                testing::ElementsAre("Parsing stopped: the skin has too many widgets with windows of their own.",
+                                     "Fatal error: skin parsing failed"));
 }
 
 } // namespace

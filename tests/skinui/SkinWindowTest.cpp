@@ -12,7 +12,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 namespace Nuvrel::AppEngine
@@ -25,6 +26,25 @@ using Core::C2DSize;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// Serves the queue one message at a time until the condition holds, for a few seconds at most. Unlike `PumpUntil`,
+/// it returns also while another thread keeps the queue from emptying.
+bool ServeUntil(const std::function<bool()>& condition)
+{
+    constexpr ULONGLONG timeLimitMs = 5000;
+    const ULONGLONG deadline = GetTickCount64() + timeLimitMs;
+    MSG message{};
+    while (!condition())
+    {
+        if (GetTickCount64() > deadline)
+            return false;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    return true;
+}
 
 constexpr ARGB red = 0xFF0000;
 constexpr ARGB blue = 0x0000FF;
@@ -91,6 +111,22 @@ TEST_P(SkinRootTest, SizeComesFromTheAttributesThePictureOrTheContent)
         EXPECT_EQ(window.GetSize(), size) << attributes;
         EXPECT_THAT(GetWarnings(), IsEmpty());
     }
+}
+
+TEST_P(SkinRootTest, ASizeThatNoScreenCouldShowIsRefused)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"width='16385' height='10'", ""},
+        {"width='10' height='-7'", ""},
+        {"", "<CELL width='16385' height='8'/>"}, // The content grows the window.
+    };
+    for (const auto& [attributes, content] : cases)
+    {
+        EXPECT_FALSE(LoadRoot(attributes, content)) << attributes;
+        EXPECT_THAT(GetErrors(), testing::Contains(HasSubstr("pixels is refused"))) << attributes;
+        EXPECT_LE(window.GetSize().width, 16384) << attributes;
+    }
+    EXPECT_TRUE(LoadRoot("width='16384' height='0'", ""));
 }
 
 TEST_P(SkinRootTest, BackgroundIsAColourOrAPicture)
@@ -349,6 +385,8 @@ TEST_F(SkinWindowTest, ReportFollowsTheWorstMessageAndTheFlagsOfTheSkin)
     EXPECT_TRUE(Load(warning));
     EXPECT_TRUE(Load(warning, "show_warnings='false'"));
     EXPECT_TRUE(Load("", "show_info='true'"));
+    // The first pass of the next skin reports as the defaults say, not as the skin before it asked.
+    EXPECT_TRUE(window.PreParse(folder.Write("plain.xml", "<SKIN><UNKNOWN/></SKIN>").GetCString()));
 
     const auto& boxes = answer.GetSeen();
     ASSERT_EQ(boxes.size(), 3u);
@@ -402,6 +440,24 @@ TEST_F(SkinWindowTest, APreParseAndTheBuildAfterItShowOneBoxThatSaysEachMessageO
             EXPECT_THAT(text, HasSubstr(error));
         }
     }
+}
+
+TEST_F(SkinWindowTest, ASkinThatWasRefusedLeavesNothingOfItsOwnToTheNext)
+{
+    std::string patterns = "*r*0*";
+    for (int index = 1; index < 20'000; ++index)
+        patterns += ";*r*" + std::to_string(index) + "*";
+    EXPECT_FALSE(Load("<PERSISTENT_OBJECTS object_ids='" + patterns + "'/>"));
+    EXPECT_THAT(GetErrors(), testing::Contains(HasSubstr("too many name patterns")));
+    // Each of these asks whether four names of its companions are used, which every pattern would be tried against.
+    std::string params;
+    for (int index = 0; index < 200; ++index)
+        params += "<PARAM id='p" + std::to_string(index) + "' persistent='true'/>";
+    EXPECT_TRUE(Load(params));
+
+    EXPECT_FALSE(Load(brokenLink, "refresh_priority='high'"));
+    ASSERT_TRUE(Load(savedParam));
+    EXPECT_EQ(window.GetSkinUI().GetRefreshPriority(), ERefreshPriority::Low);
 }
 
 TEST_F(SkinWindowTest, WindowMayBeDeletedWhileItsReportIsOpen)
@@ -466,14 +522,9 @@ TEST_F(SkinWindowTest, APluginThreadMayChangeAPersistentValueWhileTheSkinIsResto
     const std::string stored = ToXml(window);
 
     std::atomic<bool> changing{true};
-    // In bursts, so that the announcements that each change posts leave this thread's queue room to empty.
     std::jthread plugin([&] {
         for (int value = 1; changing; value = value % 100000 + 1)
-        {
             shared.SetValue(value);
-            if (value % 50 == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     });
     for (int round = 0; round < 200; ++round)
     {
@@ -557,7 +608,7 @@ TEST_F(SkinWindowTest, DraggingAControlOfAPersistentValueIsOneUndoStepThatOutliv
     EXPECT_EQ(Value("passing"), 0);
 }
 
-TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
+TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindowsOnceForAll)
 {
     CEventCounter changes(window.GetModelChangedEvents());
     window.GetModelChangeListener().Execute();
@@ -568,13 +619,59 @@ TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindows)
     EXPECT_EQ(changes.GetCount(), 0);
 
     PumpMessages();
-    EXPECT_EQ(changes.GetCount(), 2);
+    EXPECT_EQ(changes.TakeCount(), 1);
+
+    // A persistent parameter of the plug-in's, which its host automates on a thread of its own faster than this
+    // thread serves its queue.
+    auto& automated = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("automated", RealInfo(0, 5000, 0));
+    ASSERT_TRUE(Load("<PERSISTENT_OBJECTS object_ids='automated'/>"));
+    std::jthread([&automated] {
+        for (int value = 1; value <= 5000; ++value)
+            automated.SetValue(value);
+    }).join();
+    PumpMessages();
+    EXPECT_EQ(changes.GetCount(), 1);
+    EXPECT_THAT(ToXml(window), HasSubstr(R"(name="automated" value="5000")"));
+}
+
+TEST_F(SkinWindowTest, TheWindowsThreadKeepsServingItsWorkAndTimersWhileAnotherThreadChangesAValueNonstop)
+{
+    auto& automated = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("automated", RealInfo(0, 100000, 0));
+    for (const char* priority : {"refresh_priority='low'", "refresh_priority='normal'"})
+    {
+        SCOPED_TRACE(priority);
+        ASSERT_TRUE(Load("<PERSISTENT_OBJECTS object_ids='automated'/>", priority));
+        std::atomic<double> announced = -1;
+        const Core::CCallbackHelper announcements =
+            window.GetModelChangedEvents().Subscribe([&] { announced = automated.GetValue(); });
+
+        std::atomic<bool> changing{true};
+        std::atomic<int> written = 0;
+        std::jthread plugin([&] {
+            for (int value = 1; changing; value = value % 100000 + 1)
+            {
+                automated.SetValue(value);
+                written = value;
+            }
+        });
+        bool posted = false;
+        bool ticked = false;
+        window.GetThreadInvoker().InvokeAsync([&] { posted = true; });
+        GetModel().GetThreadInvoker().InvokeAsync([&] { ticked = true; }); // At a tick of the skin's timer.
+        EXPECT_TRUE(ServeUntil([&] { return posted && ticked; }));
+
+        changing = false;
+        plugin.join();
+        const std::string last = R"(name="automated" value=")" + std::to_string(written) + '"';
+        EXPECT_TRUE(ServeUntil([&] { return announced == written && ToXml(window).find(last) != std::string::npos; }))
+            << "announced " << announced << " of " << written << ", saved " << ToXml(window);
+    }
 }
 
 TEST_F(SkinWindowTest, TimersAndInvocationsRunOnTheWindowsThreadAtEveryPriority)
 {
     const std::pair<const char*, ERefreshPriority> cases[] = {{"refresh_priority='high'", ERefreshPriority::High},
-                                                              {"", ERefreshPriority::High},
+                                                              {"", ERefreshPriority::Low}, // Each skin its own.
                                                               {"refresh_priority='low'", ERefreshPriority::Low},
                                                               {"refresh_priority='normal'", ERefreshPriority::Normal}};
     bool ranAfterUnloading = false;
@@ -627,8 +724,10 @@ TEST_F(SkinWindowTest, LoadedIsAnnouncedToTheSkinAndTheOwner)
 
 TEST_F(SkinWindowTest, LayoutKeepsTheVisibilityThatTheOwnerHasChosen)
 {
-    Use({"c.width"});
     const auto path = folder.Write("a.xml", "<SKIN><CELL id='c' width='12' height='8'/></SKIN>");
+    ISkinModelExposure* const usedNames = window.PreParse(path.GetCString());
+    ASSERT_TRUE(usedNames);
+    usedNames->AddUsedName("c.width");
     ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), false));
     PumpMessages();
     EXPECT_FALSE(window.IsVisible());

@@ -2,8 +2,10 @@
 // may, in random orders that DirectShow allows: its window thread runs, pauses, stops, seeks, flushes and reconnects
 // the graph, saves and loads the state and opens and closes the page; a streaming thread pushes audio and now and then
 // ends the stream; other threads automate the parameters with wild values and envelopes, send envelopes far ahead,
-// save and load, and ask the pins what they carry. No call may take longer than two seconds, the audio must leave bit
-// for bit as it came, with nothing added and nothing lost, and at the end the library must be free to unload.
+// save and load, and ask the pins what they carry. No call may take longer than two seconds; a streaming call, which
+// a paused renderer may hold for as long as the graph stays paused, may spend no more than a few blocks' time outside
+// that hold. The audio must leave bit for bit as it came, with nothing added and nothing lost, and at the end the
+// library must be free to unload.
 //
 // CALL_ORDER_SEED=N repeats the orders of a run (though not the threads' timing), and CALL_ORDER_SECONDS sets how
 // long the run lasts.
@@ -13,9 +15,11 @@
 #include "HostileInput.h"
 #include "PushPin.h"
 #include "Sink.h"
+#include "SkinChoice.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
+#include "host/BoxAnswerer.h"
 #include "host/PluginPage.h"
 #include "host/graph/WaveFile.h"
 
@@ -25,11 +29,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 
 namespace SystemTesting
 {
@@ -42,13 +49,18 @@ using Clock = std::chrono::steady_clock;
 constexpr auto callLimit = 2s;
 constexpr auto defaultDuration = 30s;
 constexpr LONG maxFrames = 2048;
+/// How many of the longest blocks the streaming thread may spend in one call, apart from a paused renderer's hold.
+constexpr int patienceInBlocks = 4;
 constexpr REFERENCE_TIME oneSecond = 10'000'000;
 
-/// The formats that the host connects, as its projects change: the plug-in's own depths at several rates.
+/// The formats that the host connects, as its projects change: the plug-in's own depths at several rates, and one
+/// tagged as extensible, whose output the host connects as plain PCM.
 std::vector<WAVEFORMATEX> GetFormats()
 {
+    WAVEFORMATEX extensible = Host::MakeWaveFormat(2, 48000, 16);
+    extensible.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
     return {Host::MakeWaveFormat(2, 44100, 32), Host::MakeWaveFormat(2, 48000, 16), Host::MakeWaveFormat(2, 22050, 8),
-            Host::MakeWaveFormat(2, 96000, 16), Host::MakeWaveFormat(2, 8000, 8)};
+            Host::MakeWaveFormat(2, 96000, 16), Host::MakeWaveFormat(2, 8000, 8),   extensible};
 }
 
 unsigned long ReadSetting(const char* name, unsigned long otherwise)
@@ -186,7 +198,11 @@ public:
         CPushPin& source = sources.emplace_back(format);
         if (const HRESULT result = source.ConnectTo(*input, maxFrames * format.nBlockAlign); FAILED(result))
             return testing::AssertionFailure() << "The plug-in refused the stream: " << result;
-        if (const HRESULT result = graph.Connect(*plugin, sink, &source.GetType()); FAILED(result))
+        WAVEFORMATEX plain = format;
+        if (plain.wFormatTag == WAVE_FORMAT_EXTENSIBLE)
+            plain.wFormatTag = WAVE_FORMAT_PCM;
+        const CPushPin outputSide(plain); // For its type alone.
+        if (const HRESULT result = graph.Connect(*plugin, sink, &outputSide.GetType()); FAILED(result))
             return testing::AssertionFailure() << "The plug-in's output did not connect: " << result;
         return testing::AssertionSuccess();
     }
@@ -204,6 +220,9 @@ public:
 
     /// Lets go of a block that the sink holds while paused, and of all that follow.
     void FreeSink() { sink.LetGo(); }
+
+    /// How long the sink has held blocks while paused, in all.
+    Clock::duration GetSinkHeldTime() const { return sink.GetHeldTime(); }
 
 private:
     // The graph calls the sink, and the plug-in may still be in a call to a pin that it has let go of, so none goes
@@ -257,6 +276,31 @@ public:
     void FreeSink() { graph.FreeSink(); }
 
     bool IsOver() const { return Clock::now() > deadline || watch.HasOverrun(); }
+
+    /// Before the run, the project names a skin of the user's that the editor refuses. The page reports it and shows
+    /// the global skin instead; each page that the run opens later must then show that at once, with no box that
+    /// would hold the window thread.
+    void OpenRefusedSkinFirst()
+    {
+        CCallWatch::CThreadCalls calls(watch, "window");
+        const std::filesystem::path skin = std::filesystem::temp_directory_path() / "refused by call order.xml";
+        std::ofstream(skin, std::ios::binary) << MakeManyPatternsSkin();
+        ASSERT_TRUE(ChooseSkinInState(graph.GetPlugin(), skin));
+        {
+            const Host::CBoxAnswerer boxes(GetCurrentThreadId());
+            const auto frame = OpenFrame(L"A refused skin");
+            std::optional<Host::CPluginPage> page;
+            // The boxes are answered at the pace of the answerer, not of the plug-in.
+            calls.Time(
+                "open the page on a refused skin", [&] { page.emplace(graph.GetPlugin(), *frame); },
+                CCallWatch::Limit::Exempt);
+            calls.Time("close the page", [&] { page.reset(); });
+            // The refusal, the editor's message, the skin dialog (cancelled) and the note of the global skin.
+            EXPECT_EQ(boxes.GetAnswered(), 4) << "first: " << boxes.GetFirstText();
+        }
+        std::error_code ignored;
+        std::filesystem::remove(skin, ignored);
+    }
 
     /// The host's window thread, which is the caller's: transport, reconnection, the page, save and load.
     void RunWindow()
@@ -316,8 +360,8 @@ public:
             if (std::uniform_int_distribution<int>(0, 150)(random) == 0)
             {
                 ledger.SetEnding(true);
-                calls.Time(
-                    "IPin::EndOfStream", [&] { return graph.GetSource().EndStream(); }, CCallWatch::Limit::Exempt);
+                TimeStreaming(calls, "IPin::EndOfStream", "IPin::EndOfStream, but for the paused sink",
+                              [&] { return graph.GetSource().EndStream(); });
                 ledger.SetEnding(false);
                 ended = true;
             }
@@ -390,7 +434,8 @@ public:
         EXPECT_EQ(failedLoads, 0) << "of " << loads << " loads of saved states";
         EXPECT_EQ(damagedLoadsTaken, 0) << "Damaged states were taken as whole";
         EXPECT_EQ(failedPages, 0) << "The page did not open";
-        EXPECT_EQ(failedConnections, 0) << "The graph could not be reconnected";
+        EXPECT_EQ(failedConnections, 0) << "The graph could not be reconnected; the first time: "
+                                        << firstFailedConnection;
         std::printf("%d saves, %d loads, %d reconnections, %d automation calls\n", saves.load(), loads.load(),
                     reconnections, storm.GetStrikes());
     }
@@ -460,8 +505,10 @@ private:
             calls.Time("IMediaControl::Stop", [&] { return graph.GetControl()->Stop(); });
             const std::unique_lock gate(streamGate);
             format = formats[std::uniform_int_distribution<size_t>(0, formats.size() - 1)(random)];
-            const bool connected = calls.Time("reconnection", [&] { return static_cast<bool>(graph.Connect(format)); });
-            failedConnections += !connected;
+            const testing::AssertionResult connected =
+                calls.Time("reconnection", [&] { return graph.Connect(format); });
+            if (!connected && failedConnections++ == 0)
+                firstFailedConnection = connected.message();
             ++reconnections;
             frames = 0;
         });
@@ -543,12 +590,35 @@ private:
         const Bytes block = MakeBlock(format, random, length);
         const unsigned before = disruptions;
         ledger.Expect(block);
-        const HRESULT result = calls.Time(
-            "IMemInputPin::Receive", [&] { return graph.GetSource().Push(block, std::exchange(discontinuity, {})); },
-            CCallWatch::Limit::Exempt);
+        const HRESULT result =
+            TimeStreaming(calls, "IMemInputPin::Receive", "IMemInputPin::Receive, but for the paused sink",
+                          [&] { return graph.GetSource().Push(block, std::exchange(discontinuity, {})); });
         ledger.Settle(result, before % 2 == 0 && disruptions == before);
         frames += static_cast<std::int64_t>(length);
         streamedTime = segmentStart + frames * oneSecond / format.nSamplesPerSec;
+    }
+
+    /// A call of the streaming thread's, which a paused renderer may hold for as long as the graph stays paused. Only
+    /// that hold is exempt: whatever else the call waits for is the plug-in's, and it may last a few blocks at most.
+    HRESULT TimeStreaming(CCallWatch::CThreadCalls& calls, const char* call, const char* ownShare,
+                          const std::function<HRESULT()>& body)
+    {
+        Clock::duration taken{}, held{};
+        const HRESULT result = calls.Time(
+            call,
+            [&] {
+                const Clock::duration heldBefore = graph.GetSinkHeldTime();
+                const Clock::time_point started = Clock::now();
+                const HRESULT answer = body();
+                taken = Clock::now() - started;
+                held = graph.GetSinkHeldTime() - heldBefore;
+                return answer;
+            },
+            CCallWatch::Limit::Exempt);
+        calls.Note(ownShare, taken - held,
+                   patienceInBlocks * maxFrames * std::chrono::duration_cast<Clock::duration>(1s) /
+                       format.nSamplesPerSec);
+        return result;
     }
 
     /// A stop, a flush or a reconnection may drop the blocks in flight, and ends an ended stream.
@@ -581,6 +651,7 @@ private:
     std::atomic<std::int64_t> streamedTime{0};
     std::atomic<int> saves{0}, loads{0}, failedSaves{0}, failedLoads{0}, damagedLoadsTaken{0};
     int failedPages = 0, failedConnections = 0, reconnections = 0; // Of the window thread.
+    std::string firstFailedConnection;
 };
 
 class CallOrderTest : public testing::Test
@@ -604,6 +675,7 @@ TEST_F(CallOrderTest, RandomLegalCallsFromSeveralThreadsNeitherStallNorChangeThe
         CLedger ledger;
         CRandomHost host(seed, duration, watch, ledger);
         ASSERT_TRUE(host.Connect());
+        host.OpenRefusedSkinFirst();
         watch.Watch([&] { host.FreeSink(); });
         {
             CWorker streaming("streaming", [&] { host.RunStreaming(); });

@@ -82,7 +82,8 @@ std::string CCallWatch::DescribeFigures() const
     return table;
 }
 
-void CCallWatch::Record(const CThreadCalls& thread, const char* call, Clock::duration taken, bool limited)
+void CCallWatch::Record(const CThreadCalls& thread, const char* call, Clock::duration taken,
+                        std::optional<Clock::duration> callLimit)
 {
     const std::lock_guard guard(mutex);
     Figure& figure = figures[call];
@@ -92,7 +93,7 @@ void CCallWatch::Record(const CThreadCalls& thread, const char* call, Clock::dur
         figure.longest = taken;
         figure.longestThread = thread.name;
     }
-    if (limited && taken > limit)
+    if (callLimit && taken > *callLimit)
     {
         overruns.push_back(Format("the %s thread's %s took %.0f ms, ending %.1f s into the run (%s)",
                                   thread.name.c_str(), call, Milliseconds(taken),
@@ -201,7 +202,12 @@ void CCallWatch::CThreadCalls::End()
 {
     const char* call = current.exchange(nullptr);
     const auto taken = Clock::now() - Clock::time_point(Clock::duration(started));
-    watch.Record(*this, call, taken, limited);
+    watch.Record(*this, call, taken, limited ? std::optional(watch.limit) : std::nullopt);
+}
+
+void CCallWatch::CThreadCalls::Note(const char* share, Clock::duration taken, Clock::duration shareLimit)
+{
+    watch.Record(*this, share, taken, shareLimit);
 }
 
 } // namespace SystemTesting

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,10 @@ public:
             return body();
         }
 
+        /// Notes a share of a call that the caller timed itself, under a limit of its own: the time that a streaming
+        /// call spent in the plug-in, say, apart from the time that a paused renderer held it.
+        void Note(const char* share, Clock::duration taken, Clock::duration shareLimit);
+
     private:
         friend class CCallWatch;
 
@@ -98,7 +103,9 @@ private:
         std::string longestThread;
     };
 
-    void Record(const CThreadCalls& thread, const char* call, Clock::duration taken, bool limited);
+    /// Without a limit, the call may take as long as it takes.
+    void Record(const CThreadCalls& thread, const char* call, Clock::duration taken,
+                std::optional<Clock::duration> callLimit);
     void Patrol(std::stop_token stop);
     [[noreturn]] void GiveUp(const std::string& reason);
     std::string DescribeRunning() const;

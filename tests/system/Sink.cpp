@@ -112,7 +112,9 @@ STDMETHODIMP CSink::Receive(IMediaSample* sample)
     callback.SampleCB(0, sample);
 
     std::unique_lock lock(mutex);
+    const auto held = std::chrono::steady_clock::now();
     changed.wait(lock, [&] { return state != State_Paused || flushing || lettingGo; });
+    heldTime += (std::chrono::steady_clock::now() - held).count();
     return state == State_Running && !flushing ? S_OK : S_FALSE;
 }
 

@@ -5,6 +5,7 @@
 #include <qedit.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -26,6 +27,12 @@ public:
 
     /// Lets go of a block held while paused, as a flush would, and of any that comes later.
     void LetGo();
+
+    /// How long, in all, the sink has held blocks while paused, so that a host can tell that wait from the plug-in's.
+    std::chrono::steady_clock::duration GetHeldTime() const
+    {
+        return std::chrono::steady_clock::duration(heldTime.load());
+    }
 
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
     STDMETHODIMP_(ULONG) AddRef() override { return CLonePin::AddRef(); }
@@ -67,6 +74,7 @@ private:
     FILTER_STATE state = State_Stopped;
     bool flushing = false;
     bool lettingGo = false;
+    std::atomic<std::chrono::steady_clock::rep> heldTime{0};
     IPin* peer = nullptr; // Counted.
     AM_MEDIA_TYPE type{};
     WAVEFORMATEX format{};

@@ -18,7 +18,8 @@ bool IsBox(HWND window)
 {
     wchar_t className[16] = {};
     GetClassNameW(window, className, static_cast<int>(std::size(className)));
-    return std::wstring_view(className) == L"#32770" && IsWindowEnabled(window);
+    // Visible only once its controls are there, so that its text can be read.
+    return std::wstring_view(className) == L"#32770" && IsWindowEnabled(window) && IsWindowVisible(window);
 }
 
 std::string ToUtf8(const std::wstring& text)
@@ -56,8 +57,9 @@ int ChooseButton(HWND box)
 
 } // namespace
 
-CBoxAnswerer::CBoxAnswerer(DWORD watchedThread)
-    : watchedThread(watchedThread), watcher([this](std::stop_token stop) { Watch(stop); })
+CBoxAnswerer::CBoxAnswerer(DWORD watchedThread, Observer observer)
+    : watchedThread(watchedThread), observer(std::move(observer)),
+      watcher([this](std::stop_token stop) { Watch(stop); })
 {
 }
 
@@ -69,7 +71,14 @@ CBoxAnswerer::~CBoxAnswerer()
 
 std::string CBoxAnswerer::GetFirstText() const
 {
-    return answered > 0 ? firstText : std::string();
+    const std::lock_guard guard(textsLock);
+    return texts.empty() ? std::string() : texts.front();
+}
+
+std::vector<std::string> CBoxAnswerer::GetTexts() const
+{
+    const std::lock_guard guard(textsLock);
+    return texts;
 }
 
 void CBoxAnswerer::Watch(std::stop_token stop)
@@ -100,8 +109,12 @@ void CBoxAnswerer::Answer(HWND box)
     const std::string text = Describe(box);
     std::fprintf(stderr, "host: the plug-in showed a box, answered unseen: \"%s\"\n", text.c_str());
     std::fflush(stderr);
-    if (answered == 0)
-        firstText = text;
+    if (observer)
+        observer(text);
+    {
+        const std::lock_guard guard(textsLock);
+        texts.push_back(text);
+    }
     ++answered;
 
     const int button = ChooseButton(box);

@@ -3,6 +3,8 @@
 #include "foundation/system/windows/Win32.h"
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +21,10 @@ namespace Host
 class CBoxAnswerer
 {
 public:
-    explicit CBoxAnswerer(DWORD watchedThread);
+    /// Called on the answering thread with each box's text, before the box is answered.
+    using Observer = std::function<void(const std::string& text)>;
+
+    explicit CBoxAnswerer(DWORD watchedThread, Observer observer = {});
     CBoxAnswerer(const CBoxAnswerer&) = delete;
     CBoxAnswerer& operator=(const CBoxAnswerer&) = delete;
     ~CBoxAnswerer();
@@ -30,14 +35,19 @@ public:
     /// The text of the first box answered; empty if there was none.
     std::string GetFirstText() const;
 
+    /// The texts of all boxes answered so far, in their order.
+    std::vector<std::string> GetTexts() const;
+
 private:
     void Watch(std::stop_token stop);
     void Answer(HWND box);
 
     const DWORD watchedThread;
+    const Observer observer;
     std::atomic<int> answered{0};
     std::vector<HWND> pending; // Of the answering thread only: answered, but still closing.
-    std::string firstText;     // Written once, before `answered` first grows.
+    mutable std::mutex textsLock;
+    std::vector<std::string> texts;
     std::jthread watcher;
 };
 

@@ -53,14 +53,19 @@ CPluginPage::~CPluginPage()
     page->SetPageSite(nullptr);
 }
 
-void CPluginPage::FollowPageSize()
+SIZE CPluginPage::GetRequestedSize() const
 {
     PROPPAGEINFO info{};
     info.cb = sizeof info;
     Require(page->GetPageInfo(&info), "the plug-in's property page does not tell its size");
     for (LPOLESTR text : {info.pszTitle, info.pszDocString, info.pszHelpFile})
         CoTaskMemFree(text);
-    frame.SetClientSize(info.size);
+    return info.size;
+}
+
+void CPluginPage::FollowPageSize()
+{
+    frame.SetClientSize(GetRequestedSize());
 }
 
 } // namespace Host

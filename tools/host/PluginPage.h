@@ -17,6 +17,9 @@ public:
     CPluginPage& operator=(const CPluginPage&) = delete;
     ~CPluginPage();
 
+    /// The size that the page asks of its host now.
+    SIZE GetRequestedSize() const;
+
 private:
     void FollowPageSize();
 

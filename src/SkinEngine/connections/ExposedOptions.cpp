@@ -41,11 +41,6 @@ CParamInfo DescribeInteger(int minimum, int maximum, int defaultValue, const cha
     return info;
 }
 
-CParamInfo DescribeRefreshTime(int defaultValue)
-{
-    return DescribeInteger(0, MaxRefreshTimeMs, defaultValue, "ms");
-}
-
 bool ExposeCount(const CBuildContext& context, const char* id, ICollection& collection, int minimum, int maximum,
                  int defaultCount)
 {
@@ -98,7 +93,7 @@ bool ReadRefreshTimeOption(const CBuildContext& context, Core::IRefreshTime& own
 {
     const int period = owner.GetRefreshTime();
     owner.SetRefreshTime(GetIntAttribute(attributes, attributeName, period));
-    return ExposeOption(context, GetId(attributes), attributeName, DescribeRefreshTime(period), owner,
-                        &Core::IRefreshTime::GetRefreshTime, &Core::IRefreshTime::SetRefreshTime);
+    return ExposeOption(context, GetId(attributes), attributeName, DescribeInteger(0, MaxRefreshTimeMs, period, "ms"),
+                        owner, &Core::IRefreshTime::GetRefreshTime, &Core::IRefreshTime::SetRefreshTime);
 }
 } // namespace Nuvrel::AppEngine

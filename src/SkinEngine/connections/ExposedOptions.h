@@ -21,9 +21,6 @@ DataModel::Objects::CParamInfo DescribeFlag(const char* texts, bool defaultValue
 /// Describes an option that is a whole number.
 DataModel::Objects::CParamInfo DescribeInteger(int minimum, int maximum, int defaultValue, const char* unit = "");
 
-/// Describes the period of a timer in milliseconds, as every "refresh_time_ms" option does.
-DataModel::Objects::CParamInfo DescribeRefreshTime(int defaultValue);
-
 /// Offers one property of an owner as an option; `info` gets the name of the parameter.
 /// `access` is what `Wrapper::Create` takes after the descriptor: getter, setter unless it is read-only, and any event.
 template <class Wrapper = DataModel::CParamWrapper, class Owner, class... Access>

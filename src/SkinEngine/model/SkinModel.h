@@ -65,6 +65,8 @@ public:
     const ISkinDynamicObjectsDictionary& GetObjects() const override { return objects; }
     void RemoveObject(const char* id) override;
     ISkinModelExposure& GetExposure() override { return exposure; }
+    /// For a model that is about to be filled again: the next document's names are the only ones used.
+    void ForgetUsedNames() { exposure = CSkinModelExposure(); }
 
     using ISkinModel::AddOwnedObject;
     void AddPausable(Core::TOwnership<DataModel::IDisconnectAndPause> pausable) override;

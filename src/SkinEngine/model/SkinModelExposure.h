@@ -14,8 +14,9 @@ namespace Nuvrel::AppEngine
 {
 /// The usage filter: the names that a document refers to, so that it pays only for the objects it mentions.
 ///
-/// A first pass over the document fills it; whoever creates objects asks it afterwards. Names are case-sensitive and
-/// never removed. It belongs to the thread of its model.
+/// A first pass over the document fills it; whoever creates objects asks it afterwards. Names are case-sensitive. They
+/// stay until the model is filled from another document, whose names then take their place: what a refused document
+/// asked for must not weigh on the next one. It belongs to the thread of its model.
 class ISkinModelExposure
 {
 public:

@@ -20,6 +20,9 @@ struct Allowance
 constexpr std::array Allowances{
     Allowance{Limits::MaxNestingDepth, "Parsing stopped: elements, definitions or files are nested too deeply."},
     Allowance{Limits::MaxElements, "Parsing stopped: the document expands to too many elements."},
+    Allowance{Limits::MaxFiles, "Parsing stopped: the document includes too many files."},
+    Allowance{Limits::MaxPageElements, "Parsing stopped: the skin has too many widgets."},
+    Allowance{Limits::MaxWindows, "Parsing stopped: the skin has too many widgets with windows of their own."},
     Allowance{Limits::MaxExpandedText, "Parsing stopped: the document expands to too much text."},
     Allowance{Limits::MaxReaderMemory, "Parsing stopped: reading the XML takes too much memory."},
     Allowance{Limits::MaxReaderAllocations, "Parsing stopped: too many files are included or entities expanded."},

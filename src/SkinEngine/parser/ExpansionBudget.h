@@ -21,6 +21,9 @@ public:
     {
         Nesting,
         Elements,
+        Files,
+        PageElements,
+        Windows,
         Text,
         ReaderMemory,
         ReaderAllocations,

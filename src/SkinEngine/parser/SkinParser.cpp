@@ -127,7 +127,7 @@ void CSkinParser::ReadDocument(const Core::CFilePath& path)
 {
     const Core::TScopedValue reading(GetPublicState().currentFile, path);
     CExpansionBudget budget;
-    const bool exists = CheckFileExists(path);
+    const bool exists = budget.Spend(CExpansionBudget::Resource::Files) && CheckFileExists(path);
     if (const std::optional<std::string> document = exists ? LoadDocument(path, budget) : std::nullopt)
     {
         ReadText(*document);

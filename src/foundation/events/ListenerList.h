@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace Nuvrel::Core
@@ -29,6 +30,7 @@ public:
     {
         const CAutoLock guard(lock.get());
         entries.push_back({std::move(listener), ++lastId});
+        places.emplace(lastId, std::prev(entries.end()));
         return lastId;
     }
 
@@ -40,7 +42,11 @@ public:
 
     void Cancel(Id id) override
     {
-        RemoveFirst([id](const Entry& entry) { return entry.id == id; });
+        const CAutoLock guard(lock.get());
+        if (const auto place = places.find(id); place != places.end() && !place->second->removed)
+        {
+            MarkRemoved(place->second);
+        }
     }
 
     void Clear()
@@ -93,12 +99,17 @@ private:
         {
             return false;
         }
+        MarkRemoved(entry);
+        return true;
+    }
+
+    void MarkRemoved(Position entry)
+    {
         entry->removed = true;
         if (!entry->running)
         {
             Erase(entry);
         }
-        return true;
     }
 
     void Erase(Position entry)
@@ -109,11 +120,14 @@ private:
         }
         // An owned listener dies only once the list is whole again, since its destructor may come back here.
         const TOwnership<Listener> listener = std::move(entry->listener);
+        places.erase(entry->id);
         entries.erase(entry);
     }
 
     const std::unique_ptr<ILock> lock;
     std::list<Entry> entries;
+    /// Where each registration is, so that a subscription of thousands ends at once.
+    std::unordered_map<Id, Position> places;
     Position cursor = entries.end(); // The entry that the walk visits next; nested walks share it.
     Id lastId = 0;
 };

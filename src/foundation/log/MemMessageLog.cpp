@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace Nuvrel::CoreUtilities
 {
@@ -23,12 +25,38 @@ const char* CMemMessageLog::GetLevelName(MessageLevel level)
     }
 }
 
+namespace
+{
+constexpr unsigned char continuationMask = 0xC0, continuation = 0x80;
+
+/// Moves a cut back to the start of the character that it would split.
+std::size_t ToCharacterStart(std::string_view text, std::size_t cut)
+{
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & continuationMask) == continuation)
+        --cut;
+    return cut;
+}
+
+/// The beginning and the end of a long text, which usually says what was wrong with the rest, and how much of it was
+/// left out between them.
+Core::CCharString Shortened(std::string_view text)
+{
+    if (text.size() <= CMemMessageLog::MaxTextLength)
+        return Core::CCharString(text);
+
+    const std::size_t headEnd = ToCharacterStart(text, CMemMessageLog::MaxTextLength - CMemMessageLog::KeptEndLength);
+    const std::size_t tailStart = ToCharacterStart(text, text.size() - CMemMessageLog::KeptEndLength);
+    const std::string note = "... (" + std::to_string(tailStart - headEnd) + " characters left out) ...";
+    return Core::CCharString(std::string(text.substr(0, headEnd)) + note + std::string(text.substr(tailStart)));
+}
+} // namespace
+
 void CMemMessageLog::Log(MessageLevel level, const char* text, unsigned verbosity)
 {
     // As an unsigned number, "no limit" is the highest limit there is.
     if (verbosity <= static_cast<unsigned>(verbosityLimit))
     {
-        entries.push_back({level, text, verbosityLimit});
+        entries.push_back({level, Shortened(text ? text : ""), verbosityLimit});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/log/MessageLog.h"
 #include "foundation/text/CharString.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Nuvrel::CoreUtilities
@@ -12,10 +13,16 @@ namespace Nuvrel::CoreUtilities
 ///
 /// A message is visible while the verbosity limit is at least what it was when the message was logged. Only visible
 /// messages are counted and printed.
+///
+/// A message longer than `MaxTextLength` keeps only its beginning and its last `KeptEndLength` characters, with a note
+/// of how much was left out between them: a message may quote a file, and the whole of a formula of megabytes helps
+/// nobody in a message box, while the end of the message often says what was wrong.
 class CMemMessageLog : public Core::IMessageLog
 {
 public:
     static constexpr int NoVerbosityLimit = -1;
+    static constexpr std::size_t MaxTextLength = 1000;
+    static constexpr std::size_t KeptEndLength = 200;
 
     struct Entry
     {

@@ -4,7 +4,7 @@ namespace Nuvrel::Graphics
 {
 
 CBitmapSurface::CBitmapSurface(DeviceContext context)
-    : CDrawSurface(std::move(context)), bitmap(GetSelectedDIB(Context()))
+    : CDrawSurface(std::move(context)), bitmap(GetSelectedDIB(CDrawSurface::GetHDC()))
 {
 }
 

@@ -7,9 +7,6 @@
 #include <wincodec.h>
 
 #include <algorithm>
-#include <mutex>
-#include <utility>
-#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -33,108 +30,18 @@ private:
     int previous;
 };
 
-/// Memory contexts that a source bitmap is selected into for one blit, and that are kept for the next: the system
-/// takes far longer to make a context, with its default font and its connection to the display, than to select a
-/// bitmap. Any thread may take one.
-class CSourceContexts
-{
-public:
-    static CSourceContexts& Get()
-    {
-        static CSourceContexts contexts;
-        return contexts;
-    }
-
-    CSourceContexts(const CSourceContexts&) = delete;
-    CSourceContexts& operator=(const CSourceContexts&) = delete;
-
-    ~CSourceContexts()
-    {
-        for (const HDC context : idle)
-        {
-            DeleteDC(context);
-        }
-    }
-
-    /// Null if the system cannot make one.
-    HDC Take()
-    {
-        const std::scoped_lock hold(lock);
-        if (idle.empty())
-        {
-            return CreateCompatibleDC(nullptr);
-        }
-        const HDC context = idle.back();
-        idle.pop_back();
-        return context;
-    }
-
-    /// The context must have its own bitmap selected again.
-    void Give(HDC context)
-    {
-        const std::scoped_lock hold(lock);
-        if (idle.size() < keptCount)
-        {
-            idle.push_back(context);
-        }
-        else
-        {
-            DeleteDC(context);
-        }
-    }
-
-private:
-    static constexpr std::size_t keptCount = 4;
-
-    CSourceContexts() = default;
-
-    std::mutex lock;
-    std::vector<HDC> idle;
-};
-
-/// A bitmap selected into a context, for as long as the object lives; the context is null if it cannot be selected.
+/// A memory context compatible with the target that holds the source bitmap for one blit, and is deleted after it;
+/// null if the bitmap cannot be selected.
 class CSource
 {
 public:
-    CSource(HDC target, HBITMAP bitmap)
-    {
-        if (!target || !bitmap)
-        {
-            return;
-        }
-        kept = CSourceContexts::Get().Take();
-        original = kept ? static_cast<HBITMAP>(SelectObject(kept, bitmap)) : nullptr;
-        if (!original && kept)
-        {
-            CSourceContexts::Get().Give(std::exchange(kept, nullptr));
-        }
+    CSource(HDC target, HBITMAP bitmap) : context(target ? CreateMemoryContext(bitmap, target) : DeviceContext()) {}
 
-        // One that the screen's contexts cannot take may suit the target's.
-        if (!kept)
-        {
-            made = CreateMemoryContext(bitmap, target);
-        }
-    }
-
-    CSource(const CSource&) = delete;
-    CSource& operator=(const CSource&) = delete;
-
-    ~CSource()
-    {
-        if (kept)
-        {
-            SelectObject(kept, original);
-            CSourceContexts::Get().Give(kept);
-        }
-    }
-
-    HDC Get() const { return kept ? kept : made.get(); }
+    HDC Get() const { return context.get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
 private:
-    HDC kept = nullptr;
-    HBITMAP original = nullptr;
-    DeviceContext made;
+    DeviceContext context;
 };
 
 /// Fills the whole of a 32-bit DIB section through the imaging component, which filters far better than AlphaBlend.

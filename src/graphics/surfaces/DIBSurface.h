@@ -196,7 +196,7 @@ private:
         }
         if (!drawn->IsEmpty())
         {
-            const C2DVector origin = GetDeviceOrigin(Context());
+            const C2DVector origin = GetDeviceOrigin(GetHDC());
             const C2DRectangle copied(source.x + drawn->x - destination.x - origin.x,
                                       source.y + drawn->y - destination.y - origin.y, drawn->width, drawn->height);
             CopyPixels(pixels, drawn->GetOrigin(), from, copied);
@@ -209,7 +209,7 @@ private:
     /// coordinates, or into a bitmap whose bytes are not plain.
     std::optional<C2DRectangle> LocateInMemory(const C2DRectangle& area)
     {
-        const HDC context = Context();
+        const HDC context = GetHDC();
         if (pixels.IsEmpty() || area.IsEmpty() || !HoldsOwnPlainPixels() || GetMapMode(context) != MM_TEXT ||
             GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
         {
@@ -259,30 +259,12 @@ private:
     {
         GdiFlush();
         const CMemoryTarget target{pixels, Format::Encode(GetPen().GetColor())};
-        return {target, GetDeviceClip(), GetDeviceOrigin(Context()), CDashPattern(GetPen().GetStyle())};
-    }
-
-    /// The clip in the bitmap's pixels. In plain pixel coordinates a move of the origin leaves it where it is, so it is
-    /// asked of the system only after the clip may have changed: lines are drawn one call at a time, widget by widget.
-    C2DRectangle GetDeviceClip()
-    {
-        const HDC context = Context();
-        if (GetMapMode(context) != MM_TEXT || GetGraphicsMode(context) != GM_COMPATIBLE || GetLayout(context) != 0)
-        {
-            return GetDeviceClipBox(context, pixels.GetSize());
-        }
-        if (!deviceClip || deviceClipChanges != GetClipChanges())
-        {
-            deviceClip = GetDeviceClipBox(context, pixels.GetSize());
-            deviceClipChanges = GetClipChanges();
-        }
-        return *deviceClip;
+        return {target, GetDeviceClipBox(GetHDC(), pixels.GetSize()), GetDeviceOrigin(GetHDC()),
+                CDashPattern(GetPen().GetStyle())};
     }
 
     TDIBView<Format> pixels;
     std::optional<bool> ownPixelsPlain;
-    std::optional<C2DRectangle> deviceClip;
-    std::uint64_t deviceClipChanges = 0;
 };
 
 /// The surface of the format that nearly every picture has is compiled in a unit of its own, which leaves the compiler

@@ -26,8 +26,7 @@ class IDrawSurface
 public:
     virtual ~IDrawSurface() = default;
 
-    /// Code that draws on the context itself asks for it each time that it does: until then the surface may rely on
-    /// what it has set in the context.
+    /// The context, for code that draws on it itself; a restore of the surface's state undoes what such code changed.
     virtual HDC GetHDC() const = 0;
 
     /// The colour of lines, points, frames and text.

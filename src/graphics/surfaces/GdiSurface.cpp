@@ -36,13 +36,6 @@ CDrawSurface::~CDrawSurface()
     LeaveContext();
 }
 
-HDC CDrawSurface::GetHDC() const
-{
-    selected.Forget();
-    ++clipChanges;
-    return Context();
-}
-
 HDC CDrawSurface::DetachHDC()
 {
     LeaveContext();
@@ -52,7 +45,7 @@ HDC CDrawSurface::DetachHDC()
 void CDrawSurface::SetColor(const CRGBColor& color)
 {
     GetPen().SetColor(color);
-    SetTextColor(Context(), ToColorRef(color));
+    SetTextColor(GetHDC(), ToColorRef(color));
 }
 
 void CDrawSurface::SetPenStyle(EPenStyle style)
@@ -122,7 +115,7 @@ void CDrawSurface::SetBackgroundColor(const CRGBColor& color)
         brush.reset(CreateSolidBrush(ToColorRef(color)));
         brushColor = color;
     }
-    SetBkColor(Context(), ToColorRef(color));
+    SetBkColor(GetHDC(), ToColorRef(color));
 }
 
 void CDrawSurface::FillRectangle(const C2DRectangle& area)
@@ -130,20 +123,20 @@ void CDrawSurface::FillRectangle(const C2DRectangle& area)
     if (brush)
     {
         const RECT bounds = ToNativeRect(area);
-        FillRect(Context(), &bounds, brush.get());
+        FillRect(GetHDC(), &bounds, brush.get());
     }
 }
 
 void CDrawSurface::DrawImage(const IImage& image, const C2DPoint& source, const C2DPoint& destination,
                              const C2DSize& size)
 {
-    BlitCopy(Context(), image.GetHandle(), source, {destination, size});
+    BlitCopy(GetHDC(), image.GetHandle(), source, {destination, size});
 }
 
 void CDrawSurface::BlendImage(const IImage& image, const C2DPoint& source, const C2DPoint& destination,
                               const C2DSize& size, int opacity)
 {
-    BlitBlend(Context(), image.GetHandle(), {source, size}, {destination, size}, opacity);
+    BlitBlend(GetHDC(), image.GetHandle(), {source, size}, {destination, size}, opacity);
 }
 
 void CDrawSurface::StretchImage(const IImage& image, const C2DRectangle& source, const C2DRectangle& destination)
@@ -154,13 +147,13 @@ void CDrawSurface::StretchImage(const IImage& image, const C2DRectangle& source,
 void CDrawSurface::DrawBitmap(const IBitmap& bitmap, const C2DPoint& source, const C2DPoint& destination,
                               const C2DSize& size)
 {
-    BlitCopy(Context(), bitmap.GetHandle(), source, {destination, size});
+    BlitCopy(GetHDC(), bitmap.GetHandle(), source, {destination, size});
 }
 
 void CDrawSurface::BlendBitmap(const IBitmap& bitmap, const C2DPoint& source, const C2DPoint& destination,
                                const C2DSize& size, int opacity)
 {
-    BlitBlend(Context(), bitmap.GetHandle(), {source, size}, {destination, size}, opacity);
+    BlitBlend(GetHDC(), bitmap.GetHandle(), {source, size}, {destination, size}, opacity);
 }
 
 void CDrawSurface::StretchBitmap(const IBitmap& bitmap, const C2DRectangle& source, const C2DRectangle& destination)
@@ -186,7 +179,7 @@ void CDrawSurface::StretchImage(const IImage& image, const C2DRectangle& destina
 void CDrawSurface::DrawSurface(const IDrawSurface& surface, const C2DPoint& source, const C2DPoint& destination,
                                const C2DSize& size)
 {
-    BitBlt(Context(), destination.x, destination.y, size.width, size.height, surface.GetHDC(), source.x, source.y,
+    BitBlt(GetHDC(), destination.x, destination.y, size.width, size.height, surface.GetHDC(), source.x, source.y,
            SRCCOPY);
 }
 
@@ -194,11 +187,11 @@ void CDrawSurface::DrawText(const char* text, const C2DPoint& position)
 {
     if (const HBITMAP target = GetAlphaTarget())
     {
-        CTextOnBitmapRenderer(Context(), target).DrawText(text, position);
+        CTextOnBitmapRenderer(GetHDC(), target).DrawText(text, position);
     }
     else
     {
-        DrawTextAtPoint(Context(), text, position);
+        DrawTextAtPoint(GetHDC(), text, position);
     }
 }
 
@@ -206,64 +199,68 @@ void CDrawSurface::DrawText(const char* text, const C2DRectangle& area, const CT
 {
     if (const HBITMAP target = GetAlphaTarget())
     {
-        CTextOnBitmapRenderer(Context(), target).DrawText(text, area, format);
+        CTextOnBitmapRenderer(GetHDC(), target).DrawText(text, area, format);
     }
     else
     {
-        DrawTextInRectangle(Context(), text, area, format);
+        DrawTextInRectangle(GetHDC(), text, area, format);
     }
 }
 
 void CDrawSurface::SetFont(const IFont& font)
 {
     // Selecting the font that is already there is not free on every driver.
-    if (const HFONT handle = font.GetHandle())
+    if (const HFONT handle = font.GetHandle(); handle && GetCurrentObject(GetHDC(), OBJ_FONT) != handle)
     {
-        Select(selected.font, OBJ_FONT, handle);
+        SelectObject(GetHDC(), handle);
     }
 }
 
 void CDrawSurface::SetTransparent(bool transparent)
 {
-    SetBkMode(Context(), transparent ? TRANSPARENT : OPAQUE);
+    SetBkMode(GetHDC(), transparent ? TRANSPARENT : OPAQUE);
 }
 
 C2DSize CDrawSurface::MeasureText(const char* text)
 {
-    return GetRotatedTextExtent(Context(), text);
+    return GetRotatedTextExtent(GetHDC(), text);
 }
 
 C2DSize CDrawSurface::MeasureText(const char* text, const CTextFormat& format, int width)
 {
-    return GetFormattedTextExtent(Context(), text, format, width);
+    return GetFormattedTextExtent(GetHDC(), text, format, width);
 }
 
 void CDrawSurface::OffsetOrigin(const C2DVector& offset)
 {
-    OffsetViewportOrgEx(Context(), offset.x, offset.y, nullptr);
+    OffsetViewportOrgEx(GetHDC(), offset.x, offset.y, nullptr);
 }
 
 C2DVector CDrawSurface::GetOrigin() const
 {
     POINT origin{};
-    GetViewportOrgEx(Context(), &origin);
+    GetViewportOrgEx(GetHDC(), &origin);
     return {origin.x, origin.y};
 }
 
 C2DRectangle CDrawSurface::GetClipBox() const
 {
-    return GetLogicalClipBox(Context());
+    return GetLogicalClipBox(GetHDC());
 }
 
 void CDrawSurface::IntersectClip(const C2DRectangle& area)
 {
-    IntersectClipRect(Context(), area.x, area.y, area.GetRight(), area.GetBottom());
-    ++clipChanges;
+    IntersectClipRect(GetHDC(), area.x, area.y, area.GetRight(), area.GetBottom());
 }
 
 void CDrawSurface::SaveState()
 {
-    savedStates.push_back(ReadContext(Context()));
+    const int level = SaveDC(GetHDC());
+    if (level == 0)
+    {
+        return;
+    }
+    savedLevel = level;
     if (pen)
     {
         pen->PushPen();
@@ -272,119 +269,16 @@ void CDrawSurface::SaveState()
 
 void CDrawSurface::RestoreState()
 {
-    if (savedStates.empty())
+    if (savedLevel <= 0)
     {
         return;
     }
-    WriteContext(Context(), savedStates.back());
-    // A clip that has not changed since the save is still the one saved.
-    if (savedStates.back().clipChanges != clipChanges)
-    {
-        SelectClipRgn(Context(), savedStates.back().clip.get());
-        ++clipChanges;
-    }
-    if (savedStates.back().clip)
-    {
-        spareClips.push_back(std::move(savedStates.back().clip));
-    }
-    savedStates.pop_back();
+    RestoreDC(GetHDC(), savedLevel);
+    --savedLevel;
     if (pen)
     {
         pen->PopPen();
     }
-}
-
-CDrawSurface::CSavedContext CDrawSurface::ReadContext(HDC context)
-{
-    CSavedContext state;
-    state.pen = GetSelected(selected.pen, OBJ_PEN);
-    state.brush = GetSelected(selected.brush, OBJ_BRUSH);
-    state.font = GetSelected(selected.font, OBJ_FONT);
-    state.textColor = GetTextColor(context);
-    state.backgroundColor = GetBkColor(context);
-    state.backgroundMode = GetBkMode(context);
-    state.drawMode = GetROP2(context);
-    state.stretchMode = GetStretchBltMode(context);
-    state.fillMode = GetPolyFillMode(context);
-    state.textAlign = GetTextAlign(context);
-    state.mapMode = GetMapMode(context);
-    state.graphicsMode = GetGraphicsMode(context);
-    // The compatible mode refuses any transform but the identity.
-    if (state.graphicsMode == GM_ADVANCED)
-    {
-        GetWorldTransform(context, &state.transform);
-    }
-    else
-    {
-        state.transform = {1, 0, 0, 1, 0, 0};
-    }
-    GetViewportOrgEx(context, &state.viewportOrigin);
-    GetWindowOrgEx(context, &state.windowOrigin);
-    GetBrushOrgEx(context, &state.brushOrigin);
-
-    constexpr int hasClip = 1;
-    if (spareClips.empty())
-    {
-        state.clip.reset(CreateRectRgn(0, 0, 0, 0));
-    }
-    else
-    {
-        state.clip = std::move(spareClips.back());
-        spareClips.pop_back();
-    }
-    if (state.clip && GetClipRgn(context, state.clip.get()) != hasClip)
-    {
-        spareClips.push_back(std::move(state.clip));
-    }
-    state.clipChanges = clipChanges;
-    return state;
-}
-
-void CDrawSurface::WriteContext(HDC context, const CSavedContext& state)
-{
-    if (state.pen)
-    {
-        Select(selected.pen, OBJ_PEN, state.pen);
-    }
-    if (state.brush)
-    {
-        Select(selected.brush, OBJ_BRUSH, state.brush);
-    }
-    if (state.font)
-    {
-        Select(selected.font, OBJ_FONT, state.font);
-    }
-    const auto setAgain = [context](auto get, auto set, auto saved) {
-        if (get(context) != saved)
-        {
-            set(context, saved);
-        }
-    };
-    setAgain(GetTextColor, SetTextColor, state.textColor);
-    setAgain(GetBkColor, SetBkColor, state.backgroundColor);
-    setAgain(GetBkMode, SetBkMode, state.backgroundMode);
-    setAgain(GetROP2, SetROP2, state.drawMode);
-    setAgain(GetStretchBltMode, SetStretchBltMode, state.stretchMode);
-    setAgain(GetPolyFillMode, SetPolyFillMode, state.fillMode);
-    setAgain(GetTextAlign, SetTextAlign, state.textAlign);
-    // Extents belong to the map mode, so it comes before the origins.
-    setAgain(GetMapMode, SetMapMode, state.mapMode);
-    if (state.graphicsMode == GM_ADVANCED || GetGraphicsMode(context) != state.graphicsMode)
-    {
-        SetGraphicsMode(context, GM_ADVANCED);
-        SetWorldTransform(context, &state.transform);
-        SetGraphicsMode(context, state.graphicsMode);
-    }
-    const auto placeAgain = [context](auto get, auto set, const POINT& saved) {
-        POINT current{};
-        if (!get(context, &current) || current.x != saved.x || current.y != saved.y)
-        {
-            set(context, saved.x, saved.y, nullptr);
-        }
-    };
-    placeAgain(GetViewportOrgEx, SetViewportOrgEx, state.viewportOrigin);
-    placeAgain(GetWindowOrgEx, SetWindowOrgEx, state.windowOrigin);
-    placeAgain(GetBrushOrgEx, SetBrushOrgEx, state.brushOrigin);
 }
 
 void CDrawSurface::SharePens(CPenStore& store)
@@ -397,24 +291,7 @@ void CDrawSurface::SharePens(CPenStore& store)
 
 CPen& CDrawSurface::GetPen()
 {
-    return pen ? *pen : pen.emplace(Context(), *pens, selected);
-}
-
-HGDIOBJ CDrawSurface::GetSelected(HGDIOBJ& known, UINT type)
-{
-    if (!known)
-    {
-        known = GetCurrentObject(Context(), type);
-    }
-    return known;
-}
-
-void CDrawSurface::Select(HGDIOBJ& known, UINT type, HGDIOBJ object)
-{
-    if (GetSelected(known, type) != object)
-    {
-        known = SelectObject(Context(), object) ? object : nullptr;
-    }
+    return pen ? *pen : pen.emplace(GetHDC(), *pens);
 }
 
 HBITMAP CDrawSurface::GetAlphaTarget() const
@@ -427,18 +304,18 @@ void CDrawSurface::Stretch(HBITMAP bitmap, const C2DRectangle& source, const C2D
 {
     if (const HBITMAP target = GetAlphaTarget())
     {
-        BlitStretchWithAlpha(Context(), target, bitmap, source, destination);
+        BlitStretchWithAlpha(GetHDC(), target, bitmap, source, destination);
     }
     else
     {
-        BlitStretch(Context(), bitmap, source, destination);
+        BlitStretch(GetHDC(), bitmap, source, destination);
     }
 }
 
 /// The context may live on, so nothing in it, saved or selected, may refer to an object that dies here.
 void CDrawSurface::LeaveContext()
 {
-    while (!savedStates.empty())
+    while (savedLevel > 0)
     {
         CDrawSurface::RestoreState();
     }

@@ -3,9 +3,7 @@
 #include "graphics/surfaces/DrawSurface.h"
 #include "graphics/surfaces/Pen.h"
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -18,8 +16,7 @@ public:
     explicit CDrawSurface(HDC context, EHandleOwnership ownership = EHandleOwnership::Owned);
     ~CDrawSurface() override;
 
-    /// Whoever takes the context may select into it, so the surface asks the system again what is selected.
-    HDC GetHDC() const override;
+    HDC GetHDC() const override { return context.get(); }
     HDC DetachHDC() override;
     void SharePens(CPenStore& store) override;
 
@@ -69,6 +66,8 @@ public:
     C2DVector GetOrigin() const override;
     C2DRectangle GetClipBox() const override;
     void IntersectClip(const C2DRectangle& area) override;
+    /// The system saves and restores the whole state of the context, so that a restore also undoes what code that drew
+    /// on the context itself changed. Saves nest.
     void SaveState() override;
     void RestoreState() override;
 
@@ -78,66 +77,19 @@ public:
 protected:
     CPen& GetPen();
 
-    /// The context, for the surface's own drawing, which keeps track of what it selects.
-    HDC Context() const { return context.get(); }
-
-    /// Changes whenever the clip may have changed: through the surface, or while someone else had its context.
-    std::uint64_t GetClipChanges() const { return clipChanges; }
-
 private:
     /// The target if it has an alpha channel, which GDI would not keep right by itself; else null.
     HBITMAP GetAlphaTarget() const;
     void Stretch(HBITMAP bitmap, const C2DRectangle& source, const C2DRectangle& destination);
     void LeaveContext();
 
-    /// What a save keeps of the context: the settings that this surface and the code drawing on its context change.
-    /// Unlike the system's own save, a restore sets again only what differs, for selecting a font again is dear on
-    /// some drivers. A surface saves and restores for each widget that it paints, so each call to the system counts.
-    struct CSavedContext
-    {
-        HGDIOBJ pen = nullptr;
-        HGDIOBJ brush = nullptr;
-        HGDIOBJ font = nullptr;
-        COLORREF textColor = 0;
-        COLORREF backgroundColor = 0;
-        int backgroundMode = 0;
-        int drawMode = 0;
-        int stretchMode = 0;
-        int fillMode = 0;
-        UINT textAlign = 0;
-        int mapMode = 0;
-        int graphicsMode = 0;
-        XFORM transform{};
-        POINT viewportOrigin{};
-        POINT windowOrigin{};
-        POINT brushOrigin{};
-        /// Null when the context had no clip region of its own.
-        TGdiObject<HRGN> clip;
-        /// What GetClipChanges was at the save.
-        std::uint64_t clipChanges = 0;
-    };
-
-    CSavedContext ReadContext(HDC context);
-    void WriteContext(HDC context, const CSavedContext& state);
-
-    /// The object of a type that is selected into the context, asked of the system only when it is not known.
-    HGDIOBJ GetSelected(HGDIOBJ& known, UINT type);
-    /// Selects an object unless it is known to be there already.
-    void Select(HGDIOBJ& known, UINT type, HGDIOBJ object);
-
     DeviceContext context;
-    /// What this surface knows to be selected into its context, null where it does not. Each save and restore asks
-    /// for them, and so would the pen at each line: keeping them spares calls to the system, which count, since a
-    /// surface saves and restores for each widget that it paints.
-    mutable CSelectedObjects selected;
-    mutable std::uint64_t clipChanges = 0;
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
     CPenStore ownPens;
     CPenStore* pens = &ownPens; // Another store outlives the surface, but not its pen, which is made after it is set.
     std::optional<CPen> pen;
-    std::vector<CSavedContext> savedStates;
-    std::vector<TGdiObject<HRGN>> spareClips; // Those of restored states, for the next saves to read the clip into.
+    int savedLevel = 0; ///< What the system's save of the latest state answered; 0 with no state saved.
 };
 
 } // namespace Nuvrel::Graphics

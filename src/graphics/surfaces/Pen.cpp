@@ -66,17 +66,14 @@ COwnPen CPenStore::Get(UINT style, COLORREF color)
     return kept.emplace_back(std::move(made), look);
 }
 
-CPen::CPen(HDC context, CPenStore& store, CSelectedObjects& selected)
-    : context(context), store(store), selected(selected), originalPen(GetSelectedPen())
+CPen::CPen(HDC context, CPenStore& store)
+    : context(context), store(store), originalPen(GetCurrentObject(context, OBJ_PEN))
 {
 }
 
 CPen::~CPen()
 {
-    if (selected.pen != originalPen)
-    {
-        selected.pen = SelectObject(context, originalPen) ? originalPen : nullptr;
-    }
+    SelectObject(context, originalPen);
 }
 
 void CPen::SetColor(const CRGBColor& color)
@@ -160,7 +157,7 @@ void CPen::DrawRectangle(const C2DRectangle& area)
 LOGPEN CPen::ReadSelectedPen() const
 {
     // A pen is never changed, and one of this object's own lives as long as it is the current one.
-    const HGDIOBJ pen = GetSelectedPen();
+    const HGDIOBJ pen = GetCurrentObject(context, OBJ_PEN);
     if (current.handle && pen == current.handle.get())
     {
         return current.look;
@@ -174,20 +171,11 @@ LOGPEN CPen::ReadSelectedPen() const
     return look;
 }
 
-HGDIOBJ CPen::GetSelectedPen() const
-{
-    if (!selected.pen)
-    {
-        selected.pen = GetCurrentObject(context, OBJ_PEN);
-    }
-    return selected.pen;
-}
-
 void CPen::SelectNewPen(UINT style, COLORREF color)
 {
     if (COwnPen pen = store.Get(style, color); pen.handle)
     {
-        selected.pen = SelectObject(context, pen.handle.get()) ? pen.handle.get() : nullptr;
+        SelectObject(context, pen.handle.get());
         current = std::move(pen);
     }
 }

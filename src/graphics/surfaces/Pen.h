@@ -12,17 +12,6 @@
 namespace Nuvrel::Graphics
 {
 
-/// The objects that a surface knows to be selected into its context; null for one that it must ask the system for.
-/// Whatever the surface's own drawing selects goes through it.
-struct CSelectedObjects
-{
-    HGDIOBJ pen = nullptr;
-    HGDIOBJ brush = nullptr;
-    HGDIOBJ font = nullptr;
-
-    void Forget() { *this = {}; }
-};
-
 /// A GDI pen that a CPen made, and what it was made with.
 struct COwnPen
 {
@@ -53,9 +42,8 @@ private:
 class CPen
 {
 public:
-    /// The context, the store and the record of what is selected must outlive the pen, and the context gets its own
-    /// pen back at the end. The pen keeps the record of the pen up to date, and reads it rather than the context.
-    CPen(HDC context, CPenStore& store, CSelectedObjects& selected);
+    /// The context and the store must outlive the pen, and the context gets its own pen back at the end.
+    CPen(HDC context, CPenStore& store);
     CPen(const CPen&) = delete;
     CPen& operator=(const CPen&) = delete;
     ~CPen();
@@ -80,12 +68,10 @@ public:
 
 private:
     LOGPEN ReadSelectedPen() const;
-    HGDIOBJ GetSelectedPen() const;
     void SelectNewPen(UINT style, COLORREF color);
 
     HDC context;
     CPenStore& store;
-    CSelectedObjects& selected;
     HGDIOBJ originalPen;
     COwnPen current;
     std::vector<COwnPen> saved;

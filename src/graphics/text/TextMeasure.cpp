@@ -2,8 +2,36 @@
 
 #include "graphics/images/DIBBitmap.h"
 
+#include <memory>
+#include <mutex>
+
 namespace Nuvrel::Graphics
 {
+namespace
+{
+
+/// One small surface for every measure without a surface of its own. A skin measures each of its texts a few times
+/// while it is built, and making a bitmap and a context for each measure cost more than all the rest of the build.
+class CScratchSurface
+{
+public:
+    C2DSize Measure(const char* text, const IFont* font, const CTextFormat& format, int maxWidth)
+    {
+        const std::scoped_lock lock(mutex);
+        if (!surface)
+            surface = bitmap.CreateDrawSurface();
+        return surface ? MeasureTextWithTemporarySurface(text, font, format, maxWidth, surface.get()) : C2DSize();
+    }
+
+private:
+    static constexpr C2DSize scratchSize{2, 2};
+
+    std::mutex mutex;
+    CDIBBitmap bitmap{scratchSize};
+    std::unique_ptr<IDrawSurface> surface;
+};
+
+} // namespace
 
 C2DSize MeasureTextWithTemporarySurface(const char* text, const IFont* font, IDrawSurface* surface)
 {
@@ -15,10 +43,8 @@ C2DSize MeasureTextWithTemporarySurface(const char* text, const IFont* font, con
 {
     if (!surface)
     {
-        constexpr C2DSize scratchSize(2, 2);
-        CDIBBitmap scratch(scratchSize);
-        const std::unique_ptr<IDrawSurface> temporary = scratch.CreateDrawSurface();
-        return temporary ? MeasureTextWithTemporarySurface(text, font, format, maxWidth, temporary.get()) : C2DSize();
+        static CScratchSurface scratch;
+        return scratch.Measure(text, font, format, maxWidth);
     }
 
     const CScopedSurfaceState state(*surface);

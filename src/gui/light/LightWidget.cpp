@@ -104,6 +104,7 @@ void CLightWidget::AddChild(Core::TOwnership<ILightWidget> child)
     else
     {
         childWidgets.push_back(std::move(child));
+        childPlaces.emplace(&added, std::prev(childWidgets.end()));
     }
     InvalidateRect(GetLightWidgetRect(added));
 }
@@ -116,6 +117,7 @@ Core::TOwnership<ILightWidget> CLightWidget::RemoveChild(ILightWidget& child)
         return nullptr;
     }
     Core::TOwnership<ILightWidget> removed = std::move(*entry);
+    childPlaces.erase(&child);
     childWidgets.erase(entry);
     InvalidateRect(GetLightWidgetRect(child));
     child.SetParent(nullptr, false);
@@ -146,7 +148,8 @@ std::unique_ptr<Containers::I2WaysIterator<ILightWidget>> CLightWidget::GetChild
 
 CLightWidget::ChildList::iterator CLightWidget::FindChild(const ILightWidget& child)
 {
-    return std::ranges::find(childWidgets, &child, &Core::TOwnership<ILightWidget>::Get);
+    const auto place = childPlaces.find(&child);
+    return place != childPlaces.end() ? place->second : childWidgets.end();
 }
 
 void CLightWidget::BringToFront()
@@ -287,11 +290,14 @@ void CLightWidget::InvalidateRect(const C2DRectangle& area)
     {
         return;
     }
+    const bool shown = IsVisible();
     if (parentWidget)
     {
+        // What the widgets above hide matters only to a host that shows it. Unshown, as while a skin is built, the
+        // siblings are not walked, which would make the layout of a long list take the square of its length.
         const C2DRectangle inParent =
             C2DRectangle::Intersection(Moved(area, ToVector(positionInParent)), {C2DPoint(), parentWidget->GetSize()});
-        parentWidget->InvalidateRect(SubtractWidgetsAbove(*this, inParent));
+        parentWidget->InvalidateRect(shown ? SubtractWidgetsAbove(*this, inParent) : inParent);
     }
     else if (rootHost)
     {

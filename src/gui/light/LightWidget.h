@@ -6,6 +6,7 @@
 
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 namespace Nuvrel::GUI
 {
@@ -108,6 +109,8 @@ private:
     void OnGraphicsResized();
 
     ChildList childWidgets;
+    /// Where each child is in the list, so that a parent of thousands finds one at once.
+    std::unordered_map<const ILightWidget*, ChildList::iterator> childPlaces;
     ILightWidget* parentWidget = nullptr;
     IWidget* rootHost = nullptr;
     IInputManager* rootInputManager = nullptr;

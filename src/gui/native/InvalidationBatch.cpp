@@ -21,23 +21,14 @@ struct CInvalidationState
 
     /// In the order in which the widgets first asked.
     std::vector<CWidgetAreas> widgets;
-    CInvalidationBatch::EEnd end = CInvalidationBatch::EEnd::Invalidate;
     const CInvalidationBatch* owner = nullptr;
 
-    void HandOver(bool atEnd)
+    void HandOver()
     {
-        const bool paint = atEnd && end == CInvalidationBatch::EEnd::Paint;
         // Taken out first: a widget that is told may invalidate more, or be destroyed by what it calls.
         for (auto& [widget, areas] : std::exchange(widgets, {}))
         {
-            if (paint)
-            {
-                widget->RepaintNow(areas);
-            }
-            else
-            {
-                widget->InvalidateNow(areas);
-            }
+            widget->InvalidateNow(areas);
         }
     }
 };
@@ -67,12 +58,11 @@ CInvalidationState* GetCurrent(const void* place)
 
 } // namespace
 
-CInvalidationBatch::CInvalidationBatch(EEnd end)
+CInvalidationBatch::CInvalidationBatch()
 {
     if (!GetCurrent(this))
     {
         state = std::make_unique<CInvalidationState>();
-        state->end = end;
         state->owner = this;
         current = state.get();
     }
@@ -84,7 +74,7 @@ CInvalidationBatch::~CInvalidationBatch()
     {
         // Once no longer current, what is invalidated while handing over reaches the system at once.
         current = nullptr;
-        state->HandOver(true);
+        state->HandOver();
     }
 }
 
@@ -120,7 +110,7 @@ void CInvalidationBatch::HandOver()
 {
     if (current)
     {
-        current->HandOver(false);
+        current->HandOver();
     }
 }
 
@@ -129,7 +119,7 @@ CInvalidationBatch::CMessageScope::CMessageScope() : interrupted(GetCurrent(this
     if (interrupted)
     {
         current = nullptr;
-        interrupted->HandOver(false);
+        interrupted->HandOver();
     }
 }
 

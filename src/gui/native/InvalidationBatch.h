@@ -16,21 +16,13 @@ struct CInvalidationState;
 /// Every timer tick and invoked command of a window or widget runs inside one, which is where a display's refresh
 /// comes from. What is gathered reaches the system when the outermost batch of the thread ends, and also as soon as one
 /// of the framework's windows begins to handle a message meanwhile, so that neither a paint nor a modal loop that a
-/// command starts misses it. A timer's batch paints what it can at its end instead, which spares the system the
-/// invalidation and the paint message and its calls. Batches nest; use them on the stack: a batch whose frame has left
-/// the stack without ending it, as the frames of a window's callback do that the system abandons after a fault, is
-/// dropped with what it gathered once the thread opens a batch or handles a message further up the stack.
+/// command starts misses it. Batches nest; use them on the stack: a batch whose frame has left the stack without
+/// ending it, as the frames of a window's callback do that the system abandons after a fault, is dropped with what it
+/// gathered once the thread opens a batch or handles a message further up the stack.
 class CInvalidationBatch
 {
 public:
-    /// What the outermost batch does, when it ends, with what it has gathered. Handing over early always invalidates.
-    enum class EEnd
-    {
-        Invalidate, ///< Hands it to the system, which asks for a paint later.
-        Paint,      ///< Paints it at once where a window can do so as a paint would, and hands the rest to the system.
-    };
-
-    explicit CInvalidationBatch(EEnd end = EEnd::Invalidate);
+    CInvalidationBatch();
     ~CInvalidationBatch();
 
     CInvalidationBatch(const CInvalidationBatch&) = delete;

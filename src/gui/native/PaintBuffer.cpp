@@ -46,7 +46,6 @@ void CPaintBuffer::Invalidate(const C2DRectangle& area)
 
 void CPaintBuffer::Release()
 {
-    offscreen.reset();
     dib.reset();
     deviceBitmap.reset();
     pending.reset();
@@ -55,7 +54,7 @@ void CPaintBuffer::Release()
 void CPaintBuffer::Paint(IDrawSurface& window, const C2DSize& clientSize, const ISimple2DRegion& region,
                          const Renderer& render)
 {
-    EnsureOffscreen(window, clientSize);
+    const auto offscreen = OpenOffscreen(window, clientSize);
     if (!offscreen)
     {
         RenderClipped(window, region, render);
@@ -74,30 +73,35 @@ void CPaintBuffer::Paint(IDrawSurface& window, const C2DSize& clientSize, const 
     }
 }
 
+std::unique_ptr<IDrawSurface> CPaintBuffer::OpenOffscreen(const IDrawSurface& window, const C2DSize& size)
+{
+    EnsureOffscreen(window, size);
+    if (dib)
+    {
+        return dib->CreateDrawSurface(&window);
+    }
+    return deviceBitmap ? deviceBitmap->CreateDrawSurface(&window) : nullptr;
+}
+
 void CPaintBuffer::EnsureOffscreen(const IDrawSurface& window, const C2DSize& size)
 {
-    if (!pending || bufferSize != size)
+    if (pending && bufferSize == size)
     {
-        offscreen.reset();
-        switch (type)
-        {
-        case EOffscreenType::DeviceBitmap:
-            deviceBitmap.emplace(size, &window);
-            break;
-        case EOffscreenType::DIB:
-            dib.emplace(size);
-            break;
-        default:
-            return;
-        }
-        bufferSize = size;
-        pending.emplace(C2DRectangle(C2DPoint(), size));
+        return;
     }
-    if (!offscreen)
+    switch (type)
     {
-        offscreen =
-            dib ? dib->CreateDrawSurface(&window) : (deviceBitmap ? deviceBitmap->CreateDrawSurface(&window) : nullptr);
+    case EOffscreenType::DeviceBitmap:
+        deviceBitmap.emplace(size, &window);
+        break;
+    case EOffscreenType::DIB:
+        dib.emplace(size);
+        break;
+    default:
+        return;
     }
+    bufferSize = size;
+    pending.emplace(C2DRectangle(C2DPoint(), size));
 }
 
 void ClipToRegion(IDrawSurface& surface, const ISimple2DRegion& region)

@@ -5,6 +5,7 @@
 #include "gui/objects/Widget.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Nuvrel::GUI
@@ -20,9 +21,6 @@ public:
     /// The bitmap of another type is dropped, and the new one made at the next paint.
     void SetType(EOffscreenType newType);
 
-    /// Whether the picture is kept between paints at all.
-    bool IsBuffered() const { return type != EOffscreenType::None; }
-
     /// Notes that a part of the picture is out of date.
     void Invalidate(const C2DRectangle& area);
 
@@ -34,6 +32,8 @@ public:
                const Renderer& render);
 
 private:
+    /// A surface over the bitmap for one paint, or null without a buffer.
+    std::unique_ptr<Graphics::IDrawSurface> OpenOffscreen(const Graphics::IDrawSurface& window, const C2DSize& size);
     void EnsureOffscreen(const Graphics::IDrawSurface& window, const C2DSize& size);
 
     EOffscreenType type = EOffscreenType::None;
@@ -41,9 +41,6 @@ private:
     std::optional<Graphics::CDIBBitmap> dib;
     std::optional<Graphics::CDDBOffscreen> deviceBitmap;
     std::optional<Graphics::CSimple2DRegion> pending; // What is out of date; there is one while there is a bitmap.
-
-    // Over the bitmap, from one paint to the next, which always leaves it as it found it. Last, as it uses the bitmap.
-    std::unique_ptr<Graphics::IDrawSurface> offscreen;
 };
 
 /// Narrows the clip of a surface to a region given in the surface's coordinates.

@@ -101,8 +101,7 @@ bool CSystemObjectBase::PreDispatch(INativeEvent& event)
         return true;
     case WM_TIMER:
     {
-        // A display refreshes on a timer: what it changed is painted before the next message, without another.
-        const CInvalidationBatch batch(CInvalidationBatch::EEnd::Paint);
+        const CInvalidationBatch batch;
         timerProvider.RunTimer(event.GetWParam());
         return true;
     }

@@ -50,10 +50,6 @@ protected:
     /// Also notes that the areas of the offscreen are out of date.
     void InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren) override;
 
-    /// Only a visible, opaque window that keeps an offscreen and has no child windows, which the system would repaint
-    /// with it, is painted at once; it renders what is out of date into the offscreen and copies the areas.
-    bool PaintNativeAreasNow(std::span<const C2DRectangle> areas) override;
-
     /// Makes the window with one of the three functions below.
     virtual bool CreateNativeWindow(IWidget& parent) = 0;
 

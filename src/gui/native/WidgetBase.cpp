@@ -126,18 +126,6 @@ void CWidgetBase::InvalidateNow(std::span<const C2DRectangle> areas)
     InvalidateWindowsAbove(areas);
 }
 
-void CWidgetBase::RepaintNow(std::span<const C2DRectangle> areas)
-{
-    if (PaintNativeAreasNow(areas))
-    {
-        InvalidateWindowsAbove(areas);
-    }
-    else
-    {
-        InvalidateNow(areas);
-    }
-}
-
 void CWidgetBase::Invalidate()
 {
     InvalidateRect({C2DPoint(), GetClientSize()});

@@ -64,18 +64,11 @@ protected:
     /// Invalidates the transparent windows that lie over these parts of the widget, at every level above it.
     void InvalidateWindowsAbove(std::span<const C2DRectangle> areas);
 
-    /// Paints the areas into the window at once, leaving the system nothing to do for them, where the result is what a
-    /// paint message would have given. False, by default, leaves them to be invalidated.
-    virtual bool PaintNativeAreasNow(std::span<const C2DRectangle> /*areas*/) { return false; }
-
 private:
     friend struct CInvalidationState;
 
     /// What InvalidateRect does outside of a batch.
     void InvalidateNow(std::span<const C2DRectangle> areas);
-
-    /// What a batch that paints does at its end: the areas are painted now if they can be, else invalidated.
-    void RepaintNow(std::span<const C2DRectangle> areas);
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -6,9 +6,6 @@
 #include "gui/handles/NativeHandles.h"
 #include "gui/native/WidgetPainting.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace Nuvrel::GUI
 {
 
@@ -56,28 +53,6 @@ private:
     CSimple2DRegion region;
 };
 
-/// The context of a window's client area outside of a paint.
-class CWindowContext
-{
-public:
-    explicit CWindowContext(HWND window) : window(window), context(GetDC(window)) {}
-    CWindowContext(const CWindowContext&) = delete;
-    CWindowContext& operator=(const CWindowContext&) = delete;
-    ~CWindowContext()
-    {
-        if (context)
-        {
-            ReleaseDC(window, context);
-        }
-    }
-
-    HDC Get() const { return context; }
-
-private:
-    HWND window;
-    HDC context;
-};
-
 /// Borrowed surfaces draw with the widget's pens, which outlive them.
 std::unique_ptr<IDrawSurface> BorrowSurface(HDC context, CPenStore& pens)
 {
@@ -119,41 +94,6 @@ void CWidget::InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool al
     {
         buffer.Invalidate(area);
     }
-}
-
-bool CWidget::PaintNativeAreasNow(std::span<const C2DRectangle> areas)
-{
-    // A mirrored window is left to the paint message, which knows its coordinates.
-    const HWND window = GetHandle();
-    if (!buffer.IsBuffered() || !window || !IsWindowVisible(window) || IsTransparent() ||
-        HasWindowExStyleBits(window, WS_EX_LAYOUTRTL) || GetWindow(window, GW_CHILD))
-    {
-        return false;
-    }
-    const CWindowContext context(window);
-    const auto surface = context.Get() ? BorrowSurface(context.Get(), pens) : nullptr;
-    if (!surface)
-    {
-        return false;
-    }
-
-    // The same region as the system would hand a paint: the areas within the client rectangle.
-    const C2DRectangle client(C2DPoint(), GetClientSize());
-    std::vector<C2DRectangle> inside(areas.size());
-    std::transform(areas.begin(), areas.end(), inside.begin(),
-                   [&client](const C2DRectangle& area) { return C2DRectangle::Intersection(area, client); });
-    for (const C2DRectangle& area : inside)
-    {
-        buffer.Invalidate(area);
-    }
-    if (const CSimple2DRegion region = MakeUnion(inside); !region.IsEmpty())
-    {
-        const auto render = [this](IDrawSurface& target, const ISimple2DRegion& part) {
-            PaintWithBackdrop(*this, target, part);
-        };
-        buffer.Paint(*surface, client.GetSize(), region, render);
-    }
-    return true;
 }
 
 void CWidget::InvalidateMovedArea(bool resized)

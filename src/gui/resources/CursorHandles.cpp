@@ -4,6 +4,7 @@
 #include "gui/resources/CursorFile.h"
 #include "gui/resources/OpenHandCursor.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -59,8 +60,15 @@ HCURSOR GetSystemCursorHandle(ECursorKind kind)
     static const std::array names = {IDC_ARROW,   IDC_HAND,        IDC_CROSS,  IDC_WAIT,     IDC_UPARROW,
                                      IDC_SIZEALL, IDC_SIZEWE,      IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW,
                                      IDC_NO,      IDC_APPSTARTING, IDC_IBEAM};
+    // The system shares its cursors, so each is asked for once: every window-less widget starts with the arrow, and
+    // asking costs a trip to the window server on some systems.
+    static const auto handles = [] {
+        std::array<HCURSOR, names.size()> loaded{};
+        std::ranges::transform(names, loaded.begin(), [](auto name) { return LoadCursor(nullptr, name); });
+        return loaded;
+    }();
     const auto index = static_cast<std::size_t>(kind);
-    return index < names.size() ? LoadCursor(nullptr, names[index]) : nullptr;
+    return index < handles.size() ? handles[index] : nullptr;
 }
 
 HCURSOR LoadEmbeddedCursor(ECursorKind kind)

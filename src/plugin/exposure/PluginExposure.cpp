@@ -1,6 +1,5 @@
 #include "plugin/exposure/PluginExposure.h"
 
-#include "SkinEngine/connections/ExposedOptions.h"
 #include "datamodel/proxies/CaptureObjectTimerProxy.h"
 #include "datamodel/proxies/CaptureParamTimerProxy.h"
 #include "datamodel/wrappers/CaptureValueWrapper.h"
@@ -33,39 +32,26 @@ void ExposeSampleRate(const CObjectExposer& exposer, const Core::TIConstValue<do
     exposer.AddProxy<CConstCaptureParamTimerProxy>(name, usage, param);
 }
 
-/// Offers one setting of a proxy under its own name, if the document uses that name.
-template <class Getter, class Setter>
-void ExposeProxySetting(const CObjectExposer& exposer, const CCharString& name, UsageMask usage, CParamInfo info,
-                        CBaseTimerProxy& proxy, Getter getter, Setter setter)
-{
-    if (usage == AppEngine::Usage::None)
-    {
-        return;
-    }
-    info.SetName(name.GetCString());
-    exposer.GetModel().AddParam(name.GetCString(), CParamWrapper::Create(proxy, info, getter, setter), usage);
-}
-
-/// Exposes one object with its pause switch and its refresh period, and gives its proxy. Null if none is used.
+/// Exposes one object and its pause switch, and gives its proxy. Null if neither is used.
 template <class Proxy, class Source>
 Proxy* ExposeObject(const CObjectExposer& exposer, const CCharString& name, Source& source)
 {
     const CCharString pauseName = name + ".paused";
-    const CCharString refreshName = name + ".refresh_time_ms";
     const UsageMask usage = exposer.GetUsage<typename Proxy::ValueType>(name);
     const UsageMask pauseUsage = exposer.GetUsage(pauseName);
-    const UsageMask refreshUsage = exposer.GetUsage(refreshName);
-    if (usage == AppEngine::Usage::None && pauseUsage == AppEngine::Usage::None &&
-        refreshUsage == AppEngine::Usage::None)
+    if (usage == AppEngine::Usage::None && pauseUsage == AppEngine::Usage::None)
     {
         return nullptr;
     }
 
     Proxy& proxy = exposer.AddProxy<Proxy>(name, usage, source);
-    ExposeProxySetting(exposer, pauseName, pauseUsage, CParamInfo(EParamType::Boolean, 0, 1, 0), proxy,
-                       &CBaseTimerProxy::IsPaused, &CBaseTimerProxy::SetPaused);
-    ExposeProxySetting(exposer, refreshName, refreshUsage, AppEngine::DescribeRefreshTime(proxy.GetRefreshTime()),
-                       proxy, &CBaseTimerProxy::GetRefreshTime, &CBaseTimerProxy::SetRefreshTime);
+    if (pauseUsage != AppEngine::Usage::None)
+    {
+        const CParamInfo info(EParamType::Boolean, 0, 1, 0, pauseName.GetCString());
+        exposer.GetModel().AddParam(
+            pauseName.GetCString(),
+            CParamWrapper::Create(proxy, info, &CBaseTimerProxy::IsPaused, &CBaseTimerProxy::SetPaused), pauseUsage);
+    }
     return &proxy;
 }
 

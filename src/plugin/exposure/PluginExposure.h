@@ -37,7 +37,6 @@ struct ExposureListeners
 ///     dsp.inputN           dsp.outputN            dsp.private_outputN
 ///     dsp.input_curveN     dsp.output_curveN      and likewise for string, surface and property
 ///     <any of these with an N>.paused             stops the refreshing of that object
-///     <any of these with an N>.refresh_time_ms    the period of that refreshing
 ///     midi.last_message                           only has a refresh time
 ///     midi.last_message.channel   .cc
 ///     midi.inputN.channel   .cc   .min   .max   .enabled      and likewise for midi.outputN

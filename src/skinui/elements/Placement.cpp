@@ -1,5 +1,6 @@
 #include "skinui/elements/Placement.h"
 
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "gui/light/LightWidgetAdapter.h"
 #include "skinui/attributes/LayoutAttributes.h"
 #include "skinui/attributes/WidgetAttributes.h"
@@ -80,6 +81,9 @@ void PlaceWindowWidget(const CElement& element, std::unique_ptr<ICreatableWidget
     OpenWidgetLater(context, *widget);
     placement = {.nativeWidget = widget.get()};
     context.GetSkinUI().AddNativeWidget(std::move(widget));
+
+    // One too many is still placed, since the caller may hold on to it; the parse stops after this element.
+    CExpansionBudget().Spend(CExpansionBudget::Resource::Windows);
 }
 
 CWidgetLayoutCell& CreateWindowWidgetCell(const CElement& element, IWidget& widget, const CCellSize& size)

@@ -1,5 +1,6 @@
 #include "skinui/factory/SkinRootElement.h"
 
+#include "SkinEngine/SkinLimits.h"
 #include "graphics/drawers/ColorDrawer.h"
 #include "graphics/drawers/ImageGraphics.h"
 #include "gui/controls/GraphicsLightWidget.h"
@@ -10,6 +11,7 @@
 #include "skinui/properties/Publisher.h"
 
 #include <optional>
+#include <string>
 
 namespace Nuvrel::AppEngine
 {
@@ -118,9 +120,15 @@ CBackground ReadBackground(const CElement& element)
     return {std::make_unique<CPictureOverColor>(std::move(picture), color), size};
 }
 
+/// A size that no screen could show fails the skin, which is then laid out as if it had given none: the window must
+/// not take that size while the failure is reported.
 CCellSize ReadSkinSize(const CElement& element, const CBackground& background)
 {
-    return background.size ? CCellSize{ReadSize(element, *background.size)} : ReadGivenSize(element);
+    const CCellSize size = background.size ? CCellSize{ReadSize(element, *background.size)} : ReadGivenSize(element);
+    if (IsShowableSkinSize(size.size))
+        return size;
+    element.Fail(DescribeUnshowableSkinSize(size.size));
+    return {.autoWidth = true, .autoHeight = true};
 }
 
 /// Every layout shows or hides the window as its cell says, which must not undo what the window's owner has chosen.
@@ -166,6 +174,20 @@ void ReadWindowProperties(const CElement& element, ISkinWindow& window)
 }
 
 } // namespace
+
+bool IsShowableSkinSize(const Core::C2DSize& size)
+{
+    const auto showable = [](int side) { return side >= 0 && side <= Limits::MaxSkinSide; };
+    return showable(size.width) && showable(size.height);
+}
+
+Core::CCharString DescribeUnshowableSkinSize(const Core::C2DSize& size)
+{
+    return Core::CCharString(("SKIN: a size of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                              " pixels is refused; each side must be from 0 to " + std::to_string(Limits::MaxSkinSide) +
+                              ".")
+                                 .c_str());
+}
 
 void PreParseSkinRoot(const CElement& element)
 {

@@ -11,6 +11,12 @@ namespace Nuvrel::AppEngine
 
 inline constexpr const char* SkinRootName = "SKIN";
 
+/// Whether a screen could show a skin of this size. Negative sides are refused too.
+[[nodiscard]] bool IsShowableSkinSize(const Core::C2DSize& size);
+
+/// What the report says of a size that is not showable.
+[[nodiscard]] Core::CCharString DescribeUnshowableSkinSize(const Core::C2DSize& size);
+
 /// For the first pass: notes the action that the element names as used.
 void PreParseSkinRoot(const CElement& element);
 

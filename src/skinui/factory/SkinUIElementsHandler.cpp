@@ -1,6 +1,7 @@
 #include "skinui/factory/SkinUIElementsHandler.h"
 
 #include "SkinEngine/elements/ModelVocabulary.h"
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "skinui/actions/FileOpenDialogAction.h"
 #include "skinui/actions/MessageBoxAction.h"
 #include "skinui/custom/CustomWidgetElement.h"
@@ -116,6 +117,9 @@ void CSkinUIElementsHandler::RegisterScopedElement(const char* name, StartHandle
 {
     const auto open = [this, start = std::move(start)](const Attributes& attributes) {
         OpenScope();
+        CExpansionBudget budget;
+        if (!budget.Spend(CExpansionBudget::Resource::PageElements))
+            return false;
         const int depth = ++context.GetScope().depth;
         if (depth == maxTreeDepth + 1)
             context.Fail(Core::CCharString(context.GetParser().GetCurrentElementName()) + ": nested too deeply.");

@@ -27,7 +27,8 @@ void CSkinUIFactory::RegisterCustomWidgetFactory(const char* elementName,
 
 bool CSkinUIFactory::PreParse(Core::CTextView path)
 {
-    // The author of a skin may have added or removed pictures since it was last read.
+    // A load begins here. The author of a skin may have added or removed pictures since it was last read.
+    window.BeginLoad();
     parser.ClearFileExistenceCache();
 
     BeginPass("Pre-Parsing the model...");

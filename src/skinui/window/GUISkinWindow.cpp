@@ -4,6 +4,8 @@
 #include "foundation/serialization/DataStream.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
+#include "gui/native/InvalidationBatch.h"
+#include "skinui/factory/SkinRootElement.h"
 #include "skinui/window/ParsingReportBox.h"
 
 #include <utility>
@@ -67,10 +69,19 @@ void CGUISkinWindow::RegisterCustomWidgetFactory(const char* elementName,
 
 ISkinModelExposure* CGUISkinWindow::PreParse(const char* path)
 {
+    if (IsCreated())
+        Destroy();
     // The build that follows a pre-parse reads the same files again and logs every message of this pass once more, so
     // its box says them all; one now would show them twice.
     return ConcludePass(uiFactory.PreParse(path), EReport::OnFailure) ? &skinData.GetSkinModel().GetExposure()
                                                                       : nullptr;
+}
+
+void CGUISkinWindow::BeginLoad()
+{
+    settings = {};
+    SetRefreshPriority(ERefreshPriority::Low);
+    skinData.GetSkinModel().ForgetUsedNames();
 }
 
 bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
@@ -89,6 +100,9 @@ bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
 
 bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
 {
+    // What was queued for an earlier window went with it.
+    publishing.Forget();
+    announcing.Forget();
     windowThread = GetCurrentThreadId();
     const HWND topLevel = GetOwnerHandle();
     layeredBefore = topLevel && !GUI::IsWindowObjectOpaque(topLevel);
@@ -117,11 +131,30 @@ bool CGUISkinWindow::BuildSkin()
     Runtime::AttachRefreshTime(*invokerObject, invokerSerializer);
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
-    const bool parsed = uiFactory.Parse(skinPath);
+    const Core::C2DSize sizeBefore = GetSize();
+    bool parsed = false;
+    {
+        // Each widget that the layout places asks for a repaint; the window is handed them all at once at the end.
+        const GUI::CInvalidationBatch batch;
+        parsed = uiFactory.Parse(skinPath) && HasShowableSize();
+    }
     uiFactory.Reset();
+    // The report of a failure is shown, and the window painted under it, at the size that the window had before:
+    // the skin that failed may have asked for more than the host can hold.
+    if (!parsed || messageLog.GetMessagesCount(Core::MessageLevel::Error) > 0)
+        SetSize(sizeBefore);
     if (GetSize().width == 0 || GetSize().height == 0)
         SetSize(sizeOfEmptySkin);
     return ConcludePass(parsed, EReport::Always);
+}
+
+/// Content or a picture may have grown the window past what its attributes were allowed to ask for.
+bool CGUISkinWindow::HasShowableSize()
+{
+    if (IsShowableSkinSize(GetSize()))
+        return true;
+    messageLog.Log(Core::MessageLevel::Error, DescribeUnshowableSkinSize(GetSize()).GetCString());
+    return false;
 }
 
 /// Reports and forgets the messages of a pass. False if that has failed, or if the window was deleted during the
@@ -136,7 +169,7 @@ bool CGUISkinWindow::ConcludePass(bool parsed, EReport report)
 
     reportEvents.Notify(messages);
     if (showReport && (report == EReport::Always || !succeeded))
-        ShowSkinParsingReport(messages, this, showWarnings, showInfo);
+        ShowSkinParsingReport(messages, this, settings.showWarnings, settings.showInfo);
     return succeeded && self.IsAlive();
 }
 
@@ -173,7 +206,6 @@ void CGUISkinWindow::Unload()
     modelChangeSubscription.Disconnect();
     modificationSubscription.Disconnect();
     stateSubscription.Disconnect();
-    publishPosted = false;
     windowThread = 0;
 
     // From here on the model is no longer the skin's state, whoever asks.
@@ -182,6 +214,8 @@ void CGUISkinWindow::Unload()
     invokerSerializer.Flush();
     backgroundDrawer.reset();
     messageLog.Clear();
+    // A first pass whose skin was never built goes with the rest: the next load begins with a pass of its own.
+    uiFactory.Reset();
     if (wasLoaded)
         loadedEvents.Notify();
 }
@@ -255,8 +289,9 @@ void CGUISkinWindow::OnRightClick(const GUI::IMouseEvent&)
 
 void CGUISkinWindow::PostModelChanged()
 {
+    // A persistent value of the plug-in's may change as often as its host automates it.
     if (windowThread != 0)
-        threadInvoker.InvokeAsync([this] { modelChangedEvents.Notify(); });
+        announcing.Request();
 }
 
 void CGUISkinWindow::WatchModifications()
@@ -288,14 +323,8 @@ void CGUISkinWindow::OnPersistentChanged()
         return;
     }
     // A skin may keep an object of the plug-in's among its persistent ones, which changes on the plug-in's threads.
-    // The skin's thread copies it soon after; one request at a time is enough.
-    if (!publishPosted.exchange(true))
-    {
-        threadInvoker.InvokeAsync([this] {
-            publishPosted = false;
-            PublishState();
-        });
-    }
+    // The skin's thread copies it soon after.
+    publishing.Request();
 }
 
 void CGUISkinWindow::PublishState()

@@ -5,6 +5,7 @@
 #include "foundation/log/MemMessageLog.h"
 #include "foundation/serialization/Serializable.h"
 #include "foundation/serialization/history/HistoryManager.h"
+#include "foundation/threads/CoalescedInvocation.h"
 #include "foundation/threads/ThreadInvokerSerializer.h"
 #include "foundation/threads/ThreadedTimer.h"
 #include "foundation/threads/TimerSerializer.h"
@@ -51,8 +52,9 @@ public:
 
     // Loading
 
-    /// Reads a skin only to learn which names it uses, in addition to those of earlier skins. Null after an error.
-    /// Only an error gets a box now: the build's box reports what this pass found along with the build's own.
+    /// Reads a skin only to learn which names it uses, and so begins its load: the skin shown so far goes, and nothing
+    /// that an earlier load learnt or set stays. Null after an error. Only an error gets a box now: the build's box
+    /// reports what this pass found along with the build's own.
     ISkinModelExposure* PreParse(const char* path);
     /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error.
     bool Load(GUI::IWidget* parent, const char* path, bool visible);
@@ -71,15 +73,16 @@ public:
 
     // What the last skin said of itself
 
-    const char* GetAuthor() const { return skinAuthor.GetCString(); }
-    const char* GetComment() const { return skinComment.GetCString(); }
-    const char* GetName() const { return skinName.GetCString(); }
-    const char* GetLanguageVersion() const { return languageVersion.GetCString(); }
-    const char* GetEngineVersion() const { return engineVersion.GetCString(); }
+    const char* GetAuthor() const { return settings.author.GetCString(); }
+    const char* GetComment() const { return settings.comment.GetCString(); }
+    const char* GetName() const { return settings.name.GetCString(); }
+    const char* GetLanguageVersion() const { return settings.languageVersion.GetCString(); }
+    const char* GetEngineVersion() const { return settings.engineVersion.GetCString(); }
 
     // Changes
 
-    /// Fired on the GUI thread, some time after a persistent value has changed for whatever reason.
+    /// Fired on the GUI thread, some time after a persistent value has changed for whatever reason: once for all the
+    /// changes made since it was last fired, however many and on whatever thread.
     Core::IEventProvider& GetModelChangedEvents() const { return modelChangedEvents; }
     /// Fired at the end of a gesture that changed a persistent value.
     Core::IEventProvider& GetStateChangedEvents() const { return stateChangedEvents; }
@@ -114,13 +117,14 @@ public:
 
     // ISkinWindow
 
-    void SetAuthor(const char* author) override { skinAuthor = author; }
-    void SetComment(const char* comment) override { skinComment = comment; }
-    void SetName(const char* name) override { skinName = name; }
-    void SetLanguageVersion(const char* version) override { languageVersion = version; }
-    void SetEngineVersion(const char* version) override { engineVersion = version; }
-    void SetShowInfo(bool show) override { showInfo = show; }
-    void SetShowWarnings(bool show) override { showWarnings = show; }
+    void BeginLoad() override;
+    void SetAuthor(const char* author) override { settings.author = author; }
+    void SetComment(const char* comment) override { settings.comment = comment; }
+    void SetName(const char* name) override { settings.name = name; }
+    void SetLanguageVersion(const char* version) override { settings.languageVersion = version; }
+    void SetEngineVersion(const char* version) override { settings.engineVersion = version; }
+    void SetShowInfo(bool show) override { settings.showInfo = show; }
+    void SetShowWarnings(bool show) override { settings.showWarnings = show; }
     ISkinUI& GetSkinUI() final { return skinData; }
     const ISkinUI& GetSkinUI() const final { return skinData; }
     void SetRefreshPriority(ERefreshPriority priority) override;
@@ -147,6 +151,7 @@ private:
     void OnRightClick(const GUI::IMouseEvent& event) override;
 
     bool BuildSkin();
+    bool HasShowableSize();
     /// Whether a pass that succeeded shows its messages too, or leaves them to the pass that follows it.
     enum class EReport
     {
@@ -173,14 +178,21 @@ private:
     Core::TCommand<CGUISkinWindow> modificationListener{this, &CGUISkinWindow::NoteModification};
     std::atomic<bool> modifiedDuringCapture{false};
 
-    Core::CCharString skinAuthor;
-    Core::CCharString skinName;
-    Core::CCharString skinComment;
-    Core::CCharString languageVersion;
-    Core::CCharString engineVersion;
+    /// What a skin says of itself and how it wants its report. Each load starts from these defaults, so that a skin
+    /// which failed leaves nothing of this to the one shown in its place.
+    struct CLoadSettings
+    {
+        Core::CCharString author;
+        Core::CCharString name;
+        Core::CCharString comment;
+        Core::CCharString languageVersion;
+        Core::CCharString engineVersion;
+        bool showWarnings = true;
+        bool showInfo = false;
+    };
+
+    CLoadSettings settings;
     Core::CCharString skinPath;
-    bool showWarnings = true;
-    bool showInfo = false;
     bool showReport = true;
     bool skinLoaded = false;
     double requestedOpacity = 1;
@@ -188,8 +200,7 @@ private:
     Serialization::IHistoryManager* historyManager = nullptr;
     IConstAction* rightClickAction = nullptr;
     IConstAction* defaultRightClickAction = nullptr;
-    CPublishedSkinState savedState;         // While a skin is loaded, its values as of the last change.
-    std::atomic<bool> publishPosted{false}; // A change made on another thread is still to be published.
+    CPublishedSkinState savedState; // While a skin is loaded, its values as of the last change.
     // The thread of the native window from its creation until the skin is unloaded, and 0 without one. The listeners
     // ask it on any thread, where the window's handle may be going away at the same moment.
     std::atomic<DWORD> windowThread{0};
@@ -203,6 +214,10 @@ private:
     System::CThreadedTimer threadedTimer;
     System::CTimerSerializer timerSerializer;
     System::CThreadInvokerSerializer invokerSerializer;
+    // What the listeners bring to the window's thread, however often they are called: the values of a change made
+    // on another thread, and the announcement of any change.
+    System::CCoalescedInvocation publishing{threadInvoker, [this] { PublishState(); }};
+    System::CCoalescedInvocation announcing{threadInvoker, [this] { modelChangedEvents.Notify(); }};
     CGUISkinData skinData;
     CSkinParser skinParser;
     CSkinUIFactory uiFactory;

@@ -13,6 +13,10 @@ namespace Nuvrel::AppEngine
 class ISkinWindow : public virtual GUI::ICreatableWidget
 {
 public:
+    /// Called as the first pass over a skin begins. Whatever an earlier skin set through this interface, or made the
+    /// model note as used, is forgotten: each load starts from the defaults, whether the one before it failed or not.
+    virtual void BeginLoad() = 0;
+
     // What the skin says of itself. Null is the empty text.
     virtual void SetAuthor(const char* author) = 0;
     virtual void SetComment(const char* comment) = 0;
@@ -20,14 +24,14 @@ public:
     virtual void SetLanguageVersion(const char* version) = 0;
     virtual void SetEngineVersion(const char* version) = 0;
 
-    // What the parsing report lists besides errors. Both hold for later skins too, until those set them.
+    // What the parsing report lists besides errors. Both hold until the next load begins.
     virtual void SetShowInfo(bool show) = 0;
     virtual void SetShowWarnings(bool show) = 0;
 
     virtual ISkinUI& GetSkinUI() = 0;
     virtual const ISkinUI& GetSkinUI() const = 0;
 
-    /// Chooses the timer that drives all those of the skin. It too holds for later skins.
+    /// Chooses the timer that drives all those of the skin, until the next load begins.
     virtual void SetRefreshPriority(ERefreshPriority priority) = 0;
 
     /// Whether a skin has been built, without an error, and is running.

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Nuvrel::AppEngine
 {
@@ -140,6 +142,24 @@ TEST_F(HostileDocumentsTest, TheDeepestNestingLeavesHalfOfAHostsStackToTheHandle
     }
 }
 #endif
+
+TEST_F(HostileDocumentsTest, ReadsNoMoreFilesThanCanBeReadAtOnce)
+{
+    folder.Write("leaf.xml", "<B/>");
+    // The document is one of the files; the trace tells how many of the others were read.
+    const auto include = [&](int files) {
+        trace.clear();
+        log.Clear();
+        const bool parsed = parser.ParseFile(
+            folder.Write("self.xml", "<A>" + Repeated("<INCLUDE file='leaf.xml'/>", files - 1) + "</A>"));
+        return std::pair(parsed, std::ranges::count(trace, 'B'));
+    };
+    EXPECT_EQ(include(Limits::MaxFiles), std::pair(true, std::ptrdiff_t{Limits::MaxFiles - 1}));
+    EXPECT_TRUE(GetMessages().empty());
+
+    EXPECT_EQ(include(Limits::MaxFiles + 1), std::pair(false, std::ptrdiff_t{Limits::MaxFiles - 1}));
+    EXPECT_THAT(GetMessages(), ElementsAre("Error: Parsing stopped: the document includes too many files."));
+}
 
 TEST_F(HostileDocumentsTest, OpensNothingThatADocumentRefersTo)
 {

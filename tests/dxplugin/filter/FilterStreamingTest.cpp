@@ -105,17 +105,28 @@ TEST_F(FilterStreamingTest, FilterWithAudioOutputsRendersItsTailInSilenceThenEnd
 
 TEST_F(FilterStreamingTest, DifferingFormatsOfOneDepthGetSamplesOfTheirOwnWithTheSameBytes)
 {
-    WAVEFORMATEX extensible = MakeWaveFormat(2, 44100, 16);
+    // A host may tag either side as extensible and the other as plain PCM, with the same layout.
+    const WAVEFORMATEX plain = MakeWaveFormat(2, 44100, 16);
+    WAVEFORMATEX extensible = plain;
     extensible.wFormatTag = WAVE_FORMAT_EXTENSIBLE;
-    ASSERT_EQ(Connect(MakeWaveFormat(2, 44100, 16), extensible), S_OK);
-    Run();
-    const Bytes words = EveryWord();
-    Play(words);
+    const std::pair<WAVEFORMATEX, WAVEFORMATEX> pairs[] = {{plain, extensible}, {extensible, plain}};
+    for (const auto& [input, output] : pairs)
+    {
+        SCOPED_TRACE(input.wFormatTag == WAVE_FORMAT_EXTENSIBLE ? "extensible to plain" : "plain to extensible");
+        Stop();
+        Disconnect();
+        plug = MakePlug();
+        sink = MakeComObject<CTestSink>();
+        ASSERT_EQ(Connect(input, output), S_OK);
+        Run();
+        const Bytes words = EveryWord();
+        Play(words);
 
-    const Recording recording = sink->GetRecording();
-    ASSERT_GE(recording.bytes.size(), words.size());
-    EXPECT_TRUE(std::equal(words.begin(), words.end(), recording.bytes.begin()));
-    EXPECT_EQ(recording.endsOfStream, 1);
+        const Recording recording = sink->GetRecording();
+        ASSERT_GE(recording.bytes.size(), words.size());
+        EXPECT_TRUE(std::equal(words.begin(), words.end(), recording.bytes.begin()));
+        EXPECT_EQ(recording.endsOfStream, 1);
+    }
 }
 
 TEST_F(FilterStreamingTest, FilterWithAudioOutputsIsHeardThroughTheStreamsFormat)

@@ -52,5 +52,23 @@ TEST(MemMessageLog, TheLimitDropsNewMessagesAndHidesThoseOfAHigherLimit)
     EXPECT_EQ(CaptureOutput([&] { log.PrintLast(); }), "Info: early\n");
 }
 
+TEST(MemMessageLog, ALongMessageKeepsItsBeginningAndItsEndAndSaysHowMuchWasLeftOut)
+{
+    constexpr std::size_t headLength = CMemMessageLog::MaxTextLength - CMemMessageLog::KeptEndLength;
+    const std::string exact(CMemMessageLog::MaxTextLength, 'a');
+    // A character of two bytes across either cut goes whole.
+    const std::string head(headLength - 1, 'b');
+    const std::string tail = ": what was wrong" + std::string(CMemMessageLog::KeptEndLength - 17, '.');
+    const std::string straddling = head + "\xC3\xA9" + std::string(600'000, 'c') + "\xC3\xA9" + tail;
+    CMemMessageLog log;
+    log.Log(Error, exact.c_str());
+    log.Log(Error, straddling.c_str());
+
+    EXPECT_EQ(log.GetEntries()[0].text.GetCString(), exact);
+    const std::size_t leftOut = straddling.size() - head.size() - ("\xC3\xA9" + tail).size();
+    EXPECT_EQ(log.GetEntries()[1].text.GetCString(),
+              head + "... (" + std::to_string(leftOut) + " characters left out) ...\xC3\xA9" + tail);
+}
+
 } // namespace
 } // namespace Nuvrel::CoreUtilities

@@ -2,7 +2,6 @@
 #include "graphics/gdi/DeviceContext.h"
 #include "graphics/surfaces/Region.h"
 #include "gui/handles/NativeHandles.h"
-#include "gui/native/InvalidationBatch.h"
 #include "support/graphics/Canvas.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/Probes.h"
@@ -85,7 +84,7 @@ TEST_P(OffscreenPainting, RendersOnlyWhatWasInvalidatedAndCopiesWhatWasExposed)
     EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
 }
 
-TEST_P(OffscreenPainting, WhatATimerInvalidatesIsShownBeforeTheNextMessage)
+TEST_P(OffscreenPainting, WhatATimerInvalidatesIsPaintedByThePaintMessage)
 {
     Core::CCommand change{[this] {
         panel.graphics.color = blue;
@@ -94,71 +93,18 @@ TEST_P(OffscreenPainting, WhatATimerInvalidatesIsShownBeforeTheNextMessage)
         panel.InvalidateRect({190, 90, 20, 20});
     }};
     RunTimer(panel, change);
+    // The tick tells the system what is out of date, and draws nothing itself.
+    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+    EXPECT_THAT(GetUpdateRectangles(panel.GetHandle()),
+                ElementsAre(C2DRectangle(10, 20, 5, 6), C2DRectangle(40, 20, 5, 6), C2DRectangle(190, 90, 10, 10)));
+
+    PumpMessages();
     EXPECT_THAT(GetUpdateRectangles(panel.GetHandle()), IsEmpty());
-    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 190, 80)));
+    EXPECT_THAT(panel.graphics.TakeDraws(), testing::Not(IsEmpty()));
     const CPicture picture = ShownNow(panel.GetHandle());
     EXPECT_EQ(picture.CountColor(blue), 2 * 5 * 6 + 10 * 10);
     EXPECT_EQ(picture.FindColor(blue), C2DRectangle(10, 20, 190, 80));
-
     EXPECT_EQ(CaptureWindow(panel.GetHandle()), picture);
-    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
-}
-
-TEST_P(OffscreenPainting, ATimerLeavesToTheSystemWhatAPaintMessageMustDo)
-{
-    const std::vector<std::pair<const char*, std::function<std::shared_ptr<void>(CNativeProbe&)>>> cases{
-        {"without an offscreen",
-         [](CNativeProbe& panel) {
-             panel.SetOffscreenType(EOffscreenType::None);
-             return nullptr;
-         }},
-        {"with a child window",
-         [](CNativeProbe& panel) {
-             return std::make_shared<CNativeProbe>(panel, C2DRectangle{100, 50, 10, 10});
-         }},
-        {"transparent",
-         [](CNativeProbe& panel) {
-             panel.graphics.color = std::nullopt;
-             return nullptr;
-         }},
-        {"mirrored",
-         [](CNativeProbe& panel) {
-             SetWindowExStyleBits(panel.GetHandle(), WS_EX_LAYOUTRTL, true);
-             return nullptr;
-         }},
-        {"hidden",
-         [](CNativeProbe& panel) {
-             panel.SetVisible(false);
-             return nullptr;
-         }},
-    };
-    for (const auto& [name, arrange] : cases)
-    {
-        SCOPED_TRACE(name);
-        CNativeProbe probe(window.GetWidget(), {0, 0, 200, 100}, red);
-        probe.SetOffscreenType(GetParam());
-        const auto kept = arrange(probe);
-        PumpMessages();
-        probe.graphics.TakeDraws();
-
-        Core::CCommand change{[&probe] { probe.InvalidateRect({10, 20, 5, 6}); }};
-        RunTimer(probe, change);
-        EXPECT_THAT(probe.graphics.TakeDraws(), IsEmpty());
-        if (IsWindowVisible(probe.GetHandle()))
-        {
-            EXPECT_THAT(GetUpdateRectangles(probe.GetHandle()), ElementsAre(C2DRectangle(10, 20, 5, 6)));
-        }
-    }
-}
-
-TEST_P(OffscreenPainting, OnlyATimerPaintsAtOnce)
-{
-    {
-        const CInvalidationBatch batch;
-        panel.InvalidateRect({10, 20, 5, 6});
-    }
-    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
-    EXPECT_THAT(GetUpdateRectangles(panel.GetHandle()), ElementsAre(C2DRectangle(10, 20, 5, 6)));
 }
 
 TEST_P(OffscreenPainting, ANewBufferIsRenderedCompletely)

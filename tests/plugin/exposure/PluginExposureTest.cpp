@@ -161,43 +161,6 @@ TEST_F(PluginExposure, PauseSwitchAloneKeepsANamelessProxyAlive)
     EXPECT_EQ(TakeHeard(), "ct");
 }
 
-TEST_F(PluginExposure, RefreshPeriodAloneKeepsANamelessProxyAlive)
-{
-    ExposeUsed({"dsp.output_curve0.refresh_time_ms"});
-    EXPECT_THAT(GetNames(), UnorderedElementsAre("dsp.output_curve0.refresh_time_ms", "midi.last_message"));
-    EXPECT_EQ(timers.GetTimerCount(), 2);
-
-    const IConstParamInfo& info = Get("dsp.output_curve0.refresh_time_ms").GetInfo();
-    EXPECT_EQ(std::tuple(std::string(info.GetName()), info.GetType(), info.GetMin(), info.GetMax(), info.GetDefault()),
-              std::tuple("dsp.output_curve0.refresh_time_ms", EParamType::Integer, 0, 1'000'000, 50));
-}
-
-TEST_F(PluginExposure, RefreshPeriodSetsTheTicksOfItsObjectAndTheSameOneLeavesThemAlone)
-{
-    ExposeUsed({"dsp.output_curve0", "dsp.output_curve0.refresh_time_ms"});
-    ICaptureParam& period = Get("dsp.output_curve0.refresh_time_ms");
-    const auto onCurve =
-        Get<IConstCaptureCurve>("dsp.output_curve0").GetValueChangedEventProvider().Subscribe([&] { heard += 'v'; });
-    EXPECT_EQ(period.GetValue(), 50);
-
-    period.SetValue(100);
-    EXPECT_EQ(period.GetValue(), 100);
-    plugin.curves.outputs[0].SetValue(Math::CConstantFunction(0.25));
-    timers.Advance(99);
-    EXPECT_EQ(TakeHeard(), "");
-    timers.Advance(1);
-    EXPECT_EQ(TakeHeard(), "v");
-
-    // A link writes the period whenever its source moves, here every 10 ms for 300 ms.
-    for (int step = 0; step < 30; ++step)
-    {
-        plugin.curves.outputs[0].SetValue(Math::CConstantFunction(step));
-        period.SetValue(100);
-        timers.Advance(10);
-    }
-    EXPECT_EQ(TakeHeard(), "vvv");
-}
-
 TEST_F(PluginExposure, WritesReachThePluginAndTheListenersOfTheirKind)
 {
     ExposeAll();

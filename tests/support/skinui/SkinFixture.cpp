@@ -48,6 +48,7 @@ void CSkinFixture::Use(std::initializer_list<const char*> ids)
 {
     for (const char* const id : ids)
         GetModel().GetExposure().AddUsedName(id);
+    usedIds.insert(usedIds.end(), ids.begin(), ids.end());
 }
 
 testing::AssertionResult CSkinFixture::Load(const std::string& content, const std::string& skinAttributes)
@@ -62,7 +63,17 @@ testing::AssertionResult CSkinFixture::LoadDocument(const std::string& document)
     for (const auto& provide : providers)
         provide();
 
-    const bool loaded = window.Load(&host.GetWidget(), folder.Write("skin.xml", document).GetCString(), true);
+    const Core::CCharString path = folder.Write("skin.xml", document);
+    // The first pass begins the load, which forgets what earlier loads noted as used.
+    if (!usedIds.empty())
+    {
+        AppEngine::ISkinModelExposure* const usedNames = window.PreParse(path.GetCString());
+        if (!usedNames)
+            return testing::AssertionFailure() << testing::PrintToString(GetErrors());
+        for (const std::string& id : usedIds)
+            usedNames->AddUsedName(id.c_str());
+    }
+    const bool loaded = window.Load(&host.GetWidget(), path.GetCString(), true);
     PumpMessages();
     return loaded ? testing::AssertionSuccess() : testing::AssertionFailure() << testing::PrintToString(GetErrors());
 }

@@ -35,7 +35,8 @@ protected:
 
     /// Writes a PNG beside the skin.
     void WriteImage(const char* name, const CPicture& picture) const;
-    /// Counts names as used, so that those properties and objects exist although the skin never refers to them.
+    /// Counts names as used, now and in every load from now on, so that those properties and objects exist although
+    /// the skin never refers to them. A load then begins with its first pass alone, as an editor's does.
     void Use(std::initializer_list<const char*> ids);
     /// Lends an object to the model of every load from now on, as an editor does. It must outlive the skin: make it a
     /// member of the derived fixture and call `Unload` in `TearDown`, or use `Create`.
@@ -97,6 +98,7 @@ protected:
 private:
     std::vector<std::shared_ptr<void>> createdObjects;
     std::vector<std::function<void()>> providers;
+    std::vector<std::string> usedIds;
     std::vector<CoreUtilities::CMemMessageLog::Entry> messages;
 
 protected:

@@ -18,7 +18,6 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -171,7 +170,7 @@ private:
     Core::CCallbackHelper subscription;
 };
 
-TEST(BarGraph, AChangeOfTheValuesRepaintsOnlyTheBarsThatMovedAndLooksAsIfRepaintedWhole)
+TEST(BarGraph, EveryChangeOfTheValuesRepaintsTheWholeGraph)
 {
     // One bar for each pixel along the axis, whose heights are set by hand.
     constexpr int bars = 31;
@@ -189,14 +188,6 @@ TEST(BarGraph, AChangeOfTheValuesRepaintsOnlyTheBarsThatMovedAndLooksAsIfRepaint
         }
     };
 
-    enum class EAsks
-    {
-        Whole,
-        Parts,
-        Nothing,
-        NothingUnlessSmoothed,
-        Anything
-    };
     for (const bool vertical : {true, false})
     {
         for (const bool antiAlias : {false, true})
@@ -214,60 +205,41 @@ TEST(BarGraph, AChangeOfTheValuesRepaintsOnlyTheBarsThatMovedAndLooksAsIfRepaint
             Controls::IParamViewerConfig& yAxis = graph.GetViewer().GetYConfig();
             shuffle();
 
-            const std::tuple<const char*, std::function<void()>, EAsks> steps[] = {
-                {"first", [] {}, EAsks::Whole},
-                {"grow", [&] { heights[0] += 0.3, heights[5] += 0.1, heights[bars - 1] = 1; }, EAsks::Parts},
-                {"shrink", [&] { heights[0] = 0, heights[6] *= 0.5, heights[bars - 1] = -0.05; }, EAsks::Parts},
-                {"unchanged", [] {}, EAsks::Nothing},
-                {"a hair", [&] { heights[10] += 1e-9; }, EAsks::NothingUnlessSmoothed},
-                {"beyond and missing", [&] { heights[3] = 1e30, heights[4] = notANumber, heights[8] = -infinity; },
-                 EAsks::Parts},
-                {"back", [&] { heights[3] = heights[4] = heights[8] = 0.2; }, EAsks::Parts},
-                {"all", shuffle, EAsks::Anything},
+            const std::pair<const char*, std::function<void()>> steps[] = {
+                {"first", [] {}},
+                {"grow", [&] { heights[0] += 0.3, heights[5] += 0.1, heights[bars - 1] = 1; }},
+                {"shrink", [&] { heights[0] = 0, heights[6] *= 0.5, heights[bars - 1] = -0.05; }},
+                {"unchanged", [] {}},
+                {"a hair", [&] { heights[10] += 1e-9; }},
+                {"beyond and missing", [&] { heights[3] = 1e30, heights[4] = notANumber, heights[8] = -infinity; }},
+                {"back", [&] { heights[3] = heights[4] = heights[8] = 0.2; }},
+                {"all", shuffle},
                 {"zoomed",
                  [&] {
                      xAxis.SetZoom(2);
                      xAxis.SetOffset(0.3);
                      yAxis.SetZoom(1.5);
-                 },
-                 EAsks::Whole},
-                {"zoomed, grow", [&] { heights[12] += 0.2, heights[13] += 0.2, heights[20] += 0.05; }, EAsks::Parts},
-                {"zoomed, shrink", [&] { heights[12] = 0, heights[20] = 0; }, EAsks::Parts},
+                 }},
+                {"zoomed, grow", [&] { heights[12] += 0.2, heights[13] += 0.2, heights[20] += 0.05; }},
             };
-            for (const auto& [name, step, asks] : steps)
+            for (const auto& [name, step] : steps)
             {
                 const std::string context =
                     std::string(name) + (vertical ? ", vertical" : "") + (antiAlias ? ", smoothed" : "");
                 step();
                 publish();
-                const std::vector<C2DRectangle> asked = picture.Repaint();
+                EXPECT_THAT(picture.Repaint(), testing::Contains(bounds)) << context;
                 EXPECT_EQ(picture.GetPicture(), Render(graphics)) << context;
-                if (asks == EAsks::Whole)
-                {
-                    EXPECT_THAT(asked, testing::Contains(bounds)) << context;
-                }
-                else if (asks == EAsks::Nothing || (asks == EAsks::NothingUnlessSmoothed && !antiAlias))
-                {
-                    EXPECT_THAT(asked, IsEmpty()) << context;
-                }
-                else if (asks == EAsks::Parts)
-                {
-                    EXPECT_THAT(asked, testing::AllOf(testing::Not(IsEmpty()), testing::Each(testing::Ne(bounds))))
-                        << context;
-                }
             }
         }
     }
 }
 
-TEST(BarGraph, APaintAfterAChangeOfTheValuesSamplesTheCurveNoMore)
+TEST(BarGraph, EachPaintSamplesTheCurveAgainSoValuesChangedWithoutAnEventShowAtTheNextPaint)
 {
     constexpr int bars = 31;
     std::vector<double> heights(bars, 0.5);
     CTestCurve curve({}, RealInfo(0, 1), RealInfo(-1, 1));
-    const auto publish = [&curve, &heights] {
-        curve.SetBody([&heights](double x) { return heights[std::clamp(std::lround(x * (bars - 1)), 0L, bars - 1L)]; });
-    };
     for (const bool antiAlias : {false, true})
     {
         const auto makeGraph = [antiAlias](CGUICurveViewer& graph) {
@@ -279,76 +251,27 @@ TEST(BarGraph, APaintAfterAChangeOfTheValuesSamplesTheCurveNoMore)
         CGUICurveViewer graph(curve);
         makeGraph(graph);
         CPartlyRepaintedPicture picture(graph.GetGraphics());
-        publish();
+        curve.SetBody([&heights](double x) { return heights[std::clamp(std::lround(x * (bars - 1)), 0L, bars - 1L)]; });
         picture.Repaint();
         curve.TakeArguments();
 
         for (int change = 0; change < 3; ++change)
         {
+            // The values change behind the graph's back, as a curve that tells nobody may.
             heights[3 + change] = -0.25 * change;
             heights[20] = 1e30 * change;
-            publish();
+            const CPicture shown = Render(graph.GetGraphics());
             EXPECT_THAT(curve.TakeArguments(), SizeIs(bars)) << change;
-            picture.Repaint();
-            EXPECT_THAT(curve.TakeArguments(), IsEmpty()) << change;
 
             CGUICurveViewer fresh(curve);
             makeGraph(fresh);
-            EXPECT_EQ(picture.GetPicture(), Render(fresh.GetGraphics())) << change << (antiAlias ? ", smoothed" : "");
+            EXPECT_EQ(shown, Render(fresh.GetGraphics())) << change << (antiAlias ? ", smoothed" : "");
             curve.TakeArguments();
         }
     }
 }
 
-TEST(BarGraph, AsksForEachRunOfMovedBarsWithTheirOldAndNewReach)
-{
-    // A graph of a bar for each of 31 rows, from the left edge rightwards: at first all halfway, at column 20.
-    constexpr int bars = 31;
-    std::vector<double> heights;
-    CTestCurve curve({}, RealInfo(0, 1), RealInfo(0, 1));
-    const auto publish = [&curve, &heights] {
-        curve.SetBody([&heights](double x) { return heights[std::clamp(std::lround(x * (bars - 1)), 0L, bars - 1L)]; });
-    };
-    CGUICurveViewer graph(curve);
-    graph.GetViewer().SetVertical(true);
-    graph.SetSize({41, bars});
-    CCurveGraphics& graphics = graph.GetGraphics();
-    graphics.SetGraphStyle(bargraph);
-    CPartlyRepaintedPicture picture(graphics);
-
-    const std::tuple<const char*, bool, std::function<void()>, std::vector<C2DRectangle>> cases[] = {
-        {"a run and a bar apart",
-         false,
-         [&] { heights[5] = 0.75, heights[6] = 0.25, heights[20] = 1; },
-         {{0, 5, 31, 2}, {0, 20, 41, 1}}},
-        {"gone and back", false, [&] { heights[0] = 0, heights[30] = 1e30; }, {{0, 0, 21, 1}, {0, 30, 41, 1}}},
-        {"more runs than are asked apart",
-         false,
-         [&] {
-             for (int bar = 1; bar <= 19; bar += 2)
-                 heights[bar] = 0.6;
-         },
-         {{0, 1, 25, 19}}},
-        // A smoothed bar reaches into its neighbours, and is repainted across the graph.
-        {"smoothed",
-         true,
-         [&] { heights[5] = 0.75, heights[6] = 0.25, heights[20] = 1; },
-         {{0, 4, 41, 4}, {0, 19, 41, 3}}},
-    };
-    for (const auto& [name, antiAlias, change, expected] : cases)
-    {
-        graphics.SetAntiAlias(antiAlias);
-        heights.assign(bars, 0.5);
-        publish();
-        picture.Repaint();
-        change();
-        publish();
-        EXPECT_EQ(picture.Repaint(), expected) << name;
-        EXPECT_EQ(picture.GetPicture(), Render(graphics)) << name;
-    }
-}
-
-TEST(BarGraph, RepaintsWholeForAnythingButTheValues)
+TEST(BarGraph, RepaintsWholeForAnyChange)
 {
     CTestCurve curve(Constant(0.5), RealInfo(0, 1), RealInfo(-1, 1));
     CTestCurve other(Constant(0.5), RealInfo(0, 1), RealInfo(-1, 1));
@@ -360,6 +283,7 @@ TEST(BarGraph, RepaintsWholeForAnythingButTheValues)
     CPartlyRepaintedPicture picture(graphics);
 
     const std::pair<const char*, std::function<void()>> causes[] = {
+        {"values", [&] { curve.SetBody(Constant(0.25)); }},
         {"colour", [&] { graphics.SetColor(ToColor(green)); }},
         {"smoothing", [&] { graphics.SetAntiAlias(true); }},
         {"zoom", [&] { graph.GetViewer().GetYConfig().SetZoom(2); }},
@@ -775,10 +699,10 @@ TEST_F(CurveGraph, HugeCountsAreLimitedAndStillCoverTheAxis)
     graphics.SetGraphStyle(bargraph);
     graphics.SetAntiAlias(true);
     expectLimited(DrawAndTakeArguments());
-    // A change of the values evaluates the bars at once, to find those that moved, and the draw shows those.
+    // A change of the values asks for a draw, which is what evaluates the bars.
     curve.SetBody(Constant(0));
-    expectLimited(curve.TakeArguments());
-    EXPECT_THAT(DrawAndTakeArguments(), IsEmpty());
+    EXPECT_THAT(curve.TakeArguments(), IsEmpty());
+    expectLimited(DrawAndTakeArguments());
 }
 
 TEST_F(CurveGraph, NotANumberLeavesAGap)

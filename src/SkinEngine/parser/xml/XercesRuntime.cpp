@@ -5,6 +5,8 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include <mutex>
+#include <new>
+#include <utility>
 
 namespace Nuvrel::AppEngine
 {
@@ -50,8 +52,8 @@ CXercesUser::~CXercesUser()
 
 CReaderMemory::~CReaderMemory()
 {
-    for (const auto& [pointer, block] : blocks)
-        budget.Refund(Resource::ReaderMemory, block.size);
+    while (newest)
+        deallocate(newest + 1);
 }
 
 xercesc::MemoryManager* CReaderMemory::getExceptionMemoryManager()
@@ -66,16 +68,25 @@ void* CReaderMemory::allocate(XMLSize_t size)
     if (!budget.Spend(Resource::ReaderMemory, cost) && !std::exchange(refused, true))
         throw xercesc::OutOfMemoryException();
 
-    Block block{std::make_unique_for_overwrite<std::byte[]>(size), cost};
-    void* const pointer = block.bytes.get();
-    blocks.emplace(pointer, std::move(block));
-    return pointer;
+    auto* const header = static_cast<Header*>(::operator new(sizeof(Header) + size));
+    *header = {nullptr, newest, cost};
+    if (newest)
+        newest->previous = header;
+    newest = header;
+    return header + 1;
 }
 
 void CReaderMemory::deallocate(void* pointer)
 {
-    if (const auto released = blocks.extract(pointer))
-        budget.Refund(Resource::ReaderMemory, released.mapped().size);
+    if (!pointer)
+        return;
+
+    Header* const header = static_cast<Header*>(pointer) - 1;
+    (header->previous ? header->previous->next : newest) = header->next;
+    if (header->next)
+        header->next->previous = header->previous;
+    budget.Refund(Resource::ReaderMemory, header->size);
+    ::operator delete(header);
 }
 
 Core::CCharString Transcode(const XMLCh* text)

@@ -6,8 +6,6 @@
 #include <xercesc/framework/MemoryManager.hpp>
 
 #include <cstddef>
-#include <memory>
-#include <unordered_map>
 
 /// \file
 /// What the XML library needs around a reader. Only for the sources of this folder.
@@ -47,14 +45,17 @@ public:
     void deallocate(void* pointer) override;
 
 private:
-    struct Block
+    /// Put before each block that it hands out, so that a block is found and freed without a search: a reader with
+    /// thousands of attributes or files makes hundreds of thousands of blocks.
+    struct alignas(std::max_align_t) Header
     {
-        std::unique_ptr<std::byte[]> bytes;
+        Header* previous;
+        Header* next;
         std::int64_t size;
     };
 
     CExpansionBudget budget;
-    std::unordered_map<void*, Block> blocks;
+    Header* newest = nullptr;
     bool refused = false;
 };
 

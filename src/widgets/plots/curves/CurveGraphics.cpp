@@ -6,13 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace Nuvrel::DataModel::GUIWidgets
@@ -171,12 +168,6 @@ public:
             visit(barBase, tip);
         }
     }
-
-    /// Places the bars and takes the value of each, which `GetBarDistances` and `GetBarValues` then give.
-    void SampleBars() { PlaceBars(); }
-
-    std::span<const float> GetBarDistances() const { return distances; }
-    std::span<const double> GetBarValues() const { return values; }
 
     /// The value on the y axis that every bar rises from.
     double GetBarBase() const { return viewer.GetYConfig().GetDefaultPosition(false); }
@@ -447,126 +438,6 @@ private:
     const int* nextColumnEnd = nullptr;
 };
 
-/// The two ends of a bar, or nothing where no bar is drawn. Whole pixels are kept as floats too, which holds them
-/// exactly.
-using CBarEnds = std::optional<std::array<C2DFloatPoint, 2>>;
-
-/// More parts than this to repaint are asked for as the one rectangle around them all.
-constexpr std::size_t maxBarParts = 8;
-
-/// What the bars of one draw are made of: where they stand along the x axis, the value that they all rise from, and
-/// the value of each.
-struct CBarSamples
-{
-    bool vertical = false;
-    double base = 0;
-    std::vector<float> distances;
-    std::vector<double> values;
-
-    /// Whether a bar of `other` that has the same value as one of these has the same ends too: nothing else differs.
-    bool HasPlacesOf(const CBarSamples& other) const
-    {
-        return vertical == other.vertical &&
-               std::bit_cast<std::uint64_t>(base) == std::bit_cast<std::uint64_t>(other.base) &&
-               std::ranges::equal(distances, other.distances);
-    }
-};
-
-/// Takes what the renderer's bars are made of, and the ends of each bar that it would draw, in order. A bar whose value
-/// is that of the same bar among `earlier`, which `earlierBars` holds the ends of, takes those; the others are the
-/// bars that `changed` lists, which may have moved.
-template <class Point>
-void CollectBars(TCurveRenderer<Point>&& renderer, bool vertical, const CBarSamples* earlier,
-                 std::span<const CBarEnds> earlierBars, CBarSamples& samples, std::vector<CBarEnds>& bars,
-                 std::vector<std::size_t>& changed)
-{
-    renderer.SampleBars();
-    samples.vertical = vertical;
-    samples.base = renderer.GetBarBase();
-    samples.distances.assign(renderer.GetBarDistances().begin(), renderer.GetBarDistances().end());
-    samples.values.assign(renderer.GetBarValues().begin(), renderer.GetBarValues().end());
-    const bool comparable = earlier && earlierBars.size() == samples.values.size() && earlier->HasPlacesOf(samples);
-    if (comparable)
-        bars.assign(earlierBars.begin(), earlierBars.end());
-    else
-        bars.resize(samples.values.size());
-
-    for (std::size_t bar = 0; bar < samples.values.size(); ++bar)
-    {
-        // The same bits give the same ends, which spares the rounding and the limits of most bars of a histogram
-        // that barely changed.
-        const double value = samples.values[bar];
-        if (comparable && std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(earlier->values[bar]))
-            continue;
-        changed.push_back(bar);
-        const auto [base, tip] = renderer.GetBar(samples.distances[bar], samples.base, value);
-        const auto ends = TPlotPath<Point>::GetBarEnds(base, tip);
-        if (!ends)
-            bars[bar].reset();
-        else
-            bars[bar] = std::array{C2DFloatPoint(static_cast<float>((*ends)[0].x), static_cast<float>((*ends)[0].y)),
-                                   C2DFloatPoint(static_cast<float>((*ends)[1].x), static_cast<float>((*ends)[1].y))};
-    }
-}
-
-/// A rectangle by its edges, the right and bottom ones outside it, which the comparison of many bars grows and cuts
-/// with plain arithmetic. The edges of bars and of a graph lie far inside an int.
-struct CEdges
-{
-    int left;
-    int top;
-    int right;
-    int bottom;
-
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-
-    void Union(const CEdges& other)
-    {
-        left = std::min(left, other.left);
-        top = std::min(top, other.top);
-        right = std::max(right, other.right);
-        bottom = std::max(bottom, other.bottom);
-    }
-
-    static CEdges Of(const C2DRectangle& rectangle)
-    {
-        return {rectangle.x, rectangle.y, rectangle.GetRight(), rectangle.GetBottom()};
-    }
-
-    /// The common part. It is only taken when it is not empty.
-    static CEdges Intersection(const CEdges& a, const CEdges& b)
-    {
-        return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-    }
-
-    C2DRectangle ToRectangle() const { return {left, top, right - left, bottom - top}; }
-};
-
-/// The pixels that a bar may touch: those from one end to the other, and a smoothed bar's neighbours all round.
-CEdges GetBarCover(const std::array<C2DFloatPoint, 2>& ends, bool antiAliased)
-{
-    const int margin = antiAliased ? 1 : 0;
-    const auto [left, right] = std::minmax(ends[0].x, ends[1].x);
-    const auto [top, bottom] = std::minmax(ends[0].y, ends[1].y);
-    // The ends are limited to a few thousand pixels, far inside an int.
-    return {static_cast<int>(std::floor(left)) - margin, static_cast<int>(std::floor(top)) - margin,
-            static_cast<int>(std::ceil(right)) + margin + 1, static_cast<int>(std::ceil(bottom)) + margin + 1};
-}
-
-/// Draws bars whose ends are known, as the renderer would draw the bars that they were found for.
-template <class Point>
-void DrawBars(IDrawSurface& surface, TPlotPath<Point>& path, const C2DSize& size, std::span<const CBarEnds> bars)
-{
-    path.Restart(size, 0);
-    for (const CBarEnds& ends : bars)
-    {
-        if (ends)
-            path.AddBar({(*ends)[0].x, (*ends)[0].y}, {(*ends)[1].x, (*ends)[1].y});
-    }
-    path.DrawLines(surface);
-}
-
 } // namespace
 
 struct CCurveGraphics::CScratch
@@ -578,150 +449,14 @@ struct CCurveGraphics::CScratch
     CColumnPlan columns; ///< Of the whole-pixel path.
 };
 
-struct CCurveGraphics::CShownBars
-{
-    /// Whether the bars are known; nothing else is then, and the next change repaints everything.
-    bool known = false;
-    const Objects::IConstCaptureCurve* curve = nullptr;
-    C2DSize size;
-    bool antiAliased = false;
-    CBarSamples samples;
-    std::vector<CBarEnds> bars;
-    CBarSamples latestSamples;        ///< Those of the values now, while they are compared.
-    std::vector<CBarEnds> latest;     ///< The same.
-    std::vector<std::size_t> changed; ///< The latest bars that may differ from those shown, in order.
-    std::vector<C2DRectangle> parts;  ///< What differs between the two.
-
-    /// Finds the parts of the graph where the latest bars differ from those shown, each holding the old bar and the
-    /// new one. Bars that lie next to each other along the x axis share a part.
-    void FindMoved(bool vertical, const C2DRectangle& bounds);
-};
-
-void CCurveGraphics::CShownBars::FindMoved(bool vertical, const C2DRectangle& bounds)
-{
-    // Most bars of a busy histogram move by a pixel or so at every refresh, so this runs on edges, not on rectangles.
-    const CEdges limits = CEdges::Of(bounds);
-    std::optional<CEdges> last; // The part that the next bar may adjoin, until it is taken.
-    for (const std::size_t bar : changed)
-    {
-        const CBarEnds& before = bars[bar];
-        const CBarEnds& after = latest[bar];
-        if (before == after)
-            continue;
-
-        CEdges cover = before ? GetBarCover(*before, antiAliased) : GetBarCover(*after, antiAliased);
-        if (before && after)
-            cover.Union(GetBarCover(*after, antiAliased));
-        CEdges part = CEdges::Intersection(cover, limits);
-        if (part.IsEmpty())
-            continue;
-        // A clip that cuts a smoothed line along its length shades its pixels at the cut differently, so these parts
-        // take in whole bars, across the graph.
-        if (antiAliased && vertical)
-            part.left = limits.left, part.right = limits.right;
-        else if (antiAliased)
-            part.top = limits.top, part.bottom = limits.bottom;
-        if (last && (vertical ? part.top <= last->bottom : part.left <= last->right))
-        {
-            last->Union(part);
-            continue;
-        }
-        if (last)
-            parts.push_back(last->ToRectangle());
-        last = part;
-    }
-    if (last)
-        parts.push_back(last->ToRectangle());
-
-    if (parts.size() > maxBarParts)
-    {
-        C2DRectangle around = parts.front();
-        for (const C2DRectangle& part : parts)
-            around.Union(part);
-        parts.assign(1, around);
-    }
-}
-
 CCurveGraphics::CCurveGraphics(const Controls::ICurveViewer& viewer)
-    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer), scratch(std::make_unique<CScratch>()),
-      shownBars(std::make_unique<CShownBars>())
+    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer), scratch(std::make_unique<CScratch>())
 {
     NotifyExtraPixelsOn(viewer.GetZoomChangedEventProvider());
-
-    // Whatever asks for a repaint but the bars themselves may have changed more than their places.
-    const auto forgetBars = [this] { shownBars->known = false; };
-    subscriptions.push_back(GetRedrawEvents().Subscribe([this, forgetBars](const C2DRectangle&) {
-        if (!requestingBars)
-            forgetBars();
-    }));
-    subscriptions.push_back(GetSizeEvents().Subscribe(forgetBars));
-    subscriptions.push_back(viewer.GetAxesChangedEventProvider().Subscribe(forgetBars));
-    subscriptions.push_back(viewer.GetChangedEventProvider().Subscribe([this] { OnViewerChanged(); }));
+    RedrawOn(viewer.GetChangedEventProvider());
 }
 
 CCurveGraphics::~CCurveGraphics() = default;
-
-void CCurveGraphics::OnViewerChanged()
-{
-    if (graphStyle == EGraphStyle::Bargraph)
-        RequestBarsRedraw();
-    else
-        RequestRedraw();
-}
-
-void CCurveGraphics::RequestBarsRedraw()
-{
-    CShownBars& shown = *shownBars;
-    shown.latest.clear();
-    shown.changed.clear();
-    const bool sameGraph = shown.known && shown.curve == &viewer.GetCurve() && shown.size == GetSize() &&
-                           shown.antiAliased == IsAntiAlias();
-    if (const std::optional<CSampling> sampling = PlanSampling(viewer, GetSize(), sampleRate))
-    {
-        const bool vertical = viewer.IsVertical();
-        const CBarSamples* earlier = sameGraph ? &shown.samples : nullptr;
-        if (IsAntiAlias())
-            CollectBars(
-                TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances),
-                vertical, earlier, shown.bars, shown.latestSamples, shown.latest, shown.changed);
-        else
-            CollectBars(
-                TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values, scratch->distances),
-                vertical, earlier, shown.bars, shown.latestSamples, shown.latest, shown.changed);
-    }
-    else
-    {
-        shown.latestSamples.distances.clear();
-        shown.latestSamples.values.clear();
-    }
-
-    const bool comparable = sameGraph && shown.bars.size() == shown.latest.size();
-    shown.parts.clear();
-    if (comparable)
-        shown.FindMoved(viewer.IsVertical(), GetBounds());
-
-    std::swap(shown.bars, shown.latest);
-    std::swap(shown.samples, shown.latestSamples);
-    shown.curve = &viewer.GetCurve();
-    shown.size = GetSize();
-    shown.antiAliased = IsAntiAlias();
-
-    requestingBars = true;
-    if (!comparable)
-        RequestRedraw();
-    for (const C2DRectangle& part : shown.parts)
-        RequestRedraw(part);
-    requestingBars = false;
-    shown.known = true;
-}
-
-bool CCurveGraphics::ShowsKnownBars() const
-{
-    const CShownBars& shown = *shownBars;
-    return graphStyle == EGraphStyle::Bargraph && shown.known && shown.curve == &viewer.GetCurve() &&
-           shown.size == GetSize() && shown.antiAliased == IsAntiAlias() &&
-           shown.samples.vertical == viewer.IsVertical();
-}
 
 void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 {
@@ -730,12 +465,7 @@ void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
         return;
 
     DrawTrace(surface, region, EBackdrop::Transparent, [&](IDrawSurface& target) {
-        // The bars that the last change of the values placed are those that sampling the curve again would give.
-        if (ShowsKnownBars() && IsAntiAlias())
-            DrawBars(target, scratch->smoothPath, GetSize(), shownBars->bars);
-        else if (ShowsKnownBars())
-            DrawBars(target, scratch->wholePath, GetSize(), shownBars->bars);
-        else if (IsAntiAlias())
+        if (IsAntiAlias())
             TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances)
                 .Draw(target, graphStyle, scratch->columns);
         else

@@ -17,8 +17,7 @@ namespace Nuvrel::DataModel::GUIWidgets
 ///
 /// With a vertical viewer the x axis runs downwards and the values rightwards.
 ///
-/// When only the values of the curve change, bars ask for the parts of the graph where a bar moved, and nothing when
-/// none did; each part holds the old bar and the new one. Anything else that changes the picture asks for all of it.
+/// Each draw samples the curve afresh, once for each position, and any change of the viewer asks for the whole graph.
 class CCurveGraphics : public CTraceGraphics
 {
 public:
@@ -45,31 +44,14 @@ public:
     bool HitTest(const Core::C2DPoint& point) override;
 
 private:
-    /// What a draw keeps for the next one: the points of a second of a waveform are too much memory to take afresh at
-    /// every frame.
+    /// The memory that a draw leaves to the next, which samples afresh into it: the points of a second of a waveform
+    /// are too much memory to take anew at every frame.
     struct CScratch;
-
-    /// The bars as the next paint shows them, which a change of the values is compared with.
-    struct CShownBars;
-
-    /// After any change of the viewer: of the values, of an axis or of the curve.
-    void OnViewerChanged();
-
-    /// Asks for the parts where the bars now differ from those shown, or for everything when more than the bars'
-    /// places may have changed. Either way the bars are then taken as shown.
-    void RequestBarsRedraw();
-
-    /// Whether the bars that were last asked for are what a draw would show now, so that it need not sample the curve
-    /// again: nothing has changed since but the parts of the picture that are to be painted.
-    bool ShowsKnownBars() const;
 
     const Controls::ICurveViewer& viewer;
     EGraphStyle graphStyle = EGraphStyle::Curve;
     float sampleRate = 1;
     std::unique_ptr<CScratch> scratch;
-    std::unique_ptr<CShownBars> shownBars;
-    bool requestingBars = false; ///< While this object asks for the parts of its own bars.
-    std::vector<Core::CCallbackHelper> subscriptions;
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets
