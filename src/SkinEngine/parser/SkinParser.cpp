@@ -86,7 +86,7 @@ void CSkinParser::RegisterReservedElements()
 
 bool CSkinParser::ParseFile(Core::CTextView path)
 {
-    const Core::CFilePath file = Normalized(path);
+    const Core::CFilePath file = System::ResolveChosenPath(path);
     BeginParse();
     GetPublicState().rootFolder = file.GetFolder();
     ReadDocument(file);

@@ -79,7 +79,8 @@ public:
 
     // Parsing. Definitions, templates, variables and the root folder end with each parse.
 
-    /// True if the file was read and neither the parser nor any handler failed.
+    /// True if the file was read and neither the parser nor any handler failed. The path is one that was chosen
+    /// (System::ResolveChosenPath), and its folder is the root folder, which the files that it names must not leave.
     bool ParseFile(Core::CTextView path);
 
     /// The same for a text, whose paths are relative to the root folder of the public state. False for a null text.

@@ -104,6 +104,37 @@ bool IsPlainFile(Core::CTextView path)
     return IsOrdinaryFilePath(path) && Native::IsPlainFile(ToNativePath(path));
 }
 
+Core::CFilePath ResolveChosenPath(Core::CTextView path)
+{
+    Core::CFilePath chosen(path);
+    chosen.Normalize();
+    const std::string_view text = chosen.GetView();
+    if (!chosen.IsAbsolute() || text.starts_with(R"(\\?\)") || text.starts_with(R"(\\.\)"))
+    {
+        return chosen;
+    }
+
+    // The root is the drive, or the server with its share.
+    std::size_t rootLength = 3;
+    if (text.starts_with(R"(\\)"))
+    {
+        const std::size_t share = text.find(Core::CFilePath::Separator, 2);
+        const std::size_t afterShare =
+            share == std::string_view::npos ? share : text.find(Core::CFilePath::Separator, share + 1);
+        if (afterShare == std::string_view::npos)
+        {
+            return chosen;
+        }
+        rootLength = afterShare + 1;
+    }
+    Core::CFilePath steps(text.substr(rootLength));
+    if (!steps.ResolveDotSteps())
+    {
+        return chosen;
+    }
+    return Core::CFilePath(text.substr(0, rootLength)) + steps;
+}
+
 std::optional<std::string> LoadFile(Core::CTextView path, std::int64_t maxLength)
 {
     if (!IsPlainFile(path))

@@ -33,6 +33,15 @@ bool CreateFolderPath(Core::CTextView path);
 /// cannot leave it that way (CFilePath::ResolveDotSteps takes out the steps that stay inside).
 bool IsPlainFile(Core::CTextView path);
 
+/// A path that was chosen rather than written in a file (by the user in a dialog or a preset, or by the system), in the
+/// form in which to check and read it: normalized, with its `.` and `..` steps taken out after its root (`C:\` or
+/// `\\server\share\`), as Windows takes them when it opens the path. The steps are the chooser's own, and the file's
+/// folder is then the one that the paths written inside it are resolved against.
+///
+/// Only normalized: a relative path; one that Windows takes as it stands (`\\?\`, `\\.\`); and one that climbs
+/// above its root or has other steps of dots and spaces alone. IsPlainFile refuses those that keep a `..`.
+Core::CFilePath ResolveChosenPath(Core::CTextView path);
+
 inline constexpr std::int64_t unlimitedLength = INT64_MAX;
 
 /// The bytes of a file, or nothing if it is not a plain file (IsPlainFile), cannot be read to its end, or is longer

@@ -120,6 +120,31 @@ TEST(Files, OnlyPlainFilesOnADiskAreRead)
     }
 }
 
+TEST(Files, AChosenPathIsReadWithItsDotStepsTakenAsWindowsTakesThem)
+{
+    const std::pair<const char*, const char*> chosen[] = {
+        {R"(C:\Skins\old\..\new\.\skin.xml)", R"(C:\Skins\new\skin.xml)"},
+        {"C:/Skins//./skin.xml", R"(C:\Skins\skin.xml)"},
+        {R"(\\server\share\a\..\skin.xml)", R"(\\server\share\skin.xml)"},
+        // Kept, each with its steps: the climb above the root, the steps that Windows would make something else of, a
+        // path that the system takes as it stands, and a path whose start is not known.
+        {R"(C:\a\..\..\skin.xml)", R"(C:\a\..\..\skin.xml)"},
+        {R"(\\server\share\..\other\skin.xml)", R"(\\server\share\..\other\skin.xml)"},
+        {R"(C:\a\...\skin.xml)", R"(C:\a\...\skin.xml)"},
+        {R"(\\?\C:\a\..\skin.xml)", R"(\\?\C:\a\..\skin.xml)"},
+        {R"(\\.\C:\a\..\skin.xml)", R"(\\.\C:\a\..\skin.xml)"},
+        {R"(a\..\skin.xml)", R"(a\..\skin.xml)"},
+    };
+    for (const auto& [written, resolved] : chosen)
+    {
+        EXPECT_EQ(ResolveChosenPath(written), resolved) << written;
+    }
+
+    const Testing::CTempFolder folder;
+    const Core::CFilePath file = folder.Write("sub/a.png", "bytes");
+    EXPECT_EQ(LoadFile(ResolveChosenPath(folder.GetPath("other/../sub/./a.png"))), "bytes");
+}
+
 TEST(Files, AFileLongerThanItsReaderAllowsIsNotRead)
 {
     const Testing::CTempFolder folder;
