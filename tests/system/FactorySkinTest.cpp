@@ -627,7 +627,7 @@ std::string Chunk(std::string_view id, const std::string& data)
 {
     std::string chunk(id);
     Put(chunk, static_cast<DWORD>(data.size()));
-    return chunk + data + (data.size() % 2 ? "\0" : "");
+    return chunk + data + std::string(data.size() % 2, '\0');
 }
 
 /// An animated cursor whose frames are cursor files, shown each in turn.
