@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,28 @@ protected:
         page->SetPageSite(nullptr);
         page = {};
         PumpFor(std::chrono::milliseconds(50));
+    }
+
+    /// Types a span into the box that a double click on its value opens, as a musician does.
+    void TypeTimeSpan(double milliseconds) const
+    {
+        POINT at = timeValue;
+        const HWND window = FindWindowAt(at);
+        const LPARAM where = MAKELPARAM(at.x, at.y);
+        for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            SendMessageW(window, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, where);
+        PumpFor(std::chrono::milliseconds(100));
+
+        const HWND box = FindWindowW(nullptr, L"Time");
+        ASSERT_TRUE(box) << "the box in which to type the span";
+        HWND edit = nullptr;
+        for (HWND parent = box; parent && !edit; parent = GetWindow(parent, GW_CHILD))
+            edit = FindWindowExW(parent, nullptr, L"Edit", nullptr);
+        ASSERT_TRUE(edit);
+        const std::wstring text = std::to_wstring(milliseconds);
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(edit, WM_CHAR, '\r', 0);
+        PumpFor(std::chrono::milliseconds(1000)); // Refreshes with the new span, also on a busy machine.
     }
 
     /// What a host keeps in its project.
@@ -809,28 +832,6 @@ class FactorySkinTriggerTest : public FactorySkinTest
 protected:
     FactorySkinTriggerTest() : FactorySkinTest(Host::MakeWaveFormat(2, sampleRateOfTrigger, 16), MakeTriggerSignal()) {}
 
-    /// Types a span into the box that a double click on its value opens, as a musician does.
-    void TypeTimeSpan(double milliseconds) const
-    {
-        POINT at = timeValue;
-        const HWND window = FindWindowAt(at);
-        const LPARAM where = MAKELPARAM(at.x, at.y);
-        for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
-            SendMessageW(window, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, where);
-        PumpFor(std::chrono::milliseconds(100));
-
-        const HWND box = FindWindowW(nullptr, L"Time");
-        ASSERT_TRUE(box) << "the box in which to type the span";
-        HWND edit = nullptr;
-        for (HWND parent = box; parent && !edit; parent = GetWindow(parent, GW_CHILD))
-            edit = FindWindowExW(parent, nullptr, L"Edit", nullptr);
-        ASSERT_TRUE(edit);
-        const std::wstring text = std::to_wstring(milliseconds);
-        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        SendMessageW(edit, WM_CHAR, '\r', 0);
-        PumpFor(std::chrono::milliseconds(1000)); // Refreshes with the new span, also on a busy machine.
-    }
-
     /// The rows of a column on which a channel's trace has a pixel.
     template <class Matches>
     std::vector<int> FindRowsIn(const Pixels& pixels, const RECT& screen, int x, Matches matches) const
@@ -906,6 +907,82 @@ TEST_F(FactorySkinTriggerTest, TheTriggeredViewEndsAtTheCrossingAtEverySpan)
             EXPECT_NEAR(fall, samplesBefore(220), edgeColumns) << where << ": the fall half a period before it";
         }
     }
+}
+
+/// One-sample clicks at full scale on the left, in silence, at uneven distances of 400 to 440 ms that the refreshes do
+/// not divide, and a sine of 0.4 on the right that moves the picture at every refresh.
+std::vector<std::byte> MakeClickSignal()
+{
+    constexpr int frames = 30 * sampleRate;
+    std::vector<std::int16_t> samples(2 * frames);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const double time = static_cast<double>(frame) / sampleRate;
+        samples[2 * frame + 1] = static_cast<std::int16_t>(0.4 * 32767 * std::sin(2 * std::numbers::pi * 97.1 * time));
+    }
+    for (int at = sampleRate / 2, gap = 0; at < frames; at += sampleRate * (400 + 10 * (gap++ % 5)) / 1000 + 7)
+        samples[2 * static_cast<std::size_t>(at)] = 32767;
+    const auto bytes = std::as_bytes(std::span(samples));
+    return {bytes.begin(), bytes.end()};
+}
+
+class FactorySkinClickTest : public FactorySkinTest
+{
+protected:
+    FactorySkinClickTest() : FactorySkinTest(Host::MakeWaveFormat(2, sampleRate, 16), MakeClickSignal()) {}
+};
+
+// The system's parser hands the filter 40 ms at a time, and the filter publishes at the end of each: between two
+// refreshes the screen's end moves on by 40 or 80 ms, which a span of 100 ms covers with time to spare.
+TEST_F(FactorySkinClickTest, AtASpanOf100msThePictureChanges20TimesASecondAndShowsEveryClick)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayAndShow(flowView));
+    ASSERT_NO_FATAL_FAILURE(TypeTimeSpan(100));
+    const RECT screen = FindScreen(Capture());
+    ASSERT_GT(screen.right - screen.left, 500) << "the screen of the waveforms";
+
+    // Looks at the page again and again for a while, as a camera would, and notes when each click first shows. A
+    // click stands out of the flat line of silence, and a picture holds at most one.
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::seconds length{5};
+    const Clock::time_point start = Clock::now();
+    Pixels last;
+    int looks = 0;
+    int changes = 0;
+    bool showedClick = true; // One on the first picture may have been played before the recording began.
+    std::vector<Clock::time_point> clicksShown;
+    while (Clock::now() - start < length)
+    {
+        PumpFor(std::chrono::milliseconds(1));
+        Pixels picture = Capture();
+        ++looks;
+        if (picture == last)
+            continue;
+        ++changes;
+        const auto [top, bottom] = FindRows(picture, screen, IsFirstChannel);
+        const bool showsClick = bottom - top > 40;
+        if (showsClick && !showedClick)
+            clicksShown.push_back(Clock::now());
+        showedClick = showsClick;
+        last = std::move(picture);
+    }
+
+    const double seconds = std::chrono::duration<double>(length).count();
+    ASSERT_GT(looks / seconds, 50) << "looks often enough to tell 20 pictures a second from more";
+    EXPECT_NEAR(changes / seconds, 20, 3) << looks << " looks";
+    // Each click shows within a refresh and a hand-over after it was played, so two clicks shown one after the other
+    // lie well within two distances, 800 ms, of each other, unless one between them never reached the screen.
+    EXPECT_GE(clicksShown.size(), 10u);
+    long long widest = 0;
+    for (std::size_t click = 1; click < clicksShown.size(); ++click)
+    {
+        const long long gap =
+            std::chrono::duration_cast<std::chrono::milliseconds>(clicksShown[click] - clicksShown[click - 1]).count();
+        EXPECT_LT(gap, 620) << "between clicks " << click << " and " << click + 1 << " of those shown";
+        widest = std::max(widest, gap);
+    }
+    std::printf("The picture changed %.1f times a second (%d looks), and %zu clicks showed, at most %lld ms apart\n",
+                changes / seconds, looks, clicksShown.size(), widest);
 }
 
 } // namespace
