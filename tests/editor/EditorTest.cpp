@@ -215,7 +215,8 @@ TEST_F(EditorTest, ABrokenFormulaIsReportedBeforeTheSkinIsGivenUp)
     ASSERT_FALSE(boxes.GetSeen().empty());
     EXPECT_EQ(boxes.GetSeen()[0].caption, "Skin Parsing Error");
     EXPECT_EQ(boxes.GetSeen()[0].text,
-              "There were errors while parsing the skin:\n- error: Cannot create param, invalid formula.");
+              "There were errors while parsing the skin:\n- error: Cannot create param, invalid formula.\n"
+              "- error: Fatal error: skin parsing failed");
     EXPECT_EQ(Texts(boxes)[1], chooseValidSkin);
 }
 

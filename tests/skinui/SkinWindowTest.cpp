@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Nuvrel::AppEngine
 {
@@ -400,44 +401,55 @@ TEST_F(SkinWindowTest, ReportFollowsTheWorstMessageAndTheFlagsOfTheSkin)
     EXPECT_EQ(boxes[2].icon, LoadIcon(nullptr, IDI_INFORMATION));
 }
 
-TEST_F(SkinWindowTest, APreParseAndTheBuildAfterItShowOneBoxThatSaysEachMessageOnce)
+TEST_F(SkinWindowTest, ALoadShowsOneBoxThatSaysEachMessageOnceWhetherItsOwnerPreParsedItOrNot)
 {
     // A warning of the first pass, which the build logs again; with an error of the build, or of the first pass.
     const std::string script = "<SCRIPT src='a.js'/>";
+    const std::string warning = "SCRIPT: current engine does not supports scripts.";
+    const std::string failed = "Fatal error: skin parsing failed";
     const struct
     {
         std::string content;
-        bool preParsed;
+        bool firstPassSucceeds;
         const char* caption;
-        const char* error;
+        std::vector<std::string> messages;
     } cases[] = {
-        {script, true, "Skin Parsing Warning", nullptr},
-        {script + savedParam + brokenLink, true, "Skin Parsing Error", "nope: Unknown identifier"},
-        {script + "<REPEAT count='2px'/>", false, "Skin Parsing Error", "is an invalid formula"},
+        {script, true, "Skin Parsing Warning", {warning}},
+        {script + savedParam + brokenLink, true, "Skin Parsing Error", {warning, "nope: Unknown identifier", failed}},
+        {script + "<REPEAT count='2px'/>", false, "Skin Parsing Error", {warning, "is an invalid formula", failed}},
+        {script + savedParam + "<PARAM_LINK from='zoom'/>",
+         false,
+         "Skin Parsing Error",
+         {warning, "PARAM_LINK: invalid link, missing to attribute."}},
+        {script + "<TEXT value='open/>", false, "Skin Parsing Error", {warning, "Fatal error line", failed}},
     };
     window.SetShowReport(true);
-    for (const auto& [content, preParsed, caption, error] : cases)
+    for (const bool ownerPreParses : {true, false})
     {
-        SCOPED_TRACE(content);
-        const CMessageBoxAnswer answer;
-        Unload();
-        const auto path = folder.Write("skin.xml", "<SKIN>" + content + "</SKIN>");
-        ASSERT_EQ(window.PreParse(path.GetCString()) != nullptr, preParsed);
-        if (preParsed)
-            window.Load(&host.GetWidget(), path.GetCString(), true);
-        PumpMessages();
-
-        const auto& boxes = answer.GetSeen();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, caption);
-        const std::string& text = boxes[0].text;
-        const std::string warning = "SCRIPT: current engine does not supports scripts.";
-        const auto first = text.find(warning);
-        EXPECT_NE(first, std::string::npos) << text;
-        EXPECT_EQ(text.find(warning, first + 1), std::string::npos) << text;
-        if (error)
+        for (const auto& [content, firstPassSucceeds, caption, messages] : cases)
         {
-            EXPECT_THAT(text, HasSubstr(error));
+            SCOPED_TRACE(testing::Message() << content << (ownerPreParses ? ", pre-parsed by its owner" : ""));
+            const CMessageBoxAnswer answer;
+            Unload();
+            const auto path = folder.Write("skin.xml", "<SKIN>" + content + "</SKIN>");
+            if (ownerPreParses)
+            {
+                ASSERT_EQ(window.PreParse(path.GetCString()) != nullptr, firstPassSucceeds);
+            }
+            if (!ownerPreParses || firstPassSucceeds)
+                window.Load(&host.GetWidget(), path.GetCString(), true);
+            PumpMessages();
+
+            const auto& boxes = answer.GetSeen();
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].caption, caption);
+            const std::string& text = boxes[0].text;
+            for (const std::string& message : messages)
+            {
+                const auto first = text.find(message);
+                EXPECT_NE(first, std::string::npos) << message << " in " << text;
+                EXPECT_EQ(text.find(message, first + 1), std::string::npos) << message << " twice in " << text;
+            }
         }
     }
 }

@@ -19,7 +19,7 @@ using namespace DataModel::Objects;
 using namespace ModelVocabulary;
 using Attributes = Containers::IConstNamedAttributes;
 
-// The first pass. A missing end is logged here too, but only the second pass fails over it.
+// The first pass. A missing end is logged as an error, which a loader finds in the log, but the handler goes on.
 
 template <auto ReadEnds>
 bool PreParseLink(CElementContext& context, const Attributes& attributes)

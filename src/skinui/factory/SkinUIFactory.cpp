@@ -7,6 +7,10 @@
 
 namespace Nuvrel::AppEngine
 {
+namespace
+{
+constexpr const char* ParsingFailed = "Fatal error: skin parsing failed";
+} // namespace
 
 CSkinUIFactory::CSkinUIFactory(Core::IMessageLog& log, CSkinParser& skinParser, ISkinWindow& skinWindow,
                                GUI::CResourcesManager& resources)
@@ -37,24 +41,27 @@ bool CSkinUIFactory::PreParse(Core::CTextView path)
                                 std::bind_front(StartElement<PreParseSkinRoot>, std::ref(handler.GetContext())));
 
     preParsedPath.reset();
-    if (parser.ParseFile(path))
-        preParsedPath.emplace(path);
-    return preParsedPath.has_value();
+    if (!parser.ParseFile(path))
+        return handler.GetContext().Fail(ParsingFailed);
+    preParsedPath.emplace(path);
+    return true;
 }
 
 bool CSkinUIFactory::Parse(Core::CTextView path)
 {
-    const bool preParsed = (preParsedPath && preParsedPath->IsEqual(path)) || PreParse(path);
+    // A first pass that fails has said so.
+    if (!IsPreParsed(path) && !PreParse(path))
+        return false;
     preParsedPath.reset();
     const GUI::CResourcesManager::CLoadBudget pictures(handler.GetContext().GetResources());
-    const bool parsed = preParsed && RunSecondPass(path);
+    const bool parsed = RunSecondPass(path);
     if (const int refused = pictures.GetRefusedCount(); refused > 0)
     {
         handler.GetContext().Log(Core::MessageLevel::Warning,
                                  Core::CCharString("The skin's pictures together are too large: ") +
                                      Core::CCharString(std::to_string(refused).c_str()) + " of them were not loaded.");
     }
-    return parsed || handler.GetContext().Fail("Fatal error: skin parsing failed");
+    return parsed || handler.GetContext().Fail(ParsingFailed);
 }
 
 void CSkinUIFactory::Reset()

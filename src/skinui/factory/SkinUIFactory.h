@@ -26,8 +26,10 @@ public:
     bool RegisterCustomActionFactory(const char* typeName, Core::TOwnership<ICustomActionFactory> factory);
     void RegisterCustomWidgetFactory(const char* elementName, Core::TOwnership<const ICustomWidgetFactory> factory);
 
-    /// The first pass alone.
+    /// The first pass alone. A file that it cannot read to the end fails it, which it logs as a failed parse.
     bool PreParse(Core::CTextView path);
+    /// Whether the first pass has just succeeded for this file, so that `Parse` goes straight to the second.
+    bool IsPreParsed(Core::CTextView path) const { return preParsedPath && preParsedPath->IsEqual(path); }
     /// The second pass; preceded by the first, unless that has just succeeded for the same file.
     bool Parse(Core::CTextView path);
     /// Forgets what a pass has left behind.

@@ -71,10 +71,14 @@ ISkinModelExposure* CGUISkinWindow::PreParse(const char* path)
 {
     if (IsCreated())
         Destroy();
-    // The build that follows a pre-parse reads the same files again and logs every message of this pass once more, so
-    // its box says them all; one now would show them twice.
-    return ConcludePass(uiFactory.PreParse(path), EReport::OnFailure) ? &skinData.GetSkinModel().GetExposure()
-                                                                      : nullptr;
+    return ConcludeFirstPass(uiFactory.PreParse(path)) ? &skinData.GetSkinModel().GetExposure() : nullptr;
+}
+
+/// The build that follows a first pass reads the same files again and logs every message of that pass once more, so
+/// its box says them all; a box of the first pass that succeeded would show them twice.
+bool CGUISkinWindow::ConcludeFirstPass(bool parsed)
+{
+    return ConcludePass(parsed, EReport::OnFailure);
 }
 
 void CGUISkinWindow::BeginLoad()
@@ -127,6 +131,10 @@ bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
 
 bool CGUISkinWindow::BuildSkin()
 {
+    // A load that its owner did not pre-parse begins with the first pass here, concluded as `PreParse` concludes it.
+    if (!uiFactory.IsPreParsed(skinPath) && !ConcludeFirstPass(uiFactory.PreParse(skinPath)))
+        return false;
+
     auto invokerObject = std::make_unique<Runtime::CDynamicObject>();
     Runtime::AttachRefreshTime(*invokerObject, invokerSerializer);
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));

@@ -159,6 +159,7 @@ private:
         OnFailure,
     };
     bool ConcludePass(bool parsed, EReport report);
+    bool ConcludeFirstPass(bool parsed);
     void StartSkin();
     void Unload();
     void RestoreLayeredStyle();
