@@ -218,7 +218,7 @@ void FoldedNoiseInMemory(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2 * editorPlot.width);
 }
 
-/// A frame of the plot as a display draws it at a refresh: its background filled, then both channels of full-scale
+/// A frame of the plot as a display draws it at a refresh: its background copied, then both channels of full-scale
 /// noise, smoothed as a short span shows them (`folded` 0) or as the whole second folds them (`folded` 1). Between
 /// frames it idles for `idle` ms: after the idle of a refresh, what a frame touches has left the caches, and a frame
 /// then costs several times what one right after another does.
@@ -260,6 +260,8 @@ void NoiseFrame(benchmark::State& state)
     }
 
     CCanvas canvas(editorWindow, background);
+    // The display's background is a stretched picture, copied from the bitmap that the stretch made.
+    const auto backdrop = CPicture(editorPlot.GetSize(), background).CreateBitmap();
     canvas->IntersectClip(editorPlot);
     canvas->OffsetOrigin({editorPlot.x, editorPlot.y});
     for (auto _ : state)
@@ -270,11 +272,7 @@ void NoiseFrame(benchmark::State& state)
             Sleep(idle);
             state.ResumeTiming();
         }
-        if (!canvas->FillWithPixel({C2DPoint(), editorPlot.GetSize()}, background))
-        {
-            state.SkipWithError("the canvas did not fill in memory");
-            break;
-        }
+        canvas->DrawBitmap(*backdrop, C2DPoint(), C2DPoint(), editorPlot.GetSize());
         for (int channel = 0; channel < 2; ++channel)
         {
             canvas->SetColor(ToColor(channel == 0 ? translucent : 0xFF20A0F0));

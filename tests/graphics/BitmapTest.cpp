@@ -26,24 +26,6 @@ TEST(Bitmap, WithoutASizeItOffersNothingButRemembersItsDepth)
     EXPECT_EQ(GetBitmapBitDepth(bitmap.GetHandle()), 24);
 }
 
-TEST(Bitmap, FindsTheOneValueOfAllItsPixelsAlphaIncluded)
-{
-    const ARGB value = 0x80402010;
-    const auto at = [&](int oddX, int oddY, ARGB odd) {
-        return CPicture({5, 4}, [=](int x, int y) { return x == oddX && y == oddY ? odd : value; });
-    };
-    EXPECT_EQ(FindOnlyPixel(*at(-1, -1, 0).CreateBitmap()), value);
-    EXPECT_EQ(FindOnlyPixel(*CPicture({1, 1}, value).CreateBitmap()), value);
-    // One pixel apart, in the first row, at the end of the last or only in its alpha, or a column in rows all alike.
-    const CPicture column({5, 4}, [=](int x, int) { return x == 3 ? 0 : value; });
-    for (const CPicture& picture : {at(0, 0, 0), at(4, 0, 0), at(4, 3, 0), at(2, 1, value ^ 0x01000000), column})
-    {
-        EXPECT_EQ(FindOnlyPixel(*picture.CreateBitmap()), std::nullopt);
-    }
-    EXPECT_EQ(FindOnlyPixel(CDIBBitmap({3, 3}, 24)), std::nullopt);
-    EXPECT_EQ(FindOnlyPixel(CDIBBitmap()), std::nullopt);
-}
-
 TEST(Bitmap, ResizingKeepsThePixelsOnlyAtTheSameSize)
 {
     CDIBBitmap bitmap({2, 1});

@@ -244,9 +244,9 @@ TEST(ImageGraphics, StretchesOnceForEachSizeAndPicture)
     EXPECT_EQ(Render(graphics, blue), CPicture({6, 4}, blue));
 }
 
-TEST(ImageGraphics, FillsAStretchedPictureOfOneValueWithTheBytesThatACopyWrites)
+TEST(ImageGraphics, DrawsAStretchedPictureOfOneValueWithTheBytesThatACopyWrites)
 {
-    // Opaque, premultiplied with alpha, transparent, and colours brighter than their alpha, which a fill must keep.
+    // Opaque, premultiplied with alpha, transparent, and colours brighter than their alpha, which the draw must keep.
     const std::vector<ARGB> values{0xFF204060, 0x80402010, 0x00123456, 0x40FFFFFF};
     const C2DSize size(70, 33);
     const CSimple2DRegion partial({5, 3, 20, 40});

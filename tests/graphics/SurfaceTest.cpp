@@ -88,58 +88,49 @@ TEST(Surface, ARestoredPenForgetsWhatWasSetSinceTheSave)
     EXPECT_EQ(GetSelectedPen(*canvas).lopnStyle, UINT{PS_SOLID});
 }
 
-TEST(Surface, PaintingInTheSameColoursAgainMakesNoPenAndAllocatesNothing)
+TEST(Surface, APenChangedWithinASavedStateIsFreedAtTheRestoreAndTheSavedOneDrawsAgain)
 {
-    const C2DSize size(3, 2);
+    const C2DSize size(3, 1);
     CDDBOffscreen offscreen(size);
-    const auto target = offscreen.CreateDrawSurface();
-    // As a widget paints: its own state, and lines in a few colours, one of them twice. It tells which pen drew blue.
-    const auto paint = [&](IDrawSurface& surface, ARGB last) {
-        surface.SaveState();
-        surface.SetColor(ToColor(red));
-        surface.DrawLine(C2DPoint(0, 0), C2DPoint(3, 0));
-        surface.SetColor(ToColor(blue));
-        const HGDIOBJ bluePen = GetCurrentObject(surface.GetHDC(), OBJ_PEN);
-        surface.DrawLine(C2DPoint(0, 1), C2DPoint(3, 1));
-        surface.SetColor(ToColor(red));
-        surface.DrawPoint(C2DPoint(1, 1));
-        surface.SetColor(ToColor(last));
-        surface.DrawPoint(C2DPoint(2, 1));
-        surface.RestoreState();
-        return bluePen;
-    };
-    const auto picture = [&] {
-        CCanvas copy(size);
-        copy->DrawSurface(*target, {}, {}, size);
-        return copy.GetPicture().WithoutAlpha();
-    };
-
-    // The first paint makes the pens, and the second the room to save them.
-    const HGDIOBJ bluePen = paint(*target, green);
-    paint(*target, green);
-    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, green}}).WithoutAlpha());
+    const auto isPen = [](HGDIOBJ object) { return GetObjectType(object) == OBJ_PEN; };
+    const CGdiObjectCounter objects;
     {
-        const CGdiObjectCounter objects;
-        const CAllocationCounter allocations;
-        EXPECT_EQ(paint(*target, green), bluePen);
-        EXPECT_EQ(allocations.GetCount(), 0);
-        EXPECT_EQ(objects.GetCount(), 0);
-    }
-    // A colour that the pens kept do not have still gets a pen of its own.
-    paint(*target, white);
-    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, white}}).WithoutAlpha());
+        const auto surface = offscreen.CreateDrawSurface();
+        const auto selected = [&surface] { return GetCurrentObject(surface->GetHDC(), OBJ_PEN); };
+        surface->SetColor(ToColor(red));
+        const HGDIOBJ redPen = selected();
+        surface->SetColor(ToColor(red));
+        EXPECT_EQ(selected(), redPen);
 
-    // A window is painted through a new surface each time, which draws with the pens of a store that outlives it.
-    CPenStore pens;
-    const auto paintThroughNewSurface = [&] {
-        const auto surface = CreateDrawSurfaceFromDC(target->GetHDC(), EHandleOwnership::Borrowed);
-        surface->SharePens(pens);
-        return paint(*surface, black);
-    };
-    const HGDIOBJ sharedBluePen = paintThroughNewSurface();
-    EXPECT_NE(sharedBluePen, bluePen);
-    EXPECT_EQ(paintThroughNewSurface(), sharedBluePen);
-    EXPECT_EQ(picture(), CPicture::FromRows({{red, red, red}, {blue, red, black}}).WithoutAlpha());
+        surface->SaveState();
+        surface->SetColor(ToColor(blue));
+        const HGDIOBJ bluePen = selected();
+        surface->SetPenStyle(EPenStyle::Dot);
+        const HGDIOBJ dottedPen = selected();
+        EXPECT_FALSE(isPen(bluePen));
+        EXPECT_TRUE(isPen(redPen));
+        surface->RestoreState();
+        EXPECT_FALSE(isPen(dottedPen));
+        EXPECT_EQ(selected(), redPen);
+        surface->DrawLine(C2DPoint(0, 0), C2DPoint(2, 0));
+    }
+    {
+        // A state saved before the surface had a pen holds none of its pens.
+        const auto surface = offscreen.CreateDrawSurface();
+        const HGDIOBJ original = GetCurrentObject(surface->GetHDC(), OBJ_PEN);
+        surface->SaveState();
+        surface->SetColor(ToColor(green));
+        const HGDIOBJ greenPen = GetCurrentObject(surface->GetHDC(), OBJ_PEN);
+        surface->DrawPoint(C2DPoint(2, 0));
+        surface->RestoreState();
+        EXPECT_FALSE(isPen(greenPen));
+        EXPECT_EQ(GetCurrentObject(surface->GetHDC(), OBJ_PEN), original);
+    }
+    EXPECT_EQ(objects.GetCount(), 0);
+
+    CCanvas copy(size);
+    copy->DrawSurface(*offscreen.CreateDrawSurface(), {}, {}, size);
+    EXPECT_EQ(copy.GetPicture().WithoutAlpha(), CPicture::FromRows({{red, red, green}}).WithoutAlpha());
 }
 
 TEST(Surface, ARestoreBringsBackWhatTheSurfaceAndCodeDrawingOnItsContextChanged)

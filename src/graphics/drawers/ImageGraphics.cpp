@@ -1,7 +1,5 @@
 #include "graphics/drawers/ImageGraphics.h"
 
-#include "graphics/images/BitmapUtilities.h"
-
 #include <algorithm>
 
 namespace Nuvrel::Graphics
@@ -105,7 +103,7 @@ void CImageGraphics::DrawStretched(IDrawSurface& surface, const C2DRectangle& ar
     {
         surface.BlendBitmap(cache, part.GetOrigin(), part.GetOrigin(), part.GetSize(), maxLevel);
     }
-    else if (!cachePixel || !surface.FillWithPixel(part, *cachePixel))
+    else
     {
         surface.DrawBitmap(cache, part.GetOrigin(), part.GetOrigin(), part.GetSize());
     }
@@ -130,9 +128,6 @@ void CImageGraphics::UpdateCache()
         surface->StretchImage(*catalog.GetImage(onlyFrame), GetBounds());
         cacheDirty = false;
     }
-    // A picture of one colour, such as a plain background, is then filled rather than copied: the same bytes, with
-    // none read. What the stretch made is what counts, however it scales, and the picture itself may change later.
-    cachePixel = FindOnlyPixel(cache);
 }
 
 } // namespace Nuvrel::Graphics

@@ -4,9 +4,6 @@
 #include "graphics/images/DIBBitmap.h"
 #include "graphics/images/ImageCatalog.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace Nuvrel::Graphics
 {
 
@@ -51,7 +48,6 @@ private:
     EFillMode fillMode = EFillMode::Single;
     CDIBBitmap cache; // The stretched picture, made once for each size and picture.
     bool cacheDirty = false;
-    std::optional<std::uint32_t> cachePixel; // The cache's one value, if it holds only one.
 };
 
 } // namespace Nuvrel::Graphics

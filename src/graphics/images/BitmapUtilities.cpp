@@ -2,9 +2,6 @@
 
 #include "graphics/images/DIBBitmap.h"
 
-#include <bit>
-#include <cstring>
-
 namespace Nuvrel::Graphics
 {
 
@@ -130,30 +127,6 @@ float GetOpacityAt(const IBitmap& bitmap, const C2DPoint& point)
 {
     const CDIB32View pixels(bitmap.GetHandle());
     return pixels.Contains(point.x, point.y) ? pixels.At(point.x, point.y).alpha * (1.0f / maxLevel) : 1.0f;
-}
-
-std::optional<std::uint32_t> FindOnlyPixel(const IBitmap& bitmap)
-{
-    const CDIB32View pixels(bitmap.GetHandle());
-    if (pixels.IsEmpty())
-    {
-        return std::nullopt;
-    }
-    GdiFlush();
-    // The first row is of one value where it equals itself moved by a pixel, and every other row must equal it.
-    const std::span<const CDIB32View::Pixel> first = pixels.GetRow(0);
-    if (std::memcmp(first.data(), first.data() + 1, first.size_bytes() - sizeof first[0]) != 0)
-    {
-        return std::nullopt;
-    }
-    for (int y = 1; y < pixels.GetSize().height; ++y)
-    {
-        if (std::memcmp(pixels.GetRow(y).data(), first.data(), first.size_bytes()) != 0)
-        {
-            return std::nullopt;
-        }
-    }
-    return std::bit_cast<std::uint32_t>(first[0]);
 }
 
 } // namespace Nuvrel::Graphics

@@ -2,9 +2,6 @@
 
 #include "graphics/images/Bitmap.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace Nuvrel::Graphics
 {
 
@@ -41,9 +38,5 @@ CRGBColor GetPixelColour(const IBitmap& bitmap, const C2DPoint& point);
 
 /// The alpha of a pixel from 0 to 1; 1 for a point outside, or if the bitmap has no alpha channel.
 float GetOpacityAt(const IBitmap& bitmap, const C2DPoint& point);
-
-/// The one 32-bit value, alpha included, that every pixel of a 32-bit DIB section holds; nothing for a bitmap of two
-/// values or more, of another depth, or without pixels.
-std::optional<std::uint32_t> FindOnlyPixel(const IBitmap& bitmap);
 
 } // namespace Nuvrel::Graphics

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <optional>
 
 namespace Nuvrel::Graphics
@@ -19,8 +18,7 @@ namespace Nuvrel::Graphics
 /// It asks GDI for the colour, the origin and the clip once for each call, never for a pixel: prefer one polyline to
 /// many lines. Lines keep to the bounding box of the clip. Those with whole coordinates follow the pen's dashes, as
 /// the rasteriser counts them; anti-aliased ones are solid. Copies of pictures from DIB sections of the same format
-/// are made in memory too, byte for byte as GDI makes them, wherever the clip is a plain rectangle, and so are fills of
-/// one exact pixel value.
+/// are made in memory too, byte for byte as GDI makes them, wherever the clip is a plain rectangle.
 template <class Format>
 class TDIBSurface final : public CBitmapSurface
 {
@@ -55,25 +53,6 @@ public:
         {
             CBitmapSurface::DrawBitmap(bitmap, source, destination, size);
         }
-    }
-
-    bool FillWithPixel(const C2DRectangle& area, std::uint32_t pixel) override
-    {
-        if constexpr (sizeof(typename Format::Pixel) == sizeof pixel)
-        {
-            const std::optional<C2DRectangle> drawn = LocateInMemory(area);
-            if (!drawn)
-            {
-                return false;
-            }
-            const auto value = std::bit_cast<typename Format::Pixel>(pixel);
-            for (int y = drawn->y; y < drawn->GetBottom(); ++y)
-            {
-                FillPixels(&pixels.At(drawn->x, y), drawn->width, value);
-            }
-            return true;
-        }
-        return false;
     }
 
     HDC DetachHDC() override

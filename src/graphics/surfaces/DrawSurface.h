@@ -6,7 +6,6 @@
 #include "graphics/surfaces/PenStyle.h"
 #include "graphics/text/TextFormat.h"
 
-#include <cstdint>
 #include <span>
 
 namespace Nuvrel::Graphics
@@ -15,7 +14,6 @@ namespace Nuvrel::Graphics
 class IBitmap;
 class IFont;
 class IImage;
-class CPenStore;
 
 /// What everything paints on, be it a window, a bitmap or an offscreen.
 ///
@@ -75,11 +73,6 @@ public:
                              const C2DSize& size, int opacity) = 0;
     virtual void StretchBitmap(const IBitmap& bitmap, const C2DRectangle& source, const C2DRectangle& destination) = 0;
 
-    /// Sets each pixel of the area within the clip to one 32-bit value as it stands, alpha included: what a copy from a
-    /// 32-bit bitmap all of that value writes. False, with nothing drawn, where the surface cannot write it exactly so;
-    /// the caller then copies.
-    virtual bool FillWithPixel(const C2DRectangle& /*area*/, std::uint32_t /*pixel*/) { return false; }
-
     /// The same for the whole of an image.
     virtual void DrawImage(const IImage& image, const C2DPoint& destination) = 0;
     virtual void BlendImage(const IImage& image, const C2DPoint& destination, int opacity) = 0;
@@ -131,10 +124,6 @@ class IAdaptedDrawSurface : public virtual IDrawSurface
 public:
     /// The context is the caller's again, and the surface draws nothing more.
     virtual HDC DetachHDC() = 0;
-
-    /// Draws with the pens of a store that outlives the surface, as a window does that is painted through a new
-    /// surface each time; call it before drawing.
-    virtual void SharePens(CPenStore& store) = 0;
 };
 
 /// Saves the state of a surface, and restores it at the end of its life.

@@ -281,17 +281,9 @@ void CDrawSurface::RestoreState()
     }
 }
 
-void CDrawSurface::SharePens(CPenStore& store)
-{
-    if (!pen)
-    {
-        pens = &store;
-    }
-}
-
 CPen& CDrawSurface::GetPen()
 {
-    return pen ? *pen : pen.emplace(GetHDC(), *pens);
+    return pen ? *pen : pen.emplace(GetHDC());
 }
 
 HBITMAP CDrawSurface::GetAlphaTarget() const

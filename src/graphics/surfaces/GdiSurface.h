@@ -18,7 +18,6 @@ public:
 
     HDC GetHDC() const override { return context.get(); }
     HDC DetachHDC() override;
-    void SharePens(CPenStore& store) override;
 
     void SetColor(const CRGBColor& color) override;
     void SetPenStyle(EPenStyle style) override;
@@ -86,8 +85,6 @@ private:
     DeviceContext context;
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
-    CPenStore ownPens;
-    CPenStore* pens = &ownPens; // Another store outlives the surface, but not its pen, which is made after it is set.
     std::optional<CPen> pen;
     int savedLevel = 0; ///< What the system's save of the latest state answered; 0 with no state saved.
 };

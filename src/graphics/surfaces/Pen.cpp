@@ -5,8 +5,6 @@
 #include "graphics/raster/PixelFormats.h"
 #include "graphics/raster/Rasteriser.h"
 
-#include <algorithm>
-
 namespace Nuvrel::Graphics
 {
 
@@ -42,38 +40,17 @@ UINT ToKnownStyle(UINT style)
 
 } // namespace
 
-COwnPen CPenStore::Get(UINT style, COLORREF color)
-{
-    constexpr int width = 1;
-    const LOGPEN look{ToKnownStyle(style), {width, 0}, color};
-    const auto sameLook = [&look](const COwnPen& pen) {
-        return pen.look.lopnStyle == look.lopnStyle && pen.look.lopnColor == look.lopnColor;
-    };
-    if (const auto found = std::ranges::find_if(kept, sameLook); found != kept.end())
-    {
-        return *found;
-    }
-
-    TGdiObject<HPEN> made{CreatePen(static_cast<int>(style), width, color)};
-    if (!made)
-    {
-        return {};
-    }
-    if (kept.size() == keptPenCount)
-    {
-        kept.erase(kept.begin());
-    }
-    return kept.emplace_back(std::move(made), look);
-}
-
-CPen::CPen(HDC context, CPenStore& store)
-    : context(context), store(store), originalPen(GetCurrentObject(context, OBJ_PEN))
-{
-}
+CPen::CPen(HDC context) : context(context), originalPen(GetCurrentObject(context, OBJ_PEN)) {}
 
 CPen::~CPen()
 {
+    // The context may live on, and a pen that it still holds could not be freed.
     SelectObject(context, originalPen);
+    while (!saved.empty())
+    {
+        PopPen();
+    }
+    PopPen();
 }
 
 void CPen::SetColor(const CRGBColor& color)
@@ -112,14 +89,18 @@ void CPen::PushPen()
 
 void CPen::PopPen()
 {
-    // A state that was saved before this object existed holds none of its pens.
-    if (saved.empty())
+    // With nothing saved, the state that was restored is older than any pen of this object.
+    COwnPen restored;
+    if (!saved.empty())
     {
-        current = {};
-        return;
+        restored = saved.back();
+        saved.pop_back();
     }
-    current = std::move(saved.back());
-    saved.pop_back();
+    if (current.handle && current.handle != restored.handle)
+    {
+        DeleteObject(current.handle);
+    }
+    current = restored;
 }
 
 void CPen::DrawPolyline(std::span<const C2DFloatPoint> points)
@@ -158,7 +139,7 @@ LOGPEN CPen::ReadSelectedPen() const
 {
     // A pen is never changed, and one of this object's own lives as long as it is the current one.
     const HGDIOBJ pen = GetCurrentObject(context, OBJ_PEN);
-    if (current.handle && pen == current.handle.get())
+    if (current.handle && pen == current.handle)
     {
         return current.look;
     }
@@ -173,10 +154,20 @@ LOGPEN CPen::ReadSelectedPen() const
 
 void CPen::SelectNewPen(UINT style, COLORREF color)
 {
-    if (COwnPen pen = store.Get(style, color); pen.handle)
+    constexpr int width = 1;
+    LOGPEN look{ToKnownStyle(style), {width, 0}, color};
+    const HPEN made = CreatePenIndirect(&look);
+    if (!made)
     {
-        SelectObject(context, pen.handle.get());
-        current = std::move(pen);
+        return;
+    }
+    SelectObject(context, made);
+    // The pen on top of the saved states is selected again by the next restore.
+    const HPEN previous = current.handle;
+    current = {made, look};
+    if (previous && (saved.empty() || saved.back().handle != previous))
+    {
+        DeleteObject(previous);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "graphics/surfaces/Pen.h"
 #include "gui/events/NativeTargets.h"
 #include "gui/native/PaintBuffer.h"
 #include "gui/native/WidgetBase.h"
@@ -104,7 +103,6 @@ private:
     CNativeWidgetEventsHandler nativeEventsHandler{*this};
     CNativeMouseTarget nativeMouseTarget{*this};
     CNativeKeyboardTarget nativeKeyboardTarget{*this};
-    Graphics::CPenStore pens; // Before the buffer, whose surface may hold some of them.
     CPaintBuffer buffer;
     C2DRectangle lastArea;     // In the parent, as of the last move or resize.
     WPARAM pressedButtons = 0; // The MK_ flags of the buttons that went down here and are still held.

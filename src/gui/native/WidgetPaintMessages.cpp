@@ -53,22 +53,16 @@ private:
     CSimple2DRegion region;
 };
 
-/// Borrowed surfaces draw with the widget's pens, which outlive them.
-std::unique_ptr<IDrawSurface> BorrowSurface(HDC context, CPenStore& pens)
+std::unique_ptr<IDrawSurface> BorrowSurface(HDC context)
 {
-    auto surface = CreateDrawSurfaceFromDC(context, EHandleOwnership::Borrowed);
-    if (surface)
-    {
-        surface->SharePens(pens);
-    }
-    return surface;
+    return CreateDrawSurfaceFromDC(context, EHandleOwnership::Borrowed);
 }
 
 /// Draws within the clip region of the context, and not at all if it has none.
-void PrintClient(I2DGraphics& graphics, HDC context, CPenStore& pens)
+void PrintClient(I2DGraphics& graphics, HDC context)
 {
     CSimple2DRegion region;
-    if (const auto surface = BorrowSurface(context, pens); surface && GetClipRgn(context, region.GetHandle()) > 0)
+    if (const auto surface = BorrowSurface(context); surface && GetClipRgn(context, region.GetHandle()) > 0)
     {
         region.Offset(-GetDeviceOrigin(context));
         if (!region.IsEmpty())
@@ -141,7 +135,7 @@ bool CWidget::HandlePaintMessage(INativeEvent& event)
     }
     else
     {
-        PrintClient(*graphics, context, pens);
+        PrintClient(*graphics, context);
     }
     return true;
 }
@@ -149,7 +143,7 @@ bool CWidget::HandlePaintMessage(INativeEvent& event)
 void CWidget::Paint()
 {
     const CScopedPaint paint(GetHandle());
-    if (const auto window = paint.GetRegion().IsEmpty() ? nullptr : BorrowSurface(paint.GetContext(), pens))
+    if (const auto window = paint.GetRegion().IsEmpty() ? nullptr : BorrowSurface(paint.GetContext()))
     {
         const auto render = [this](IDrawSurface& surface, const ISimple2DRegion& region) {
             PaintWithBackdrop(*this, surface, region);
@@ -160,7 +154,7 @@ void CWidget::Paint()
 
 void CWidget::EraseBackground(I2DGraphics& graphics, HDC context)
 {
-    if (const auto surface = eraseBackground ? BorrowSurface(context, pens) : nullptr)
+    if (const auto surface = eraseBackground ? BorrowSurface(context) : nullptr)
     {
         // The flag is down meanwhile, in case drawing leads to another request to erase.
         const CSimple2DRegion region(surface->GetClipBox());

@@ -1,6 +1,4 @@
 #include "PlotPictures.h"
-#include "math/functions/ConstantFunction.h"
-#include "support/foundation/AllocationCounter.h"
 #include "support/foundation/EventCounter.h"
 #include "support/graphics/Canvas.h"
 #include "support/gui/LightHost.h"
@@ -104,33 +102,6 @@ TEST_F(CurveGraph, BarsRunFromTheDefaultToTheValue)
         curve.SetBody(Constant(0.5));
         EXPECT_THAT(FindInRow(Render(graphics), 40, red), ElementsAre(0, 200, 400));
         xAxis.ResetPositionsCount();
-    }
-}
-
-TEST(BarGraph, DrawnAgainAllocatesNothingForAnyCountOfBars)
-{
-    Objects::CCaptureCurve curve;
-    curve.GetInfo().GetXInfo() = RealInfo(-1, 0);
-    curve.GetInfo().GetYInfo() = RealInfo(-1, 1);
-    curve.SetValue(Math::CConstantFunction(0.5));
-    CGUICurveViewer graph{curve};
-    graph.SetSize({401, 101});
-    CCurveGraphics& graphics = graph.GetGraphics();
-    graphics.SetGraphStyle(bargraph);
-    // Counted on a draw after two others, by which time the surface's own lists have grown.
-    CCanvas canvas(graph.GetSize());
-    for (const int positions : {3, 401})
-    {
-        graph.GetViewer().GetXConfig().SetPositionsCount(positions);
-        for (const bool antiAlias : {false, true})
-        {
-            graphics.SetAntiAlias(antiAlias);
-            for (int draw = 0; draw < 2; ++draw)
-                graphics.Draw(*canvas, nullptr);
-            const CAllocationCounter allocations;
-            graphics.Draw(*canvas, nullptr);
-            EXPECT_EQ(allocations.GetCount(), 0) << positions << " bars" << (antiAlias ? ", smoothed" : "");
-        }
     }
 }
 

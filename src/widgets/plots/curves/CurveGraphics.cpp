@@ -42,17 +42,6 @@ struct CSampling
     bool onSteps = false;    ///< Whether each position lies on a step of the axis, which the axis then snaps it to.
 
     double GetDistance(int index) const { return start + index * step; }
-
-    bool operator==(const CSampling&) const = default;
-};
-
-/// Where the columns of a whole-pixel line end among the positions of a sampling: the first position of the next
-/// column for each. Each end takes a few roundings and branches that the processor cannot foresee, which a plot drawn
-/// again and again over the same sampling need not repeat; kept small, as it has left the caches by the next draw.
-struct CColumnPlan
-{
-    std::optional<CSampling> sampling; ///< The one that the columns were found for.
-    std::vector<int> ends;
 };
 
 CSampling SpreadOver(int length, int count)
@@ -135,22 +124,17 @@ class TCurveRenderer
 public:
     using Path = TPlotPath<Point>;
 
-    /// The path, the values and the places of bars are those of an earlier draw, whose memory is used again.
-    TCurveRenderer(const Controls::ICurveViewer& viewer, const C2DSize& size, const CSampling& sampling, Path& path,
-                   std::vector<double>& values, std::vector<float>& distances)
+    /// Everything that the renderer holds lives for one draw.
+    TCurveRenderer(const Controls::ICurveViewer& viewer, const C2DSize& size, const CSampling& sampling)
         : viewer(viewer), vertical(viewer.IsVertical()), sampling(sampling), lastPixel(sampling.length - 1),
-          inverseStep(1 / sampling.step), path(path), values(values), distances(distances)
+          inverseStep(1 / sampling.step), path(size, sampling.count + 1)
     {
-        path.Restart(size, sampling.count + 1);
-        values.clear();
-        distances.clear();
     }
 
-    /// The plan is that of an earlier draw, which is found again only if the sampling has changed.
-    void Draw(IDrawSurface& surface, CCurveGraphics::EGraphStyle style, CColumnPlan& plan)
+    void Draw(IDrawSurface& surface, CCurveGraphics::EGraphStyle style)
     {
         if (style == CCurveGraphics::EGraphStyle::Curve)
-            AddPolyline(plan);
+            AddPolyline();
         else
             AddBars();
         path.DrawLines(surface);
@@ -189,7 +173,7 @@ private:
     double GetValue(double abscissa) const { return viewer.GetNormalizedValue(abscissa, false); }
 
     /// The values at the abscissae that `values` holds, in place.
-    void GetValues() const { viewer.GetNormalizedValues(values, false); }
+    void GetValues() { viewer.GetNormalizedValues(values, false); }
 
     /// The point of a position on the y axis, at a distance along the x axis.
     CPlotPoint Place(double distance, double value) const
@@ -198,12 +182,10 @@ private:
         return vertical ? CPlotPoint{path.GetColumn(value), along} : CPlotPoint{along, path.GetRow(value)};
     }
 
-    void AddPolyline(CColumnPlan& plan)
+    void AddPolyline()
     {
         // On a plot of a single row an infinite value makes a NaN row, which only the points themselves tell.
         const bool byColumns = !vertical && path.GetSize().height > 1;
-        if (!Path::antiAliased && byColumns)
-            FollowColumns(plan);
         // Where columns hold more positions than the four that the path keeps of each, a y axis that keeps or
         // reverses the order of values need map only those four.
         const bool folded =
@@ -328,20 +310,6 @@ private:
         addParts();
     }
 
-    /// Finds the columns of the sampling, unless the plan holds them already, and starts at the first.
-    void FollowColumns(CColumnPlan& plan)
-    {
-        if (plan.sampling != sampling)
-        {
-            plan.sampling.reset();
-            plan.ends.clear();
-            for (int index = 0; index < sampling.count; index = plan.ends.back())
-                plan.ends.push_back(FindColumnEnd(index, Path::Snap(sampling.GetDistance(index))));
-            plan.sampling = sampling;
-        }
-        nextColumnEnd = plan.ends.data();
-    }
-
     /// Calls `visit` with the first position and the size of each part of a column among the `size` positions from
     /// `first` on, with `columnAlong` set to the column's place along the x axis. The columns are followed in order.
     template <class Visit>
@@ -353,7 +321,7 @@ private:
             if (index >= columnEnd)
             {
                 columnAlong = Path::Snap(sampling.GetDistance(index));
-                columnEnd = *nextColumnEnd++;
+                columnEnd = FindColumnEnd(index, columnAlong);
             }
             const int partEnd = std::min(columnEnd, end);
             visit(index, partEnd - index);
@@ -428,29 +396,19 @@ private:
     CSampling sampling;
     double lastPixel;
     double inverseStep;
-    Path& path;
-    std::vector<double>& values;
-    std::vector<float>& distances; ///< Of the bars, along the axis.
+    Path path;
+    std::vector<double> values;
+    std::vector<float> distances; ///< Of the bars, along the axis.
 
     // The column that the last positions folded lie on, and the position after it.
     double columnAlong = 0;
     int columnEnd = 0;
-    const int* nextColumnEnd = nullptr;
 };
 
 } // namespace
 
-struct CCurveGraphics::CScratch
-{
-    TPlotPath<C2DPoint> wholePath;
-    TPlotPath<C2DFloatPoint> smoothPath;
-    std::vector<double> values;
-    std::vector<float> distances;
-    CColumnPlan columns; ///< Of the whole-pixel path.
-};
-
 CCurveGraphics::CCurveGraphics(const Controls::ICurveViewer& viewer)
-    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer), scratch(std::make_unique<CScratch>())
+    : CTraceGraphics(viewer.GetXConfig(), viewer.GetYConfig()), viewer(viewer)
 {
     NotifyExtraPixelsOn(viewer.GetZoomChangedEventProvider());
     RedrawOn(viewer.GetChangedEventProvider());
@@ -466,11 +424,9 @@ void CCurveGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion* region)
 
     DrawTrace(surface, region, EBackdrop::Transparent, [&](IDrawSurface& target) {
         if (IsAntiAlias())
-            TCurveRenderer(viewer, GetSize(), *sampling, scratch->smoothPath, scratch->values, scratch->distances)
-                .Draw(target, graphStyle, scratch->columns);
+            TCurveRenderer<C2DFloatPoint>(viewer, GetSize(), *sampling).Draw(target, graphStyle);
         else
-            TCurveRenderer(viewer, GetSize(), *sampling, scratch->wholePath, scratch->values, scratch->distances)
-                .Draw(target, graphStyle, scratch->columns);
+            TCurveRenderer<C2DPoint>(viewer, GetSize(), *sampling).Draw(target, graphStyle);
     });
 }
 

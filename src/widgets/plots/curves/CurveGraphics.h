@@ -3,9 +3,6 @@
 #include "widgets/controls/CurveViewer.h"
 #include "widgets/plots/curves/TraceGraphics.h"
 
-#include <memory>
-#include <vector>
-
 namespace Nuvrel::DataModel::GUIWidgets
 {
 
@@ -17,7 +14,8 @@ namespace Nuvrel::DataModel::GUIWidgets
 ///
 /// With a vertical viewer the x axis runs downwards and the values rightwards.
 ///
-/// Each draw samples the curve afresh, once for each position, and any change of the viewer asks for the whole graph.
+/// Each draw samples the curve afresh, once for each position, into memory of its own, and any change of the viewer
+/// asks for the whole graph. Apart from the bitmap of a detour, nothing is kept from one draw to the next.
 class CCurveGraphics : public CTraceGraphics
 {
 public:
@@ -44,14 +42,9 @@ public:
     bool HitTest(const Core::C2DPoint& point) override;
 
 private:
-    /// The memory that a draw leaves to the next, which samples afresh into it: the points of a second of a waveform
-    /// are too much memory to take anew at every frame.
-    struct CScratch;
-
     const Controls::ICurveViewer& viewer;
     EGraphStyle graphStyle = EGraphStyle::Curve;
     float sampleRate = 1;
-    std::unique_ptr<CScratch> scratch;
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

@@ -30,21 +30,8 @@ class TPlotPath
 public:
     static constexpr bool antiAliased = std::is_same_v<Point, Core::C2DFloatPoint>;
 
-    TPlotPath() = default;
-    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) { Restart(plotSize, expectedPoints); }
-
-    /// Empties the path for another plot, and keeps the memory that it has, which a path that is drawn at every frame
-    /// then needs only once.
-    void Restart(const Core::C2DSize& plotSize, int expectedPoints)
-    {
-        size = plotSize;
-        points.clear();
-        bars.clear();
-        folded.clear();
-        lineEnds.clear();
-        column = {};
-        points.reserve(expectedPoints);
-    }
+    /// A path for one draw of a plot of the size.
+    TPlotPath(const Core::C2DSize& plotSize, int expectedPoints) : size(plotSize) { points.reserve(expectedPoints); }
 
     const Core::C2DSize& GetSize() const { return size; }
 

@@ -26,20 +26,23 @@ void CGridGraphics::Draw(IDrawSurface& surface, const ISimple2DRegion*)
     if (size.IsEmpty())
         return;
 
-    columns.clear();
-    rows.clear();
+    std::vector<EGridLine> columns;
+    std::vector<EGridLine> rows;
     if (xVisible)
-        LayOutGridLines(horizontalAxis, size.width, xSubdivisions, columns);
+        columns = LayOutGridLines(horizontalAxis, size.width, xSubdivisions);
     if (yVisible && CountVisiblePositions(verticalAxis, size.height) > 1)
-        LayOutGridLines(verticalAxis, size.height, ySubdivisions, rows);
+        rows = LayOutGridLines(verticalAxis, size.height, ySubdivisions);
 
     // The origins come last of their axes, so that no other line crosses over them.
     using enum EGridLine;
     const CScopedSurfaceState state(surface);
     surface.SetTransparent(true);
-    DrawLines(surface, columns, EDirection::Vertical, {Subdivision, Major});
-    DrawLines(surface, rows, EDirection::Horizontal, {Subdivision, Major, Origin});
-    DrawLines(surface, columns, EDirection::Vertical, {Origin});
+    // The ends of the lines of one kind at a time, in one allocation: a pixel holds at most one line.
+    std::vector<C2DPoint> ends;
+    ends.reserve(2 * std::max(columns.size(), rows.size()));
+    DrawLines(surface, columns, EDirection::Vertical, {Subdivision, Major}, ends);
+    DrawLines(surface, rows, EDirection::Horizontal, {Subdivision, Major, Origin}, ends);
+    DrawLines(surface, columns, EDirection::Vertical, {Origin}, ends);
 }
 
 const CGridGraphics::CLinePen& CGridGraphics::GetPen(EGridLine kind) const
@@ -50,7 +53,7 @@ const CGridGraphics::CLinePen& CGridGraphics::GetPen(EGridLine kind) const
 }
 
 void CGridGraphics::DrawLines(IDrawSurface& surface, const std::vector<EGridLine>& lines, EDirection direction,
-                              std::initializer_list<EGridLine> kinds)
+                              std::initializer_list<EGridLine> kinds, std::vector<C2DPoint>& ends) const
 {
     const auto [width, height] = GetSize();
     for (const EGridLine kind : kinds)

@@ -50,7 +50,7 @@ private:
 
     const CLinePen& GetPen(EGridLine kind) const;
     void DrawLines(Graphics::IDrawSurface& surface, const std::vector<EGridLine>& lines, EDirection direction,
-                   std::initializer_list<EGridLine> kinds);
+                   std::initializer_list<EGridLine> kinds, std::vector<Core::C2DPoint>& ends) const;
 
     bool xVisible = true;
     bool yVisible = true;
@@ -59,12 +59,6 @@ private:
     CLinePen subdivisionPen;
     int xSubdivisions = 0;
     int ySubdivisions = 0;
-
-    // What a draw keeps for the next one, which is laid out on the same memory: the grid is drawn under every refresh
-    // of a trace.
-    std::vector<EGridLine> columns;
-    std::vector<EGridLine> rows;
-    std::vector<Core::C2DPoint> ends; ///< Of the lines of one kind.
 };
 
 } // namespace Nuvrel::DataModel::GUIWidgets

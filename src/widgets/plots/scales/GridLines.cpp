@@ -15,10 +15,7 @@ namespace
 class CGridLayout
 {
 public:
-    CGridLayout(int length, std::vector<EGridLine>& lines) : length(length), lines(lines)
-    {
-        lines.assign(std::max(length, 0), EGridLine::None);
-    }
+    explicit CGridLayout(int length) : length(length), lines(length, EGridLine::None) {}
 
     void Mark(double pixel, EGridLine line)
     {
@@ -38,6 +35,8 @@ public:
         steps.VisitBelow(-reach, length + reach,
                          [&](double major) { MarkInterval(RoundToPixel(major), 1, steps.spacing, subdivisions); });
     }
+
+    std::vector<EGridLine> TakeLines() { return std::move(lines); }
 
 private:
     /// Nothing that lies further outside than this is rounded onto the axis.
@@ -59,22 +58,22 @@ private:
     }
 
     int length;
-    std::vector<EGridLine>& lines;
+    std::vector<EGridLine> lines;
 };
 
 } // namespace
 
-void LayOutGridLines(const Controls::IParamViewerConfig& axis, int length, int subdivisions,
-                     std::vector<EGridLine>& lines)
+std::vector<EGridLine> LayOutGridLines(const Controls::IParamViewerConfig& axis, int length, int subdivisions)
 {
     const double lastPixel = length - 1;
     const double origin = GetAxisOrigin(axis) * lastPixel;
     const double count = CountVisiblePositions(axis, length);
 
-    CGridLayout layout(length, lines);
+    CGridLayout layout(length);
     layout.Mark(RoundToPixel(origin), EGridLine::Origin);
     if (count > 1 && length > 1)
         layout.MarkSteps({origin, std::max(lastPixel / (count - 1), 1.0)}, subdivisions);
+    return layout.TakeLines();
 }
 
 } // namespace Nuvrel::DataModel::GUIWidgets

@@ -16,12 +16,10 @@ enum class EGridLine
     Origin
 };
 
-/// The line on each pixel of an axis, starting at position 0, into `lines`, whose storage is used again. The work
-/// depends on the length alone.
+/// The line on each pixel of an axis, starting at position 0. The work depends on the length alone.
 ///
 /// Major lines lie on the steps of the axis, counted from its origin; a continuous axis has one on every pixel.
 /// With fewer than two positions in view, or fewer than two pixels, there is only the origin.
-void LayOutGridLines(const Controls::IParamViewerConfig& axis, int length, int subdivisions,
-                     std::vector<EGridLine>& lines);
+std::vector<EGridLine> LayOutGridLines(const Controls::IParamViewerConfig& axis, int length, int subdivisions);
 
 } // namespace Nuvrel::DataModel::GUIWidgets
