@@ -57,8 +57,10 @@ inline constexpr int MaxEntityExpansions = 10'000;
 inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
 inline constexpr std::int64_t MaxReaderAllocations = 4096 * Megabyte;
 
-/// Named objects that one load may create, not counting their companions. A parameter takes kilobytes with those.
-inline constexpr int MaxObjects = 65'536;
+/// Named objects that one load may create, not counting their companions, and links. A parameter takes kilobytes with
+/// those, and some fifty microseconds to create and as long again to destroy, a link a little less, while the host's
+/// window thread waits: these take under half a second, and an honest skin has a few hundred.
+inline constexpr int MaxObjects = 8192;
 
 /// Samples that the histories of one load could hold together at their shortest period.
 inline constexpr int MaxHistorySamples = 16 << 20;
