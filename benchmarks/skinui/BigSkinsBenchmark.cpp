@@ -258,7 +258,7 @@ BENCHMARK(OpenManyTemplates)
     ->Unit(benchmark::kMillisecond);
 
 /// A model of many parameters: repeated and kept by a pattern, written out and kept by a list of their names, linked
-/// one to the next, or linked many times between the same two.
+/// one to the next, or linked many times between the same two, by links of one end each or of thousands.
 void OpenManyParameters(benchmark::State& state)
 {
     const CTempFolder folder;
@@ -291,20 +291,32 @@ void OpenManyParameters(benchmark::State& state)
         }
         shown = "<PARAM_TEXT param_id=\"p" + std::to_string(count) + "\"/>";
         break;
-    default:
+    case 3:
         model = "<PARAM id=\"p0\"/><PARAM id=\"p1\"/>" + Repeated("<PARAM_LINK from=\"p0\" to=\"p1\"/>", count);
         shown = "<PARAM_TEXT param_id=\"p1\"/>";
         break;
+    default:
+    {
+        // Links of many ends each, as many ends as a load may name.
+        std::string ends = "p0";
+        for (int index = 1; index < 2600; ++index)
+            ends += ";p0";
+        model = "<PARAM id=\"p0\"/><PARAM id=\"p1\"/>" +
+                Repeated("<PARAM_MULTI_LINK from=\"" + ends + "\" to=\"p1\"/>", count);
+        shown = "<PARAM_TEXT param_id=\"p1\"/>";
+        break;
+    }
     }
     folder.Write("skin.xml", "<SKIN><MODEL>" + model + "</MODEL>" + shown + "</SKIN>");
     Open(state, folder);
 }
 BENCHMARK(OpenManyParameters)
-    ->Args({8000, 0})
+    ->Args({4000, 0})
     ->Args({60'000, 0})
     ->Args({40'000, 1})
     ->Args({20'000, 2})
     ->Args({30'000, 3})
+    ->Args({100, 4})
     ->ArgNames({"params", "kind"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -58,9 +58,9 @@ inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
 inline constexpr std::int64_t MaxReaderAllocations = 4096 * Megabyte;
 
 /// Named objects that one load may create, not counting their companions, and links. A parameter takes kilobytes with
-/// those, and some fifty microseconds to create and as long again to destroy, a link a little less, while the host's
+/// those, and up to a tenth of a millisecond to create and a third of that to destroy, a link less, while the host's
 /// window thread waits: these take under half a second, and an honest skin has a few hundred.
-inline constexpr int MaxObjects = 8192;
+inline constexpr int MaxObjects = 4096;
 
 /// Samples that the histories of one load could hold together at their shortest period.
 inline constexpr int MaxHistorySamples = 16 << 20;
