@@ -23,14 +23,14 @@ inline constexpr int MaxNestingDepth = 850;
 /// How many levels an included file or a collection counts for, since either takes far more stack than a template.
 inline constexpr int HeavyNestingLevels = 16;
 
-/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one. Reading or replaying one takes a
-/// few microseconds in each of the two passes of a skin, while the host's window thread waits: these take half a
-/// second.
-inline constexpr int MaxElements = 1 << 17;
+/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one. Reading or replaying one takes up
+/// to eight microseconds in the two passes of a skin together, while the host's window thread waits: these take half a
+/// second, and an honest skin has a few thousand.
+inline constexpr int MaxElements = 1 << 16;
 
-/// Files that one load reads, the document included, each time that one is included. Opening and reading a file takes
-/// about a tenth of a millisecond, and an honest skin is made of a few dozen.
-inline constexpr int MaxFiles = 4096;
+/// Files that one load reads, the document included, each time that one is included. Opening and reading a small file
+/// takes up to a quarter of a millisecond, and an honest skin is made of a few dozen.
+inline constexpr int MaxFiles = 1024;
 
 /// Elements of a skin that build widgets, cells or containers of its page, in one load. Each costs a tenth of a
 /// millisecond or more to build and lay out, and the host's window thread waits for all of them; a page that is full of
@@ -43,8 +43,8 @@ inline constexpr int MaxPageElements = 2048;
 inline constexpr int MaxWindows = 512;
 
 /// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted. Reading
-/// takes about seven milliseconds a megabyte, while the host's window thread waits: these take under half a second.
-inline constexpr std::int64_t MaxExpandedText = 64 * Megabyte;
+/// takes up to fifteen milliseconds a megabyte, while the host's window thread waits: these take under half a second.
+inline constexpr std::int64_t MaxExpandedText = 32 * Megabyte;
 
 /// The length to which substitution may bring one attribute.
 inline constexpr std::int64_t MaxSubstitutedLength = Megabyte;
