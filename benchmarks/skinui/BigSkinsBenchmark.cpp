@@ -93,16 +93,16 @@ void OpenColumnOfTexts(benchmark::State& state)
     folder.Write("skin.xml", "<SKIN><PARAM id=\"p\"/><COLUMN>" + texts + "</COLUMN></SKIN>");
     Open(state, folder);
 }
-// 60 000 plain texts make a megabyte. A page holds 2047 beside its column, and 511 windows beside its background.
+// 60 000 plain texts make a megabyte. A page holds 1023 beside its column, and 511 windows beside its background.
 BENCHMARK(OpenColumnOfTexts)
-    ->Args({2000, 0})
+    ->Args({1000, 0})
     ->Args({2500, 0})
     ->Args({20'000, 0})
     ->Args({60'000, 0})
-    ->Args({2000, 1})
+    ->Args({1000, 1})
     ->Args({500, 2})
     ->Args({4000, 2})
-    ->Args({2000, 3})
+    ->Args({1000, 3})
     ->ArgNames({"texts", "kind"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -248,7 +248,7 @@ void OpenManyTemplates(benchmark::State& state)
     Open(state, folder);
 }
 BENCHMARK(OpenManyTemplates)
-    ->Args({2000, 0})
+    ->Args({1000, 0})
     ->Args({60'000, 0})
     ->Args({15'000, 1})
     ->Args({200, 2})
@@ -377,9 +377,9 @@ void OpenTablesAndPictures(benchmark::State& state)
     Open(state, folder);
 }
 BENCHMARK(OpenTablesAndPictures)
-    ->Args({44, 0})
+    ->Args({31, 0})
     ->Args({300, 0})
-    ->Args({44, 1})
+    ->Args({31, 1})
     ->Args({300, 1})
     ->ArgNames({"side", "pictures"})
     ->Iterations(1)

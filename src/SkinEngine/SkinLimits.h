@@ -32,10 +32,10 @@ inline constexpr int MaxElements = 1 << 16;
 /// takes up to a quarter of a millisecond, and an honest skin is made of a few dozen.
 inline constexpr int MaxFiles = 1024;
 
-/// Elements of a skin that build widgets, cells or containers of its page, in one load. Each costs a tenth of a
-/// millisecond or more to build and lay out, and the host's window thread waits for all of them; a page that is full of
-/// small controls has a few hundred.
-inline constexpr int MaxPageElements = 2048;
+/// Elements of a skin that build widgets, cells or containers of its page, in one load. Each costs a fifth of a
+/// millisecond or more to build and lay out, a cell of a table or a control half a millisecond, and the host's window
+/// thread waits for all of them; a page that is full of small controls has a few hundred.
+inline constexpr int MaxPageElements = 1024;
 
 /// Widgets of a skin that have a window of their own, in one load. The system allows a process ten thousand windows,
 /// the host's included, and a repaint of one window looks through its siblings: a thousand take over half a second to
