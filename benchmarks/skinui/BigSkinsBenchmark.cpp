@@ -426,5 +426,23 @@ BENCHMARK(OpenChains)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+/// Collections as large as one may be, each item a parameter of its own.
+void OpenLargeCollections(benchmark::State& state)
+{
+    const CTempFolder folder;
+    folder.Write("skin.xml", "<SKIN><MODEL><REPEAT count=\"" + std::to_string(state.range(1)) +
+                                 "\" index_name=\"i\"><COLLECTION id=\"c$i$\" count=\"" +
+                                 std::to_string(state.range(0)) +
+                                 "\"><PARAM id=\"x\"/></COLLECTION></REPEAT></MODEL><TEXT value=\"t\"/></SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenLargeCollections)
+    ->Args({1024, 1})
+    ->Args({4096, 1})
+    ->Args({4096, 5})
+    ->ArgNames({"items", "collections"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Nuvrel::AppEngine
