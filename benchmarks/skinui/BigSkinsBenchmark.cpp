@@ -437,8 +437,8 @@ void OpenLargeCollections(benchmark::State& state)
     Open(state, folder);
 }
 BENCHMARK(OpenLargeCollections)
-    ->Args({1024, 1})
-    ->Args({4096, 1})
+    ->Args({512, 1})
+    ->Args({512, 3})
     ->Args({4096, 5})
     ->ArgNames({"items", "collections"})
     ->Iterations(1)

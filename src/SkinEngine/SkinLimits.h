@@ -81,9 +81,11 @@ inline constexpr int MaxPatternTests = 1 << 23;
 inline constexpr std::int64_t MaxPatternWork = std::int64_t{1} << 28;
 
 /// Items in one collection.
-inline constexpr int MaxCollectionCount = 4096;
+inline constexpr int MaxCollectionCount = 512;
 
-/// Items that one load, or one change of a count, may build in all collections together.
+/// Items that one load, or one change of a count, may build in all collections together. An item is a model and a
+/// parser of its own, and takes a fifth of a millisecond to build while the host's window thread waits: these take
+/// under half a second, and an honest collection has a few dozen.
 inline constexpr int MaxBuiltItems = 4 * MaxCollectionCount;
 
 /// The widest and the tallest that a skin may be, in pixels: more than any screen shows. A window that the host must

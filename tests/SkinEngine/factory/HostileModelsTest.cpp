@@ -250,7 +250,7 @@ TEST_F(HostileSizes, AnyStoredCountsEndInAWorkingCollection)
     EXPECT_EQ(restore(-1, -1), 0);
     EXPECT_EQ(restore(3, 5), 5);
     EXPECT_EQ(restore(1, 2147483647), Limits::MaxCollectionCount);
-    EXPECT_TRUE(Has("c[4095]"));
+    EXPECT_TRUE(Has(("c[" + std::to_string(Limits::MaxCollectionCount - 1) + "]").c_str()));
 }
 } // namespace
 } // namespace Nuvrel::AppEngine
