@@ -120,7 +120,7 @@ void CSkinModel::RemoveObject(const char* id)
 
 void CSkinModel::AddPausable(TOwnership<DataModel::IDisconnectAndPause> pausable)
 {
-    // A link costs about as much as a named object, and a skin may hold as many.
+    // A link or an animation costs about as much as a named object, and a skin may hold as many.
     CExpansionBudget().Spend(CExpansionBudget::Resource::Objects);
     pausables.push_back(pausable.Get());
     Adopt(std::move(pausable));
