@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace Nuvrel::AppEngine
@@ -92,16 +93,16 @@ void OpenColumnOfTexts(benchmark::State& state)
     folder.Write("skin.xml", "<SKIN><PARAM id=\"p\"/><COLUMN>" + texts + "</COLUMN></SKIN>");
     Open(state, folder);
 }
-// 60 000 plain texts make a megabyte. A page holds 2047 beside its column, and 511 windows beside its background.
+// 60 000 plain texts make a megabyte. A page holds 1023 beside its column, and 511 windows beside its background.
 BENCHMARK(OpenColumnOfTexts)
-    ->Args({2000, 0})
+    ->Args({1000, 0})
     ->Args({2500, 0})
     ->Args({20'000, 0})
     ->Args({60'000, 0})
-    ->Args({2000, 1})
+    ->Args({1000, 1})
     ->Args({500, 2})
     ->Args({4000, 2})
-    ->Args({2000, 3})
+    ->Args({1000, 3})
     ->ArgNames({"texts", "kind"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -183,6 +184,265 @@ void OpenElementOfManyAttributes(benchmark::State& state)
     Open(state, folder);
 }
 BENCHMARK(OpenElementOfManyAttributes)->Arg(60'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Rows and columns nested inside one another, with a text at the bottom or at every level.
+void OpenDeepNesting(benchmark::State& state)
+{
+    const CTempFolder folder;
+    const bool textAtEveryLevel = state.range(1) != 0;
+    std::string opening;
+    std::string closing;
+    for (int level = 0; level < state.range(0); ++level)
+    {
+        const std::string tag = level % 2 != 0 ? "ROW" : "COLUMN";
+        opening += "<" + tag + ">" + (textAtEveryLevel ? "<TEXT value=\"t\"/>" : "");
+        closing = "</" + tag + ">" + closing;
+    }
+    folder.Write("skin.xml", "<SKIN>" + opening + "<TEXT value=\"t\"/>" + closing + "</SKIN>");
+    Open(state, folder);
+}
+// 840 levels are the deepest that the reader takes.
+BENCHMARK(OpenDeepNesting)
+    ->Args({840, 0})
+    ->Args({840, 1})
+    ->Args({100'000, 0})
+    ->ArgNames({"depth", "texts"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Templates: one used many times, many defined and each used once, or each replaying the one before it.
+void OpenManyTemplates(benchmark::State& state)
+{
+    const CTempFolder folder;
+    const int count = static_cast<int>(state.range(0));
+    std::string skin;
+    switch (state.range(1))
+    {
+    case 0:
+        skin = "<TEMPLATE id=\"T\" v=\"1\"><TEXT value=\"$v$\"/></TEMPLATE><COLUMN>" + Repeated("<T v=\"2\"/>", count) +
+               "</COLUMN>";
+        break;
+    case 1:
+    {
+        std::string definitions;
+        std::string uses;
+        for (int index = 0; index < count; ++index)
+        {
+            const std::string name = "T" + std::to_string(index);
+            definitions += "<TEMPLATE id=\"" + name + "\"><VARIABLE id=\"v\" value=\"1\"/></TEMPLATE>";
+            uses += "<" + name + "/>";
+        }
+        skin = definitions + uses + "<TEXT value=\"t\"/>";
+        break;
+    }
+    default:
+    {
+        std::string chain = "<TEMPLATE id=\"T0\"><TEXT value=\"t\"/></TEMPLATE>";
+        for (int index = 1; index < count; ++index)
+            chain += "<TEMPLATE id=\"T" + std::to_string(index) + "\"><T" + std::to_string(index - 1) + "/></TEMPLATE>";
+        skin = chain + "<COLUMN>" + Repeated("<T" + std::to_string(count - 1) + "/>", 4) + "</COLUMN>";
+        break;
+    }
+    }
+    folder.Write("skin.xml", "<SKIN>" + skin + "</SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenManyTemplates)
+    ->Args({1000, 0})
+    ->Args({60'000, 0})
+    ->Args({15'000, 1})
+    ->Args({200, 2})
+    ->Args({800, 2})
+    ->ArgNames({"templates", "kind"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// A model of many parameters: repeated and kept by a pattern, written out and kept by a list of their names, linked
+/// one to the next, or linked many times between the same two, by links of one end each or of thousands.
+void OpenManyParameters(benchmark::State& state)
+{
+    const CTempFolder folder;
+    const int count = static_cast<int>(state.range(0));
+    std::string model;
+    std::string shown = "<PARAM_TEXT param_id=\"p0\"/>";
+    switch (state.range(1))
+    {
+    case 0:
+        model = "<REPEAT count=\"" + std::to_string(count) +
+                "\" index_name=\"i\"><PARAM id=\"p$i$\"/></REPEAT><PERSISTENT_OBJECTS object_ids=\"*\"/>";
+        break;
+    case 1:
+    {
+        std::string names;
+        for (int index = 0; index < count; ++index)
+        {
+            model += "<PARAM id=\"p" + std::to_string(index) + "\"/>";
+            names += (index == 0 ? "p" : ";p") + std::to_string(index);
+        }
+        model += "<PERSISTENT_OBJECTS object_ids=\"" + names + "\"/>";
+        break;
+    }
+    case 2:
+        model = "<PARAM id=\"p0\"/>";
+        for (int index = 1; index <= count; ++index)
+        {
+            model += "<PARAM id=\"p" + std::to_string(index) + "\"/><PARAM_LINK from=\"p" + std::to_string(index - 1) +
+                     "\" to=\"p" + std::to_string(index) + "\"/>";
+        }
+        shown = "<PARAM_TEXT param_id=\"p" + std::to_string(count) + "\"/>";
+        break;
+    case 3:
+        model = "<PARAM id=\"p0\"/><PARAM id=\"p1\"/>" + Repeated("<PARAM_LINK from=\"p0\" to=\"p1\"/>", count);
+        shown = "<PARAM_TEXT param_id=\"p1\"/>";
+        break;
+    default:
+    {
+        // Links of many ends each, as many ends as a load may name.
+        std::string ends = "p0";
+        for (int index = 1; index < 2600; ++index)
+            ends += ";p0";
+        model = "<PARAM id=\"p0\"/><PARAM id=\"p1\"/>" +
+                Repeated("<PARAM_MULTI_LINK from=\"" + ends + "\" to=\"p1\"/>", count);
+        shown = "<PARAM_TEXT param_id=\"p1\"/>";
+        break;
+    }
+    }
+    folder.Write("skin.xml", "<SKIN><MODEL>" + model + "</MODEL>" + shown + "</SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenManyParameters)
+    ->Args({4000, 0})
+    ->Args({60'000, 0})
+    ->Args({40'000, 1})
+    ->Args({20'000, 2})
+    ->Args({30'000, 3})
+    ->Args({100, 4})
+    ->ArgNames({"params", "kind"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Many patterns that the names of many objects are tried against.
+void OpenManyPatterns(benchmark::State& state)
+{
+    const CTempFolder folder;
+    std::string patterns;
+    for (int index = 0; index < state.range(0); ++index)
+        patterns += (index == 0 ? "*r*" : ";*r*") + std::to_string(index) + "*";
+    folder.Write("skin.xml", "<SKIN><MODEL><REPEAT count=\"" + std::to_string(state.range(1)) +
+                                 "\" index_name=\"i\"><STRING id=\"r$i$\"/></REPEAT><PERSISTENT_OBJECTS object_ids=\"" +
+                                 patterns + "\"/></MODEL><TEXT value=\"t\"/></SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenManyPatterns)
+    ->Args({16'000, 1000})
+    ->Args({1000, 60'000})
+    ->Args({16'000, 60'000})
+    ->ArgNames({"patterns", "objects"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// A table of texts, or a page of pictures that all come from one small file.
+void OpenTablesAndPictures(benchmark::State& state)
+{
+    const CTempFolder folder;
+    const int side = static_cast<int>(state.range(0));
+    if (state.range(1) == 0)
+    {
+        folder.Write("skin.xml",
+                     "<SKIN><TABLE>" +
+                         Repeated("<TABLE_ROW>" + Repeated("<TEXT value=\"c\"/>", side) + "</TABLE_ROW>", side) +
+                         "</TABLE></SKIN>");
+    }
+    else
+    {
+        // A picture of 8 x 8 pixels in 24 bits.
+        std::string picture(54 + 8 * 8 * 3, '\0');
+        const auto put = [&](std::size_t at, std::uint32_t value) {
+            for (std::size_t index = 0; index < 4; ++index)
+                picture[at + index] = static_cast<char>(value >> (8 * index));
+        };
+        picture[0] = 'B';
+        picture[1] = 'M';
+        put(2, static_cast<std::uint32_t>(picture.size()));
+        put(10, 54);
+        put(14, 40);
+        put(18, 8);
+        put(22, 8);
+        put(26, 1 | (24 << 16));
+        folder.Write("pic.bmp", picture);
+        folder.Write("skin.xml", "<SKIN><COLUMN>" +
+                                     Repeated("<ROW>" + Repeated("<IMAGE image=\"pic.bmp\"/>", side) + "</ROW>", side) +
+                                     "</COLUMN></SKIN>");
+    }
+    Open(state, folder);
+}
+BENCHMARK(OpenTablesAndPictures)
+    ->Args({31, 0})
+    ->Args({300, 0})
+    ->Args({31, 1})
+    ->Args({300, 1})
+    ->ArgNames({"side", "pictures"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Variables and definitions that each stand on the one before: doubling, one long chain, or element names defined
+/// one on another.
+void OpenChains(benchmark::State& state)
+{
+    const CTempFolder folder;
+    const int count = static_cast<int>(state.range(0));
+    std::string skin;
+    const auto name = [](const char* prefix, int index) { return prefix + std::to_string(index); };
+    switch (state.range(1))
+    {
+    case 0:
+        skin = "<VARIABLE id=\"v0\" value=\"x\"/>";
+        for (int index = 1; index < count; ++index)
+            skin += "<VARIABLE id=\"" + name("v", index) + "\" value=\"$" + name("v", index - 1) + "$$" +
+                    name("v", index - 1) + "$\"/>";
+        skin += "<TEXT value=\"$" + name("v", count - 1) + "$\"/>";
+        break;
+    case 1:
+        skin = "<VARIABLE id=\"v0\" value=\"x\"/>";
+        for (int index = 1; index < count; ++index)
+            skin += "<VARIABLE id=\"" + name("v", index) + "\" value=\"$" + name("v", index - 1) + "$\"/>";
+        skin += "<TEXT value=\"$" + name("v", count - 1) + "$\"/>";
+        break;
+    default:
+        skin = "<DEFINE><D0 base_type=\"TEXT\" value=\"t\"/>";
+        for (int index = 1; index < count; ++index)
+            skin += "<" + name("D", index) + " base_type=\"" + name("D", index - 1) + "\"/>";
+        skin += "</DEFINE><COLUMN>" + Repeated("<" + name("D", count - 1) + "/>", 100) + "</COLUMN>";
+        break;
+    }
+    folder.Write("skin.xml", "<SKIN>" + skin + "</SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenChains)
+    ->Args({30, 0})
+    ->Args({25'000, 1})
+    ->Args({20'000, 2})
+    ->ArgNames({"links", "kind"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Collections as large as one may be, each item a parameter of its own.
+void OpenLargeCollections(benchmark::State& state)
+{
+    const CTempFolder folder;
+    folder.Write("skin.xml", "<SKIN><MODEL><REPEAT count=\"" + std::to_string(state.range(1)) +
+                                 "\" index_name=\"i\"><COLLECTION id=\"c$i$\" count=\"" +
+                                 std::to_string(state.range(0)) +
+                                 "\"><PARAM id=\"x\"/></COLLECTION></REPEAT></MODEL><TEXT value=\"t\"/></SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenLargeCollections)
+    ->Args({512, 1})
+    ->Args({512, 3})
+    ->Args({4096, 5})
+    ->ArgNames({"items", "collections"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Nuvrel::AppEngine

@@ -23,19 +23,19 @@ inline constexpr int MaxNestingDepth = 850;
 /// How many levels an included file or a collection counts for, since either takes far more stack than a template.
 inline constexpr int HeavyNestingLevels = 16;
 
-/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one. Reading or replaying one takes a
-/// few microseconds in each of the two passes of a skin, while the host's window thread waits: these take half a
-/// second.
-inline constexpr int MaxElements = 1 << 17;
+/// Elements in one load, whether read or replayed. A round of a REPEAT counts as one. Reading or replaying one takes up
+/// to eight microseconds in the two passes of a skin together, while the host's window thread waits: these take half a
+/// second, and an honest skin has a few thousand.
+inline constexpr int MaxElements = 1 << 16;
 
-/// Files that one load reads, the document included, each time that one is included. Opening and reading a file takes
-/// about a tenth of a millisecond, and an honest skin is made of a few dozen.
-inline constexpr int MaxFiles = 4096;
+/// Files that one load reads, the document included, each time that one is included. Opening and reading a small file
+/// takes up to a quarter of a millisecond, and an honest skin is made of a few dozen.
+inline constexpr int MaxFiles = 1024;
 
-/// Elements of a skin that build widgets, cells or containers of its page, in one load. Each costs a tenth of a
-/// millisecond or more to build and lay out, and the host's window thread waits for all of them; a page that is full of
-/// small controls has a few hundred.
-inline constexpr int MaxPageElements = 2048;
+/// Elements of a skin that build widgets, cells or containers of its page, in one load. Each costs a fifth of a
+/// millisecond or more to build and lay out, a cell of a table or a control half a millisecond, and the host's window
+/// thread waits for all of them; a page that is full of small controls has a few hundred.
+inline constexpr int MaxPageElements = 1024;
 
 /// Widgets of a skin that have a window of their own, in one load. The system allows a process ten thousand windows,
 /// the host's included, and a repaint of one window looks through its siblings: a thousand take over half a second to
@@ -43,8 +43,8 @@ inline constexpr int MaxPageElements = 2048;
 inline constexpr int MaxWindows = 512;
 
 /// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted. Reading
-/// takes about seven milliseconds a megabyte, while the host's window thread waits: these take under half a second.
-inline constexpr std::int64_t MaxExpandedText = 64 * Megabyte;
+/// takes up to fifteen milliseconds a megabyte, while the host's window thread waits: these take under half a second.
+inline constexpr std::int64_t MaxExpandedText = 32 * Megabyte;
 
 /// The length to which substitution may bring one attribute.
 inline constexpr std::int64_t MaxSubstitutedLength = Megabyte;
@@ -57,8 +57,10 @@ inline constexpr int MaxEntityExpansions = 10'000;
 inline constexpr std::int64_t MaxReaderMemory = 128 * Megabyte;
 inline constexpr std::int64_t MaxReaderAllocations = 4096 * Megabyte;
 
-/// Named objects that one load may create, not counting their companions. A parameter takes kilobytes with those.
-inline constexpr int MaxObjects = 65'536;
+/// Named objects that one load may create, not counting their companions, and links. A parameter takes kilobytes with
+/// those, and up to a tenth of a millisecond to create and a third of that to destroy, a link less, while the host's
+/// window thread waits: these take under half a second, and an honest skin has a few hundred.
+inline constexpr int MaxObjects = 4096;
 
 /// Samples that the histories of one load could hold together at their shortest period.
 inline constexpr int MaxHistorySamples = 16 << 20;
@@ -79,9 +81,11 @@ inline constexpr int MaxPatternTests = 1 << 23;
 inline constexpr std::int64_t MaxPatternWork = std::int64_t{1} << 28;
 
 /// Items in one collection.
-inline constexpr int MaxCollectionCount = 4096;
+inline constexpr int MaxCollectionCount = 512;
 
-/// Items that one load, or one change of a count, may build in all collections together.
+/// Items that one load, or one change of a count, may build in all collections together. An item is a model and a
+/// parser of its own, and takes a fifth of a millisecond to build while the host's window thread waits: these take
+/// under half a second, and an honest collection has a few dozen.
 inline constexpr int MaxBuiltItems = 4 * MaxCollectionCount;
 
 /// The widest and the tallest that a skin may be, in pixels: more than any screen shows. A window that the host must

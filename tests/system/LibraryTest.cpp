@@ -149,8 +149,10 @@ TEST_F(LibraryTest, ADocumentThatHoldsNoStateOrADamagedStateIsRefusedAndTheSetti
     }
 
     const std::vector<MP_DATA> before = values();
-    for (const char* const foreign : {"<FOO/>", "<Preset/>", "<Preset><inputParam p3='0'/><params/></Preset>",
-                                      R"(<?xml version="1.0"?><Preset name="another's"><bank>3</bank></Preset>)"})
+    for (const char* const foreign :
+         {"<FOO/>", "<Preset/>", "<Preset><inputParam p3='0'/><params/></Preset>",
+          R"(<?xml version="1.0"?><Preset name="another's"><bank>3</bank></Preset>)",
+          R"(<Preset version="1.0"><bank>3</bank></Preset>)", R"(<State version="2" GUI="x"/>)"})
     {
         const HRESULT result = load(MakeState(header, foreign));
         EXPECT_TRUE(FAILED(result)) << foreign;

@@ -231,7 +231,7 @@ TEST_F(RefusedSkinTest, ASkinLargerThanAScreenOrOfNegativeSizeIsRefusedAndThePag
     const Size factorySize = MeasureFactorySkin();
     const CRefusal refusals[] = {
         {"wide.xml", "<SKIN width='20000' height='300'><TEXT value='t'/></SKIN>", "20000 x 300 pixels is refused"},
-        {"tall.xml", "<SKIN><COLUMN><REPEAT count='1100'><TEXT value='t' height='16'/></REPEAT></COLUMN></SKIN>",
+        {"tall.xml", "<SKIN><COLUMN><REPEAT count='900'><TEXT value='t' height='20'/></REPEAT></COLUMN></SKIN>",
          "pixels is refused"},
         {"negative.xml", "<SKIN width='-5' height='-7'><TEXT value='t'/></SKIN>", "-5 x -7 pixels is refused"},
     };

@@ -120,6 +120,8 @@ void CSkinModel::RemoveObject(const char* id)
 
 void CSkinModel::AddPausable(TOwnership<DataModel::IDisconnectAndPause> pausable)
 {
+    // A link or an animation costs about as much as a named object, and a skin may hold as many.
+    CExpansionBudget().Spend(CExpansionBudget::Resource::Objects);
     pausables.push_back(pausable.Get());
     Adopt(std::move(pausable));
 }

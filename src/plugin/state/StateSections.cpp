@@ -26,31 +26,27 @@ constexpr const char* sectionKey<SurfaceValue> = "inputSurfaces";
 template <>
 constexpr const char* sectionKey<CustomPropertyValue> = "inputCustomProperties";
 
-/// The names at the top of a state, of every version: older ones wrote a subset of them.
-constexpr const char* stateNames[] = {"version",
-                                      "progName",
-                                      "MIDIInputDefault",
-                                      "MIDIInputSettings",
-                                      "MIDIOutputDefault",
-                                      "MIDIOutputSettings",
-                                      sectionKey<ParamValue>,
-                                      sectionKey<StringValue>,
-                                      sectionKey<CurveValue>,
-                                      sectionKey<SurfaceValue>,
-                                      sectionKey<CustomPropertyValue>,
-                                      "model",
-                                      "GUI"};
+/// What a state is written under at its top, now or by an older version: older ones wrote a subset. Its version is
+/// not among them, since the documents of other programs carry one as often as not.
+constexpr const char* stateValues[] = {"progName", "MIDIInputDefault", "MIDIOutputDefault"};
+constexpr const char* stateRecords[] = {"MIDIInputSettings",
+                                        "MIDIOutputSettings",
+                                        sectionKey<ParamValue>,
+                                        sectionKey<StringValue>,
+                                        sectionKey<CurveValue>,
+                                        sectionKey<SurfaceValue>,
+                                        sectionKey<CustomPropertyValue>,
+                                        "model",
+                                        "GUI"};
 
 } // namespace
 
 bool HoldsStateSections(const IReadDataStream& stream)
 {
-    // A record or a single value; either answers to one of the two reads.
     TDeSerializerFunction anyRecord([](const IReadDataStream&) { return true; });
     Core::CCharString value;
-    return std::ranges::any_of(stateNames, [&](const char* name) {
-        return stream.ReadObject(name, anyRecord) || stream.ReadString(name, value);
-    });
+    return std::ranges::any_of(stateValues, [&](const char* name) { return stream.ReadString(name, value); }) ||
+           std::ranges::any_of(stateRecords, [&](const char* name) { return stream.ReadObject(name, anyRecord); });
 }
 
 void ReadSection(const IReadDataStream& stream, const char* key, IDeSerialize& section)

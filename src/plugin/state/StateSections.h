@@ -10,8 +10,8 @@ class CPluginInputs;
 /// The format of the state that is written. Only from this version on do the input objects of a document count.
 inline constexpr int StateVersion = 3;
 
-/// Whether a document holds any of the names under which a state is written, now or by an older version; one that
-/// holds none of them is not a state of ours.
+/// Whether a document holds any of the values or records under which a state is written, now or by an older version;
+/// one that holds none of them, or only a version, is not a state of ours.
 bool HoldsStateSections(const Serialization::IReadDataStream& stream);
 
 /// Lets `section` read the record under `key`. If a complete document has none it reads an empty record instead, and

@@ -38,6 +38,7 @@ std::vector<Hostile> ListHostileFiles()
     const char* const tooDeep = "nested too deeply";
     const char* const tooManyElements = "too many elements";
     const char* const tooManyItems = "too many items";
+    const char* const tooManyObjects = "too many objects";
 
     std::string entities = "<!ENTITY a 'x'>";
     for (char name = 'b'; name <= 'z'; ++name)
@@ -64,6 +65,13 @@ std::vector<Hostile> ListHostileFiles()
          InModel("<PARAM id='p'/><REPEAT count='9999'>"
                  "<CURVE_FROM_PARAM_OVER_TIME id='h$index$' param_id='p' duration_ms='2000000000'/></REPEAT>"),
          "histories"},
+        // A few bytes each, which would take seconds to build and as long to tear down.
+        {"TensOfThousandsOfParams",
+         InModel("<REPEAT count='20000'><PARAM id='p$index$'/></REPEAT><PERSISTENT_OBJECTS object_ids='*'/>"),
+         tooManyObjects},
+        {"TensOfThousandsOfLinks",
+         InModel("<PARAM id='a'/><PARAM id='b'/><REPEAT count='20000'><PARAM_LINK from='a' to='b'/></REPEAT>"),
+         tooManyObjects},
     };
 }
 
@@ -242,7 +250,7 @@ TEST_F(HostileSizes, AnyStoredCountsEndInAWorkingCollection)
     EXPECT_EQ(restore(-1, -1), 0);
     EXPECT_EQ(restore(3, 5), 5);
     EXPECT_EQ(restore(1, 2147483647), Limits::MaxCollectionCount);
-    EXPECT_TRUE(Has("c[4095]"));
+    EXPECT_TRUE(Has(("c[" + std::to_string(Limits::MaxCollectionCount - 1) + "]").c_str()));
 }
 } // namespace
 } // namespace Nuvrel::AppEngine

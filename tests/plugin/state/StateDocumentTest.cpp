@@ -175,15 +175,18 @@ TEST_F(StateDocument, TheHostsStateIsRefusedWhenItHoldsNothingOfOursAndTakenWhen
         [&](auto& stream) { return plugin.internals.DeSerializeHostState(stream); });
     ChangeEverything(plugin);
     const std::string changed = ToXml(plugin.internals);
-    for (const char* const foreign : {"<Other/>", "<Preset/>", "<Preset><inputParam p1='0'/><bank>2</bank></Preset>"})
+    for (const char* const foreign : {"<Other/>", "<Preset/>", "<Preset><inputParam p1='0'/><bank>2</bank></Preset>",
+                                      R"(<Preset version="2"><bank>2</bank></Preset>)", "<Other name='x' GUI='1'/>"})
     {
         EXPECT_FALSE(FromXml(foreign, readHostState)) << foreign;
         EXPECT_EQ(ToXml(plugin.internals), changed) << foreign;
     }
 
-    // Any one of the names that a state is written under, now or by an older version, makes it one.
-    for (const char* const ours : {"<Preset progName='Old'/>", "<Preset><inputParams p1='0.5'/></Preset>",
-                                   "<Preset><GUI zoom='120'/></Preset>", R"(<Preset version="2"/>)"})
+    // Any one of the values or records that a state is written under, now or by an older version, makes it one; its
+    // version alone does not.
+    for (const char* const ours :
+         {"<Preset progName='Old'/>", "<Preset><inputParams p1='0.5'/></Preset>", "<Preset><GUI zoom='120'/></Preset>",
+          R"(<Preset version="2" MIDIInputDefault="0"/>)"})
     {
         ChangeEverything(plugin);
         EXPECT_TRUE(FromXml(ours, readHostState)) << ours;
