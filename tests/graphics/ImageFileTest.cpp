@@ -2,6 +2,7 @@
 #include "Colors.h"
 #include "graphics/images/GraphicResourcesManager.h"
 #include "graphics/images/PictureLimits.h"
+#include "support/foundation/AbandonedFrames.h"
 #include "support/foundation/TempFolder.h"
 #include "support/graphics/GdiObjectCounter.h"
 #include "support/graphics/PictureFiles.h"
@@ -408,6 +409,33 @@ TEST_F(Resources, ALoadDecodesNoMorePixelsThanItsBudgetAndForgetsWhatItRefused)
         const CGraphicResourcesManager::CLoadBudget next(manager);
         EXPECT_NE(manager.LoadImage(paths[fitting].c_str()), nullptr) << "a refusal is not remembered";
         EXPECT_NE(manager.LoadImageWithMask(paths[fitting + 1].c_str(), fadingPath.c_str()), nullptr);
+        EXPECT_EQ(next.GetRefusedCount(), 0);
+    }
+}
+
+TEST_F(Resources, ALoadWhoseFramesWereAbandonedLeavesNoBudgetBehind)
+{
+    const std::string largest =
+        EncodePNG(CRawPNG{{4096, 4096}, 1, PNG_COLOR_TYPE_GRAY, std::vector<std::uint8_t>(4096 / 8 * 4096)});
+    const int fitting = static_cast<int>(maxLoadPicturePixels / (4096 * 4096));
+    std::vector<std::string> paths;
+    for (int i = 0; i <= fitting; ++i)
+        paths.push_back(Write(("large" + std::to_string(i) + ".png").c_str(), largest));
+
+    // A budget spent to its end, left by a load that never returned.
+    EXPECT_TRUE(RunAbandonable([&] {
+        const CGraphicResourcesManager::CLoadBudget load(manager);
+        for (int i = 0; i < fitting; ++i)
+            manager.LoadImage(paths[i].c_str());
+        EXPECT_EQ(manager.LoadImage(paths[fitting].c_str()), nullptr);
+        AbandonFrames();
+    }));
+    manager.Clear(true);
+    EXPECT_NE(manager.LoadImage(paths[fitting].c_str()), nullptr) << "outside a load";
+    {
+        const CGraphicResourcesManager::CLoadBudget next(manager);
+        for (int i = 0; i < fitting; ++i)
+            EXPECT_NE(manager.LoadImage(paths[i].c_str()), nullptr) << i;
         EXPECT_EQ(next.GetRefusedCount(), 0);
     }
 }

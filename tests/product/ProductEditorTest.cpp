@@ -1,7 +1,9 @@
+#include "SkinEngine/model/MessageLogUser.h"
 #include "editor/AudioPluginSkinGUI.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
 #include "support/foundation/EventCounter.h"
+#include "support/foundation/TempFolder.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/Mouse.h"
@@ -13,8 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace PluginsFilters
@@ -391,6 +395,92 @@ TEST_F(ProductEditorTest, DraggingTheDelayUpChangesTheFiltersInput)
     EXPECT_GT(value, 0) << "dragged up";
     EXPECT_LE(value, 300);
     EXPECT_TRUE(editor.IsModified());
+}
+
+/// The background of the factory skin.
+constexpr ARGB factoryBackground = 0x111418;
+
+/// Makes widgets that do nothing, but faults inside the system where the element asks for it while the skin is built in
+/// its window, as the system's own loaders may on a damaged file. The first pass, which builds no window, is spared.
+class CFaultInTheSystemFactory final : public AppEngine::ICustomWidgetFactory
+{
+public:
+    std::unique_ptr<AppEngine::ICustomWidget> Create(const Containers::IConstNamedAttributes& attributes) const override
+    {
+        if (attributes.GetAttribute("fault") && ++faults == 2)
+        {
+            // An address that no process maps. The system's callback dispatcher swallows the fault and abandons the
+            // window's callback: every frame of the build leaves the stack without its destructors.
+            const RECT source{};
+            CopyRect(reinterpret_cast<RECT*>(std::uintptr_t{0x10}), &source);
+        }
+        return std::make_unique<CIdleWidget>();
+    }
+
+private:
+    class CIdleWidget final : public AppEngine::CMessageLogUser, public AppEngine::ICustomWidget
+    {
+    public:
+        bool Connect(AppEngine::IAppGuiConnect&) override { return true; }
+        void Disconnect() override {}
+        AppEngine::ICustomWidgetDrawing* GetDrawing() override { return nullptr; }
+        bool IsMouseSensitiveByDefault() const override { return false; }
+    };
+
+    mutable int faults = 0;
+};
+
+TEST_F(ProductEditorTest, AFaultInsideTheSystemDuringABuildLeavesTheInstanceAbleToBuildAndDrawEverySkin)
+{
+    const CTempFolder folder;
+    // The fault comes late in the build: elements are open, and nearly all the widgets that a page may have are
+    // counted, which a load that shared that count could no longer afford.
+    const Core::CFilePath faulty = folder.Write("faulty.xml", R"(<SKIN width="300" height="200"><COLUMN>
+        <REPEAT count="2000"><WIDGET/></REPEAT><ROW><WIDGET fault="here"/><TEXT value="after"/></ROW>
+        </COLUMN></SKIN>)");
+    const Core::CFilePath green = folder.Write(
+        "green.xml", R"(<SKIN background_color="#20A040" width="320" height="200"><TEXT value="t"/></SKIN>)");
+    const CFileDialogAnswer files; // A skin that fails asks for another one; this cancels the choice.
+    const CMessageBoxAnswer boxes;
+    CAudioPluginSkinGUI& editor = GetEditor();
+    ASSERT_TRUE(editor.AddCustomWidgetFactory("WIDGET", std::make_unique<CFaultInTheSystemFactory>()));
+    ASSERT_TRUE(OpenShown());
+    const Core::C2DSize factorySize = editor.GetSize();
+    const auto showsFactorySkin = [&] {
+        return PumpUntil(
+            [&] { return host.Capture().CountColor(factoryBackground) > factorySize.width * factorySize.height / 4; });
+    };
+
+    // The skin that was never built is refused like any other, and the global one takes its place.
+    editor.SetPresetSkinFile(faulty);
+    ASSERT_EQ(boxes.GetSeen().size(), 2u) << boxes.GetSeen().back().text;
+    EXPECT_EQ(boxes.GetSeen()[0].text, "Could not load skin. Please choose a valid skin file.");
+    EXPECT_EQ(boxes.GetSeen()[1].text, "Loading global skin.");
+    EXPECT_TRUE(editor.GetSkinWindow().IsLoaded());
+    EXPECT_TRUE(showsFactorySkin()) << "in place of the skin that faulted";
+
+    // Another skin, in the same window.
+    ASSERT_TRUE(editor.SetPresetSkinFile(green));
+    EXPECT_TRUE(editor.GetSkinWindow().IsLoaded());
+    EXPECT_EQ(editor.GetSize(), Core::C2DSize(320, 200));
+    EXPECT_TRUE(PumpUntil([&] { return host.Capture().CountColor(0x20A040) > 320 * 200 / 2; })) << "the other skin";
+
+    // The factory skin, in the same window and in a page opened afresh.
+    editor.UseGlobalSkin();
+    for (const bool reopened : {false, true})
+    {
+        if (reopened)
+        {
+            editor.CloseWindow();
+            PumpMessages();
+            ASSERT_TRUE(OpenShown());
+        }
+        EXPECT_TRUE(editor.GetSkinWindow().IsLoaded()) << reopened;
+        EXPECT_EQ(editor.GetSize(), factorySize) << reopened;
+        EXPECT_TRUE(showsFactorySkin()) << (reopened ? "opened again" : "in the same window");
+    }
+    for (std::size_t box = 2; box < boxes.GetSeen().size(); ++box)
+        ADD_FAILURE() << "after the fault: " << boxes.GetSeen()[box].text;
 }
 
 } // namespace

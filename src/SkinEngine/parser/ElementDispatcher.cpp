@@ -78,8 +78,17 @@ bool CElementDispatcher::Conclude(bool succeeded, const CExpansionBudget& budget
     return succeeded;
 }
 
+void CElementDispatcher::BeginDocument()
+{
+    if (std::exchange(documentOpen, true))
+        EndDocument();
+    documentOpen = true;
+    progress = {};
+}
+
 void CElementDispatcher::EndDocument()
 {
+    documentOpen = false;
     openElements.clear();
     recording.reset();
     repeatBody.Reset();

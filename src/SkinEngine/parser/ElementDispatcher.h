@@ -53,7 +53,9 @@ public:
     /// Whether everything has succeeded since `BeginDocument`.
     [[nodiscard]] bool GetResult() const { return progress.result; }
 
-    void BeginDocument() { progress = {}; }
+    /// Also ends a document that never ended, as one whose parse the system abandoned after a fault, and with it all
+    /// that it declared, left open or was given.
+    void BeginDocument();
 
     /// Forgets all that the document declared or left open.
     void EndDocument();
@@ -136,5 +138,6 @@ private:
     CRepeatIndexes repeatIndexes;
     std::unique_ptr<ContentRecording> recording;
     std::vector<OpenElement> openElements; // Last, since its instances point into the templates.
+    bool documentOpen = false;
 };
 } // namespace Nuvrel::AppEngine

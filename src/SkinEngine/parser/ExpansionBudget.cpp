@@ -2,6 +2,7 @@
 
 #include "SkinEngine/SkinLimits.h"
 #include "foundation/containers/NamedAttributes.h"
+#include "foundation/threads/StackFrames.h"
 
 #include <array>
 #include <cstring>
@@ -49,7 +50,7 @@ struct CExpansionBudget::Account
 {
     std::array<std::int64_t, Allowances.size()> spent{};
     const char* failure = nullptr;
-    int holders = 0;
+    const CExpansionBudget* outermost = nullptr; // Null while no load is running.
 };
 
 CExpansionBudget::Account& CExpansionBudget::GetAccountOfThread()
@@ -61,14 +62,19 @@ CExpansionBudget::Account& CExpansionBudget::GetAccountOfThread()
 
 CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
 {
-    ++account.holders;
+    // A load whose frames the system abandoned leaves its account to nobody: this one starts afresh.
+    if (account.outermost && Threads::HasLeftTheStack(account.outermost))
+        account = Account();
+    if (!account.outermost)
+        account.outermost = this;
     Spend(Resource::Nesting, heldLevels);
 }
 
 CExpansionBudget::~CExpansionBudget()
 {
     Refund(Resource::Nesting, heldLevels);
-    if (--account.holders == 0)
+    // Holders inside it that were abandoned never gave back what they held.
+    if (account.outermost == this)
         account = Account();
 }
 

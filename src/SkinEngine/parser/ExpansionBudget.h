@@ -13,7 +13,9 @@ namespace Nuvrel::AppEngine
 ///
 /// Create one on the stack around any work that a file can multiply. The outermost one opens a fresh account and those
 /// inside it share that account, which is how the parsers of collection items inherit the limits of their document.
-/// Once one resource has run out, the whole account stays exhausted, and everything that expands stops.
+/// Once one resource has run out, the whole account stays exhausted, and everything that expands stops. The outermost
+/// holder closes the account, and one whose outermost holder has left the stack without closing it is closed as
+/// `StackFrames.h` tells.
 class CExpansionBudget
 {
 public:

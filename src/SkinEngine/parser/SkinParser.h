@@ -77,7 +77,8 @@ public:
     void ClearHandlers();
     void RegisterReservedElements();
 
-    // Parsing. Definitions, templates, variables and the root folder end with each parse.
+    // Parsing. Definitions, templates, variables and the root folder end with each parse; those of a parse that never
+    // ended, as one whose frames the system abandoned after a fault, end when the next one begins.
 
     /// True if the file was read and neither the parser nor any handler failed. The path is one that was chosen
     /// (System::ResolveChosenPath), and its folder is the root folder, which the files that it names must not leave.

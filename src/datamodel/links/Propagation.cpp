@@ -1,6 +1,7 @@
 #include "datamodel/links/Propagation.h"
 
 #include "datamodel/links/LinkLimits.h"
+#include "foundation/threads/StackFrames.h"
 
 #include <algorithm>
 
@@ -12,16 +13,27 @@ struct CPropagation
 {
     int depth = 0;
     int steps = 0;
+    const CPropagationStep* outermost = nullptr;
 };
 
 // It has no destructor, so a host's thread may outlive the library.
 thread_local constinit CPropagation running;
+
+/// The propagation under way on this thread. One whose outermost step was abandoned would count against every later
+/// one on the thread.
+CPropagation& GetRunning()
+{
+    if (running.depth > 0 && Threads::HasLeftTheStack(running.outermost))
+        running = {};
+    return running;
+}
 } // namespace
 
 CPropagationStep::CPropagationStep()
-    : allowed(running.depth < LinkLimits::MaxPropagationDepth && running.steps < LinkLimits::MaxPropagationSteps)
+    : allowed(GetRunning().depth < LinkLimits::MaxPropagationDepth && running.steps < LinkLimits::MaxPropagationSteps)
 {
-    ++running.depth;
+    if (running.depth++ == 0)
+        running.outermost = this;
     if (allowed)
     {
         ++running.steps;
@@ -30,15 +42,17 @@ CPropagationStep::CPropagationStep()
 
 CPropagationStep::~CPropagationStep()
 {
-    if (--running.depth == 0)
+    --running.depth;
+    // Steps inside it that were abandoned never ended.
+    if (running.outermost == this)
     {
-        running.steps = 0;
+        running = {};
     }
 }
 
 void CPropagationStep::Charge(int steps)
 {
-    if (running.depth > 0)
+    if (GetRunning().depth > 0)
     {
         running.steps = std::min(running.steps + steps, LinkLimits::MaxPropagationSteps);
     }

@@ -3,6 +3,8 @@
 namespace Nuvrel::DataModel
 {
 /// One stage of a change on its way through linked objects. Steps inside one another on a thread make one propagation.
+/// Make them on the stack: the outermost step ends the propagation, and one whose outermost step has left the stack
+/// without ending is forgotten as `StackFrames.h` tells.
 ///
 ///     if (const CPropagationStep step; step.IsAllowed())
 ///         destination.SetValue(value);

@@ -39,6 +39,16 @@ public:
     bool IsCurrentThread() const { return id != 0 && id == GetCallingThreadId(); }
 
     static ThreadId GetCallingThreadId();
+
+    /// Holds every address that the calling thread's stack has taken so far: the lowest included, the highest not.
+    /// Empty where the system does not tell.
+    struct CStackRange
+    {
+        std::uintptr_t lowest = 0;
+        std::uintptr_t highest = 0;
+    };
+    static CStackRange GetCallingThreadStack();
+
     static bool IsSameThread(ThreadId first, ThreadId second) { return first == second; }
 
     /// Waits for a thread that is known only by its number. Prefer Wait, which cannot mistake a newer thread for it.

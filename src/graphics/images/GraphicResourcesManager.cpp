@@ -1,6 +1,7 @@
 #include "graphics/images/GraphicResourcesManager.h"
 
 #include "foundation/system/Files.h"
+#include "foundation/threads/StackFrames.h"
 #include "graphics/images/BitmapUtilities.h"
 #include "graphics/images/ImageFile.h"
 #include "graphics/images/OptionalResult.h"
@@ -47,20 +48,21 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* pa
     CCachedImage& entry = found->second;
     if (isNew)
     {
+        CLoadAccount* const account = GetLoadAccount();
         // A file that is not there, or holds nothing, would decode nothing: it fails as it would at any time, and is
         // not counted against the budget.
-        if (loadAccount && loadAccount->decodedPixels >= maxLoadPicturePixels && System::GetFileLength(path) > 0)
+        if (account && account->decodedPixels >= maxLoadPicturePixels && System::GetFileLength(path) > 0)
         {
-            ++loadAccount->refused;
+            ++account->refused;
             images.erase(found);
             Report(hasAlpha, false);
             return nullptr;
         }
         entry.image = LoadSharedImage(path, &entry.hasAlpha);
-        if (loadAccount && entry.image)
+        if (account && entry.image)
         {
             const C2DSize size = entry.image->GetSize();
-            loadAccount->decodedPixels += std::int64_t{size.width} * size.height;
+            account->decodedPixels += std::int64_t{size.width} * size.height;
         }
     }
     return entry.Share(hasAlpha);
@@ -82,10 +84,10 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImageWithMask(const 
 
     CCachedImage entry;
     bool maskFailed = false;
-    const int refusedBefore = loadAccount ? loadAccount->refused : 0;
+    const int refusedBefore = loadAccount.refused;
     entry.image = LoadImagePair(path, maskPath, &maskFailed, &entry.hasAlpha);
     std::unique_ptr<ISharedImage> result = entry.Share(hasAlpha);
-    if (!maskFailed && (!loadAccount || loadAccount->refused == refusedBefore))
+    if (!maskFailed && loadAccount.refused == refusedBefore)
     {
         images.emplace(key, std::move(entry));
     }
@@ -146,16 +148,28 @@ std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadAlphaMask(const cha
     });
 }
 
-CGraphicResourcesManager::CLoadBudget::CLoadBudget(CGraphicResourcesManager& cache)
-    : cache(cache), account(cache.loadAccount ? *cache.loadAccount : ownAccount)
+CGraphicResourcesManager::CLoadAccount* CGraphicResourcesManager::GetLoadAccount()
 {
-    cache.loadAccount = &account;
+    if (loadAccount.outermost && Threads::HasLeftTheStack(loadAccount.outermost))
+        loadAccount = {};
+    return loadAccount.outermost ? &loadAccount : nullptr;
+}
+
+CGraphicResourcesManager::CLoadBudget::CLoadBudget(CGraphicResourcesManager& cache) : cache(cache)
+{
+    if (!cache.GetLoadAccount())
+        cache.loadAccount.outermost = this;
 }
 
 CGraphicResourcesManager::CLoadBudget::~CLoadBudget()
 {
-    if (&account == &ownAccount)
-        cache.loadAccount = nullptr;
+    if (cache.loadAccount.outermost == this)
+        cache.loadAccount = {};
+}
+
+int CGraphicResourcesManager::CLoadBudget::GetRefusedCount() const
+{
+    return cache.loadAccount.refused;
 }
 
 void CGraphicResourcesManager::Clear(bool all)

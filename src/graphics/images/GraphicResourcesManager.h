@@ -37,12 +37,15 @@ public:
     void Clear(bool all);
 
     /// Counts the pixels of the pictures that the cache decodes while it lives, against maxLoadPicturePixels
-    /// (`PictureLimits.h`). Open one around a load. The outermost one opens the account and those inside it share it.
+    /// (`PictureLimits.h`). Open one around a load. The outermost one opens the account and those inside it share it;
+    /// the account ends with the outermost one.
     ///
     /// Once the account has reached the limit, each further picture that would have to be decoded is refused: its
     /// loader gives null, as for a damaged file, but the failure is not remembered, so a later load may still have it.
     /// Pictures found in the cache are handed out as before, and a file that is missing or empty fails as it always
-    /// does, without being counted as refused. It must not outlive the cache.
+    /// does, without being counted as refused. It must not outlive the cache. The account is the cache's own, so an
+    /// outermost budget whose frame has left the stack without ending it (see `StackFrames.h`) leaves nothing behind
+    /// that points into that frame, and the cache starts afresh as soon as it sees that.
     class CLoadBudget
     {
     public:
@@ -52,20 +55,10 @@ public:
         ~CLoadBudget();
 
         /// How many pictures the account has refused so far.
-        [[nodiscard]] int GetRefusedCount() const { return account.refused; }
+        [[nodiscard]] int GetRefusedCount() const;
 
     private:
-        friend class CGraphicResourcesManager;
-
-        struct Account
-        {
-            std::int64_t decodedPixels = 0;
-            int refused = 0;
-        };
-
         CGraphicResourcesManager& cache;
-        Account ownAccount;
-        Account& account;
     };
 
 private:
@@ -82,8 +75,19 @@ private:
     std::unique_ptr<ISharedBitmap> FindOrCreateMask(const std::string& key, Factory create);
 
     std::unordered_map<std::string, std::unique_ptr<ISharedBitmap>> masks;
+    /// The account of the budgets that are open, if any.
+    struct CLoadAccount
+    {
+        std::int64_t decodedPixels = 0;
+        int refused = 0;
+        const CLoadBudget* outermost = nullptr; // Only compared, never followed.
+    };
+
+    /// Null while no budget is open.
+    CLoadAccount* GetLoadAccount();
+
     std::unordered_map<std::string, CCachedImage> images;
-    CLoadBudget::Account* loadAccount = nullptr;
+    CLoadAccount loadAccount;
 };
 
 } // namespace Nuvrel::Graphics

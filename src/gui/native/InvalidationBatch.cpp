@@ -1,9 +1,9 @@
 #include "gui/native/InvalidationBatch.h"
 
+#include "foundation/threads/StackFrames.h"
 #include "gui/native/WidgetBase.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,14 +41,13 @@ thread_local CInvalidationState* current = nullptr;
 
 /// The batch open on this thread, unless its owner's frame is seen to have left the stack without ending it.
 ///
-/// When code that a window's callback calls faults, the system abandons the callback: its frames leave the stack and no
-/// destructor runs. An outermost batch among them would gather for good and never hand over, and no window of the
-/// thread would be painted again. A frame still on the stack lies above every frame that it has called, at a higher
-/// address, so an owner below a batch or a message scope being made has gone. Those are made where messages come in
-/// and commands start, above where the last abandoned batch stood, and drop it as soon as the thread goes on.
+/// An outermost batch among the frames of a window's callback that the system abandoned would gather for good and never
+/// hand over, and no window of the thread would be painted again. Batches and message scopes are made where messages
+/// come in and commands start, above where the last abandoned batch stood, and drop it as soon as the thread goes on.
+/// No frame makes two of them, so an owner below the one being made at `place` has gone.
 CInvalidationState* GetCurrent(const void* place)
 {
-    if (current && std::less<const void*>()(current->owner, place))
+    if (current && Threads::HasLeftTheStack(current->owner, place))
     {
         // Its widgets may have gone since, and its owner will never end it.
         delete std::exchange(current, nullptr);

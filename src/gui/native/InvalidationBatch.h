@@ -17,8 +17,8 @@ struct CInvalidationState;
 /// comes from. What is gathered reaches the system when the outermost batch of the thread ends, and also as soon as one
 /// of the framework's windows begins to handle a message meanwhile, so that neither a paint nor a modal loop that a
 /// command starts misses it. Batches nest; use them on the stack: a batch whose frame has left the stack without
-/// ending it, as the frames of a window's callback do that the system abandons after a fault, is dropped with what it
-/// gathered once the thread opens a batch or handles a message further up the stack.
+/// ending it is dropped with what it gathered, as `StackFrames.h` tells, once the thread opens a batch or handles a
+/// message further up the stack.
 class CInvalidationBatch
 {
 public:

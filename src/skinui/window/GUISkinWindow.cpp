@@ -93,10 +93,14 @@ bool CGUISkinWindow::Load(GUI::IWidget* parent, const char* path, bool visible)
     const auto self = WatchLifetime();
     skinPath = path;
     SetVisible(visible);
-    if (parent && CreateInWidget(*parent))
+    if (parent && CreateInWidget(*parent) && skinLoaded)
         return true;
 
-    // The creation may have failed before the build began, with the owner's objects still in the model.
+    // A window that stands without its skin had its build abandoned by the system after a fault inside it: it goes,
+    // and what the build had made with it. The creation may also have failed before the build began, with the owner's
+    // objects still in the model.
+    if (self.IsAlive() && IsCreated())
+        Destroy();
     if (self.IsAlive() && !skinLoaded)
         Unload();
     return false;

@@ -56,7 +56,8 @@ public:
     /// that an earlier load learnt or set stays. Null after an error. Only an error gets a box now: the build's box
     /// reports what this pass found along with the build's own.
     ISkinModelExposure* PreParse(const char* path);
-    /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error.
+    /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error, and
+    /// without a window if the build never finished.
     bool Load(GUI::IWidget* parent, const char* path, bool visible);
 
     /// What `$name$` stands for in the skins that are read from now on.

@@ -1,5 +1,6 @@
 #include "support/SkinEngine/Attributes.h"
 #include "support/SkinEngine/TracingParser.h"
+#include "support/foundation/AbandonedFrames.h"
 #include "support/foundation/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,19 @@ TEST_F(SkinParserTest, NothingOfOneParseReachesTheNext)
         EXPECT_TRUE(ParseBody("<A x='$given$'/>"));
         EXPECT_EQ(trace, "(A x=$given$)");
     }
+}
+
+TEST_F(SkinParserTest, AParseWhoseFramesWereAbandonedLeavesNothingToTheNext)
+{
+    // Most of the text that a load may expand to, an open element and a variable, then a handler that never returns.
+    parser.RegisterElement("ABANDON", [](const Attributes&) -> bool { Testing::AbandonFrames(); });
+    parser.RegisterElement("C", [](const Attributes&) { return true; });
+    const std::string much = "<REPEAT count='80'><C text='" + std::string(std::size_t{1} << 19, 'x') + "'/></REPEAT>";
+    EXPECT_TRUE(Testing::RunAbandonable([&] { ParseBody("<VARIABLE id='v' value='1'/>" + much + "<A><ABANDON/>"); }));
+
+    EXPECT_TRUE(ParseBody("<A x='$v$'/>" + much));
+    EXPECT_EQ(trace, "(A x=$v$)");
+    EXPECT_THAT(GetMessages(), IsEmpty());
 }
 
 TEST_F(SkinParserTest, ReportsAnExceptionOfAHandlerAsAFailedParse)

@@ -79,6 +79,21 @@ ThreadId CThread::GetCallingThreadId()
     return static_cast<ThreadId>(gettid());
 }
 
+CThread::CStackRange CThread::GetCallingThreadStack()
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return {};
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!known)
+        return {};
+    const auto start = reinterpret_cast<std::uintptr_t>(lowest);
+    return {start, start + size};
+}
+
 void CThread::JoinThread(ThreadId thread)
 {
     while (tgkill(getpid(), static_cast<pid_t>(thread), 0) == 0)

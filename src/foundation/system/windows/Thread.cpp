@@ -75,6 +75,15 @@ ThreadId CThread::GetCallingThreadId()
     return GetCurrentThreadId();
 }
 
+CThread::CStackRange CThread::GetCallingThreadStack()
+{
+    // All that the thread has reserved, of which it has committed only the top so far.
+    ULONG_PTR lowest = 0;
+    ULONG_PTR highest = 0;
+    GetCurrentThreadStackLimits(&lowest, &highest);
+    return {lowest, highest};
+}
+
 void CThread::JoinThread(ThreadId thread)
 {
     if (const CHandle handle{OpenThread(SYNCHRONIZE, FALSE, thread)})
