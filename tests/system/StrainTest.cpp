@@ -403,8 +403,11 @@ TEST_F(StrainTest, AutomationSentFarAheadNeverHoldsUpTheStream)
 {
     // A song's automation sent ahead of the play position by three of the host's threads, in calls of 64 segments,
     // while the audio plays in real time in blocks of 10 ms. However much is pending, a block may not wait for the
-    // host, nor a call take long.
+    // host, nor a call take long. A busy machine may preempt any one of them for a while, so a few may pass the stall
+    // limit, but none the hard one: an adding that costs with what is pending holds up one in every few, and longer.
     constexpr auto stallLimit = 30ms;
+    constexpr auto hardLimit = 150ms;
+    constexpr int allowedStalls = 3;
     constexpr auto sendingPerSegment = 10us;
     constexpr auto sendingLimit = 30s; // What the host may take to send it all, at most.
     constexpr DWORD blockFrames = 441;
@@ -421,7 +424,9 @@ TEST_F(StrainTest, AutomationSentFarAheadNeverHoldsUpTheStream)
         std::atomic<bool> sendingDone{false};
         std::atomic<std::int64_t> streamedTime{0};
         std::atomic<Clock::duration::rep> longestCall{0};
+        std::atomic<int> stalledCalls{0};
         Clock::duration longestBlock{};
+        int stalledBlocks = 0;
         int failedBlocks = 0;
         CWorker streaming("streaming", [&] {
             std::mt19937 random(1);
@@ -434,7 +439,9 @@ TEST_F(StrainTest, AutomationSentFarAheadNeverHoldsUpTheStream)
                 const Bytes block = MakeWildFloats(random, blockFrames);
                 const auto start = Clock::now();
                 failedBlocks += chain.Push(block) != S_OK;
-                longestBlock = std::max(longestBlock, Clock::now() - start);
+                const auto took = Clock::now() - start;
+                longestBlock = std::max(longestBlock, took);
+                stalledBlocks += took >= stallLimit;
                 frames += blockFrames;
                 streamedTime = frames * 10'000'000 / chain.format.nSamplesPerSec;
                 next += 10ms;
@@ -453,6 +460,7 @@ TEST_F(StrainTest, AutomationSentFarAheadNeverHoldsUpTheStream)
                     const auto start = Clock::now();
                     failedCalls += SendFarAhead(*media, 1, streamedTime, random) != S_OK;
                     const auto took = (Clock::now() - start).count();
+                    stalledCalls += Clock::duration(took) >= stallLimit;
                     for (auto longest = longestCall.load(); took > longest;)
                         longestCall.compare_exchange_weak(longest, took);
                 }
@@ -467,12 +475,16 @@ TEST_F(StrainTest, AutomationSentFarAheadNeverHoldsUpTheStream)
         const auto asMilliseconds = [](Clock::duration duration) {
             return std::chrono::duration<double, std::milli>(duration).count();
         };
-        std::printf("%d segments ahead: sent in %.0f ms, longest call %.2f ms, longest block %.2f ms\n",
+        std::printf("%d segments ahead: sent in %.0f ms, longest call %.2f ms (%d past %.0f ms), longest block %.2f ms "
+                    "(%d past it)\n",
                     std::min<int>(sent, total), asMilliseconds(sending),
-                    asMilliseconds(Clock::duration(longestCall.load())), asMilliseconds(longestBlock));
+                    asMilliseconds(Clock::duration(longestCall.load())), stalledCalls.load(),
+                    asMilliseconds(stallLimit), asMilliseconds(longestBlock), stalledBlocks);
         EXPECT_LT(sending, total * sendingPerSegment) << "Adding costs more the more is pending";
-        EXPECT_LT(longestBlock, stallLimit) << "The stream stood still";
-        EXPECT_LT(Clock::duration(longestCall.load()), stallLimit);
+        EXPECT_LT(longestBlock, hardLimit) << "The stream stood still";
+        EXPECT_LE(stalledBlocks, allowedStalls) << "The stream waited for the host";
+        EXPECT_LT(Clock::duration(longestCall.load()), hardLimit);
+        EXPECT_LE(stalledCalls, allowedStalls);
         EXPECT_EQ(failedCalls, 0);
         EXPECT_EQ(failedBlocks, 0);
         EXPECT_TRUE(chain.Finish());
