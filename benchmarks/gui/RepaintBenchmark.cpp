@@ -2,7 +2,6 @@
 #include "graphics/images/DIBBitmap.h"
 #include "gui/controls/GraphicsLightWidget.h"
 #include "gui/controls/ScrollablePane.h"
-#include "gui/native/InvalidationBatch.h"
 #include "gui/native/PaintBuffer.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/LightHost.h"
