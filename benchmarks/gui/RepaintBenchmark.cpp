@@ -2,7 +2,6 @@
 #include "graphics/images/DIBBitmap.h"
 #include "gui/controls/GraphicsLightWidget.h"
 #include "gui/controls/ScrollablePane.h"
-#include "gui/native/InvalidationBatch.h"
 #include "gui/native/PaintBuffer.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/LightHost.h"
@@ -236,8 +235,9 @@ public:
         blanks[traceIndex]->RequestRedraw();
         blanks[traceIndex + 1]->RequestRedraw();
         blanks[meterIndex]->RequestRedraw(meterBar);
-        const Graphics::CSimple2DRegion region =
-            Graphics::MakeUnion(std::array{screen, Moved(meterBar, ToVector(meters[1].GetOrigin()))});
+        Graphics::CSimple2DRegion region(screen);
+        CombineRgn(region.GetHandle(), region.GetHandle(),
+                   Graphics::CSimple2DRegion(Moved(meterBar, ToVector(meters[1].GetOrigin()))).GetHandle(), RGN_OR);
         const Graphics::CScopedSurfaceState state(*offscreen);
         GUI::ClipToRegion(*offscreen, region);
         root.GetDrawer().Draw(*offscreen, &region);

@@ -6,7 +6,6 @@
 // repaint or a few ticks, so that two builds can be shown to draw the same pixels.
 
 #include "editor/AudioPluginSkinGUI.h"
-#include "gui/native/InvalidationBatch.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
 #include "support/graphics/PictureFiles.h"
@@ -88,10 +87,7 @@ public:
     void Tick()
     {
         ProcessBlock();
-        {
-            const GUI::CInvalidationBatch batch;
-            dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
-        }
+        dynamic_cast<Core::ICommand&>(GetSkinModel().GetTimerProvider()).Execute();
         RedrawWindow(host.GetHandle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -587,6 +588,17 @@ TEST(Offscreen, KeepsItsBitmapUntilItsSizeChanges)
     EXPECT_EQ(GetObjectType(first), 0u);
 }
 
+/// The region that the system makes of the areas together.
+CSimple2DRegion Join(std::span<const C2DRectangle> areas)
+{
+    CSimple2DRegion joined;
+    for (const C2DRectangle& area : areas)
+    {
+        CombineRgn(joined.GetHandle(), joined.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
+    }
+    return joined;
+}
+
 TEST(Region, IsCutMovedAndClonedIndependently)
 {
     const CGdiObjectCounter objects;
@@ -603,7 +615,7 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         EXPECT_EQ(clone->GetBoundingRect(), C2DRectangle(10, 10, 20, 20));
 
         // Cut in one step as a clone is cut, here into two rectangles, and leaving the region as it was.
-        const CSimple2DRegion twoParts = MakeUnion(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
+        const CSimple2DRegion twoParts = Join(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
         for (const C2DRectangle& area : {C2DRectangle(5, 5, 20, 20), C2DRectangle(12, 0, 5, 5), C2DRectangle()})
         {
             const auto cut = twoParts.Clone();
@@ -621,7 +633,7 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         {
             many.emplace_back(3 * column, 0, 2, 7);
         }
-        EXPECT_EQ(MakeUnion(many).GetRectangles(), many);
+        EXPECT_EQ(Join(many).GetRectangles(), many);
 
         clone->Intersect({50, 50, 5, 5});
         EXPECT_TRUE(clone->IsEmpty());
@@ -642,33 +654,6 @@ void ExpectSameAnswers(const ISimple2DRegion& region, const ISimple2DRegion& exp
          {C2DRectangle(0, 0, 15, 15), C2DRectangle(12, 14, 100, 3), C2DRectangle(-50, 0, 5, 5)})
     {
         EXPECT_EQ(region.GetIntersectionBox(area), expected.GetIntersectionBox(area)) << name;
-    }
-}
-
-TEST(Region, AUnionIsTheSystemsUnion)
-{
-    // Overlapping, touching, nested, repeated and empty areas, as the areas that change on a tick may be.
-    const std::vector<std::vector<C2DRectangle>> cases{
-        {},
-        {{5, 5, 0, 3}},
-        {{5, 5, 10, 3}},
-        {{5, 5, 10, 3}, {5, 5, 10, 3}},
-        {{0, 0, 10, 10}, {5, 5, 10, 10}},
-        {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 20, 5}},
-        {{0, 0, 100, 100}, {20, 20, 5, 5}, {-10, 50, 5, 0}},
-        {{30, 0, 4, 40}, {0, 30, 40, 4}, {10, 10, 25, 2}, {12, 5, 3, 50}},
-    };
-    for (const std::vector<C2DRectangle>& areas : cases)
-    {
-        CSimple2DRegion joined = MakeUnion(areas);
-        CSimple2DRegion expected;
-        for (const C2DRectangle& area : areas)
-        {
-            CombineRgn(expected.GetHandle(), expected.GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_OR);
-        }
-        const std::string name = std::to_string(areas.size()) + " areas";
-        ExpectSameAnswers(joined, expected, name);
-        EXPECT_TRUE(EqualRgn(joined.GetHandle(), expected.GetHandle())) << name;
     }
 }
 
@@ -732,7 +717,7 @@ TEST(Region, ARectangleAnswersAsTheSystemsRegionWouldWithoutAskingIt)
 
         // Its handle holds it too, and from then on the handle is the region.
         ExpectSameAnswers(CSimple2DRegion(own.GetHandle(), EHandleOwnership::Borrowed), system, name);
-        CombineRgn(own.GetHandle(), own.GetHandle(), MakeUnion(std::array{C2DRectangle(100, 100, 1, 1)}).GetHandle(),
+        CombineRgn(own.GetHandle(), own.GetHandle(), Join(std::array{C2DRectangle(100, 100, 1, 1)}).GetHandle(),
                    RGN_OR);
         EXPECT_EQ(own.GetRectangles().size(), system.GetRectangles().size() + 1) << name;
     }
@@ -753,7 +738,7 @@ TEST(Region, ItsPartsCutItAsTheSystemWould)
 {
     const CGdiObjectCounter objects;
     {
-        const CSimple2DRegion twoParts = MakeUnion(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
+        const CSimple2DRegion twoParts = Join(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
         const CRegionParts parts(twoParts);
         EXPECT_EQ(parts.GetBounds(), C2DRectangle(0, 0, 30, 10));
         for (const C2DRectangle& area : {C2DRectangle(5, 5, 20, 20), C2DRectangle(2, 2, 3, 3),

@@ -3,7 +3,7 @@
 #include "graphics/gdi/Conversions.h"
 
 #include <cstddef>
-#include <cstring>
+#include <span>
 
 namespace Nuvrel::Graphics
 {
@@ -177,40 +177,6 @@ std::vector<C2DRectangle> CSimple2DRegion::GetRectangles() const
 bool IsRegionEmpty(HRGN region)
 {
     return GetRegionBox(region).IsEmpty();
-}
-
-CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas)
-{
-    // A paint joins the areas that changed: one of them needs no call to the system, and more need only one, which
-    // joins rectangles that overlap as adding them one by one would.
-    std::vector<RECT> parts;
-    parts.reserve(areas.size());
-    C2DRectangle bounds;
-    for (const C2DRectangle& area : areas)
-    {
-        if (!area.IsEmpty())
-        {
-            if (parts.empty())
-            {
-                bounds = area;
-            }
-            bounds.Union(area);
-            parts.push_back(ToNativeRect(area));
-        }
-    }
-    if (parts.size() < 2)
-    {
-        return CSimple2DRegion(parts.empty() ? C2DRectangle() : FromNativeRect(parts.front()));
-    }
-
-    std::vector<std::byte> data(sizeof(RGNDATAHEADER) + parts.size() * sizeof(RECT));
-    const RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(parts.size()),
-                               static_cast<DWORD>(parts.size() * sizeof(RECT)), ToNativeRect(bounds)};
-    std::memcpy(data.data(), &header, sizeof header);
-    std::memcpy(data.data() + sizeof header, parts.data(), parts.size() * sizeof(RECT));
-    const HRGN joined =
-        ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
-    return CSimple2DRegion(joined, EHandleOwnership::Owned);
 }
 
 CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area)

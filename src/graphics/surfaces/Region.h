@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Nuvrel::Graphics
@@ -66,9 +65,6 @@ private:
 
 /// True for an invalid handle too.
 bool IsRegionEmpty(HRGN region);
-
-/// The region that the rectangles cover together.
-CSimple2DRegion MakeUnion(std::span<const C2DRectangle> areas);
 
 /// What of a region lies in a rectangle, as a clone that Intersect has cut, but with fewer calls to the system.
 CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area);

@@ -1,7 +1,6 @@
 #include "gui/controls/ScrollablePane.h"
 
 #include "gui/handles/NativeHandles.h"
-#include "gui/native/InvalidationBatch.h"
 #include "gui/resources/SystemColors.h"
 
 #include <utility>
@@ -163,8 +162,6 @@ void CScrollablePane::FollowBar(CBar& bar)
     if (shift == 0)
         return;
 
-    // The system moves what it has been told is out of date along with the picture.
-    CInvalidationBatch::HandOver();
     ScrollWindow(GetHandle(), bar.id == SB_HORZ ? shift : 0, bar.id == SB_VERT ? shift : 0, nullptr, nullptr);
     UpdateWindow(GetHandle());
 }

@@ -54,7 +54,7 @@ bool MayHoldWidgets(HWND parent, HWND except)
 
 } // namespace
 
-void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque)
+void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque)
 {
     // The window's own flag, not IsWindowVisible: one that is hidden with its parent must not keep a stale offscreen.
     IWidget* const widget = HasWindowStyleBits(window, WS_VISIBLE) ? GetWidgetByHandle(window) : nullptr;
@@ -62,19 +62,15 @@ void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> scre
     {
         return;
     }
-    const C2DRectangle place = GetHandleScreenRect(window);
-    for (const C2DRectangle& screenArea : screenAreas)
+    const C2DRectangle overlap = C2DRectangle::Intersection(screenArea, GetHandleScreenRect(window));
+    if (!overlap.IsEmpty())
     {
-        const C2DRectangle overlap = C2DRectangle::Intersection(screenArea, place);
-        if (!overlap.IsEmpty())
-        {
-            widget->InvalidateNativeRect({ObjectScreenToClient(*widget, overlap.GetOrigin()), overlap.GetSize()},
-                                         evenIfOpaque);
-        }
+        widget->InvalidateNativeRect({ObjectScreenToClient(*widget, overlap.GetOrigin()), overlap.GetSize()},
+                                     evenIfOpaque);
     }
 }
 
-void InvalidateTransparentChildren(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque)
+void InvalidateTransparentChildren(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque)
 {
     if (!MayHoldWidgets(window, nullptr))
     {
@@ -82,11 +78,11 @@ void InvalidateTransparentChildren(HWND window, std::span<const C2DRectangle> sc
     }
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
-        InvalidateTransparentWidget(child, screenAreas, evenIfOpaque);
+        InvalidateTransparentWidget(child, screenArea, evenIfOpaque);
     }
 }
 
-void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2DRectangle> screenAreas)
+void InvalidateTransparentSiblings(HWND window, EZOrder side, const C2DRectangle& screenArea)
 {
     if (!MayHoldWidgets(GetAncestor(window, GA_PARENT), window))
     {
@@ -95,14 +91,14 @@ void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2
     const auto direction = static_cast<UINT>(side);
     for (HWND sibling = GetWindow(window, direction); sibling; sibling = GetWindow(sibling, direction))
     {
-        InvalidateTransparentWidget(sibling, screenAreas, false);
+        InvalidateTransparentWidget(sibling, screenArea, false);
     }
 }
 
 void RepaintTransparentSiblings(const IWidget& widget, const C2DRectangle& area)
 {
-    const C2DRectangle screenArea = Moved(area, ToVector(widget.GetScreenPosition()));
-    InvalidateTransparentSiblings(widget.GetHandle(), EZOrder::Below, {&screenArea, 1});
+    InvalidateTransparentSiblings(widget.GetHandle(), EZOrder::Below,
+                                  Moved(area, ToVector(widget.GetScreenPosition())));
 }
 
 } // namespace Nuvrel::GUI

@@ -3,8 +3,6 @@
 #include "graphics/gdi/Conversions.h"
 #include "gui/objects/Widget.h"
 
-#include <span>
-
 namespace Nuvrel::GUI
 {
 
@@ -27,14 +25,14 @@ enum class EZOrder : UINT
     Below = GW_HWNDNEXT
 };
 
-/// Invalidates areas of the screen in the widget of a window, provided that it is shown and transparent.
-void InvalidateTransparentWidget(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque);
+/// Invalidates an area of the screen in the widget of a window, provided that it is shown and transparent.
+void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque);
 
 /// The same for all children of a window.
-void InvalidateTransparentChildren(HWND window, std::span<const C2DRectangle> screenAreas, bool evenIfOpaque);
+void InvalidateTransparentChildren(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque);
 
 /// The same for all siblings on one side of a window.
-void InvalidateTransparentSiblings(HWND window, EZOrder side, std::span<const C2DRectangle> screenAreas);
+void InvalidateTransparentSiblings(HWND window, EZOrder side, const C2DRectangle& screenArea);
 
 /// Invalidates the transparent siblings that lie below this part of the widget.
 void RepaintTransparentSiblings(const IWidget& widget, const C2DRectangle& area);

@@ -2,7 +2,6 @@
 
 #include "gui/events/Win32Events.h"
 #include "gui/handles/NativeHandles.h"
-#include "gui/native/InvalidationBatch.h"
 
 namespace Nuvrel::GUI
 {
@@ -68,7 +67,6 @@ void CSystemObjectBase::CallDefaultProc(INativeEvent& event)
 
 void CSystemObjectBase::HandleEvent(INativeEvent& event)
 {
-    const CInvalidationBatch::CMessageScope scope;
     const auto self = WatchLifetime();
     const bool wasEnabled = IsEnabled();
     const bool goesOn = PreDispatch(event);
@@ -100,16 +98,10 @@ bool CSystemObjectBase::PreDispatch(INativeEvent& event)
         StoreEnabled(CWin32EnableEvent(event).IsEnabled());
         return true;
     case WM_TIMER:
-    {
-        const CInvalidationBatch batch;
         timerProvider.RunTimer(event.GetWParam());
         return true;
-    }
     case CWin32ThreadInvokerBase::invokeMessage:
-    {
-        const CInvalidationBatch batch;
         return &GetThreadInvoker() != &threadInvoker || !threadInvoker.Dispatch(event.GetWParam(), event.GetLParam());
-    }
     default:
         return true;
     }

@@ -33,13 +33,12 @@ public:
     System::IThreadInvoker& GetThreadInvoker() override { return threadInvoker; }
 
     /// Takes one message through PreDispatch, HandleNativeEvent and NotifyEventProviders. Any of them may delete the
-    /// object, which ends the journey. What an invalidation batch had gathered before is handed over first.
+    /// object, which ends the journey.
     virtual void HandleEvent(INativeEvent& event);
 
 protected:
     /// Keeps the object in step with its window, and tells whether the message goes on to HandleNativeEvent.
-    /// This one serves WM_ENABLE, WM_TIMER and the invoker's message; the timers and the commands run inside an
-    /// invalidation batch.
+    /// This one serves WM_ENABLE, WM_TIMER and the invoker's message.
     virtual bool PreDispatch(INativeEvent& event);
 
     /// The object's own answer to a message.

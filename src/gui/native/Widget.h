@@ -28,6 +28,8 @@ public:
     bool IsTransparent() const override;
     void SetOpacity(float opacity) override;
     void SetSize(const C2DSize& size) override;
+    /// Also notes that the area of the offscreen is out of date.
+    void InvalidateNativeRect(const C2DRectangle& area, bool allChildren) override;
     void SetEraseBackground(bool erase) override { eraseBackground = erase; }
     void SetOffscreenType(EOffscreenType type) override { buffer.SetType(type); }
 
@@ -46,9 +48,6 @@ public:
     virtual bool AcceptsMouseAt(const C2DPoint& point);
 
 protected:
-    /// Also notes that the areas of the offscreen are out of date.
-    void InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren) override;
-
     /// Makes the window with one of the three functions below.
     virtual bool CreateNativeWindow(IWidget& parent) = 0;
 

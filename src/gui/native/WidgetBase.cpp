@@ -1,11 +1,9 @@
 #include "gui/native/WidgetBase.h"
 
-#include "graphics/surfaces/Region.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/handles/ObjectHelpers.h"
-#include "gui/native/InvalidationBatch.h"
 #include "gui/resources/CursorHandles.h"
 
 #include <algorithm>
@@ -111,19 +109,8 @@ void CWidgetBase::ApplyEnabled()
 
 void CWidgetBase::InvalidateRect(const C2DRectangle& area)
 {
-    // A batch gathers only for the windows of its own thread, which are destroyed on that thread alone.
-    const HWND window = GetHandle();
-    if (area.IsEmpty() || (IsWindowOfThisThread(window) && CInvalidationBatch::Gather(*this, area)))
-    {
-        return;
-    }
-    InvalidateNow({&area, 1});
-}
-
-void CWidgetBase::InvalidateNow(std::span<const C2DRectangle> areas)
-{
-    InvalidateNativeAreas(areas, false);
-    InvalidateWindowsAbove(areas);
+    InvalidateNativeRect(area, false);
+    InvalidateWindowsAbove(area);
 }
 
 void CWidgetBase::Invalidate()
@@ -131,51 +118,34 @@ void CWidgetBase::Invalidate()
     InvalidateRect({C2DPoint(), GetClientSize()});
 }
 
-void CWidgetBase::InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren)
+void CWidgetBase::InvalidateNativeRect(const C2DRectangle& area, bool allChildren)
 {
     const HWND window = GetHandle();
-    std::vector<C2DRectangle> screenAreas;
-    for (const C2DRectangle& area : areas)
-    {
-        if (!area.IsEmpty())
-        {
-            screenAreas.push_back(ToScreen(area));
-        }
-    }
-    if (!window || screenAreas.empty())
+    if (!window || area.IsEmpty())
     {
         return;
     }
 
-    if (areas.size() == 1)
-    {
-        const RECT nativeArea = Graphics::ToNativeRect(areas.front());
-        ::InvalidateRect(window, &nativeArea, TRUE);
-    }
-    else
-    {
-        InvalidateRgn(window, Graphics::MakeUnion(areas).GetHandle(), TRUE);
-    }
+    const RECT nativeArea = Graphics::ToNativeRect(area);
+    ::InvalidateRect(window, &nativeArea, TRUE);
     if (autoUpdate && !updatePending && IsVisible())
     {
         updatePending = GetThreadInvoker().InvokeAsync([this] { UpdateNow(); });
     }
 
-    InvalidateTransparentChildren(window, screenAreas, allChildren);
+    InvalidateTransparentChildren(window, ToScreen(area), allChildren);
 }
 
-void CWidgetBase::InvalidateWindowsAbove(std::span<const C2DRectangle> areas)
+void CWidgetBase::InvalidateWindowsAbove(const C2DRectangle& area)
 {
-    std::vector<C2DRectangle> screenAreas(areas.size());
-    std::transform(areas.begin(), areas.end(), screenAreas.begin(),
-                   [this](const auto& area) { return ToScreen(area); });
+    const C2DRectangle screenArea = ToScreen(area);
     for (HWND level = GetHandle(); IsChildWindowHandle(level) && HasWidgetObject(level); level = ::GetParent(level))
     {
         if (!HasWindowStyleBits(level, WS_VISIBLE))
         {
             break;
         }
-        InvalidateTransparentSiblings(level, EZOrder::Above, screenAreas);
+        InvalidateTransparentSiblings(level, EZOrder::Above, screenArea);
     }
 }
 
@@ -186,7 +156,6 @@ C2DRectangle CWidgetBase::ToScreen(const C2DRectangle& area) const
 
 void CWidgetBase::UpdateNow()
 {
-    CInvalidationBatch::HandOver();
     updatePending = false;
     if (GetHandle())
     {
@@ -206,7 +175,6 @@ void CWidgetBase::Attach(HWND window)
 
 void CWidgetBase::Detach()
 {
-    CInvalidationBatch::Forget(*this);
     SetWidgetObjectOfHandle(GetHandle(), nullptr);
     Unsubclass();
     updatePending = false;

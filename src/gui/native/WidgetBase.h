@@ -3,8 +3,6 @@
 #include "gui/native/WidgetDrawer.h"
 #include "gui/native/WidgetRoot.h"
 
-#include <span>
-
 namespace Nuvrel::GUI
 {
 
@@ -29,14 +27,10 @@ public:
     void SetVisible(bool show) override;
     void SetEnabled(bool enable) override;
 
-    /// While the window is not shown, this only makes sure that it will not come back with its old picture. Inside an
-    /// invalidation batch the area reaches the system with the others when the batch hands over.
+    /// While the window is not shown, this only makes sure that it will not come back with its old picture.
     void InvalidateRect(const C2DRectangle& area) override;
     void Invalidate() override;
-    void InvalidateNativeRect(const C2DRectangle& area, bool allChildren) final
-    {
-        InvalidateNativeAreas({&area, 1}, allChildren);
-    }
+    void InvalidateNativeRect(const C2DRectangle& area, bool allChildren) override;
     void SetAutoUpdate(bool enable) override { autoUpdate = enable; }
 
     const Graphics::I2DDrawer& GetConstDrawer() const override { return drawer; }
@@ -48,28 +42,20 @@ public:
     /// Lets the window go without destroying it. Commands still waiting in the invoker are discarded.
     virtual void Detach();
 
-    /// Paints now what has been invalidated, including what an open invalidation batch holds.
+    /// Paints now what has been invalidated.
     void UpdateNow();
 
 protected:
-    /// Invalidates the areas of the window, as one region, and those of the transparent children over them.
-    virtual void InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren);
-
     bool PreDispatch(INativeEvent& event) override;
     void NotifyEventProviders(INativeEvent& event) override;
 
     /// Destroys the window without hearing of it. For a destructor whose members must not receive another message.
     void DetachAndDestroy();
 
-    /// Invalidates the transparent windows that lie over these parts of the widget, at every level above it.
-    void InvalidateWindowsAbove(std::span<const C2DRectangle> areas);
+    /// Invalidates the transparent windows that lie over this part of the widget, at every level above it.
+    void InvalidateWindowsAbove(const C2DRectangle& area);
 
 private:
-    friend struct CInvalidationState;
-
-    /// What InvalidateRect does outside of a batch.
-    void InvalidateNow(std::span<const C2DRectangle> areas);
-
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     C2DRectangle ToScreen(const C2DRectangle& area) const;

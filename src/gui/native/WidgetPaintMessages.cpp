@@ -81,13 +81,10 @@ bool CWidget::IsTransparent() const
     return IsChildWindow() && (GetOpacity() < 1.0f || (graphics && graphics->IsTransparent()));
 }
 
-void CWidget::InvalidateNativeAreas(std::span<const C2DRectangle> areas, bool allChildren)
+void CWidget::InvalidateNativeRect(const C2DRectangle& area, bool allChildren)
 {
-    CWidgetBase::InvalidateNativeAreas(areas, allChildren);
-    for (const C2DRectangle& area : areas)
-    {
-        buffer.Invalidate(area);
-    }
+    CWidgetBase::InvalidateNativeRect(area, allChildren);
+    buffer.Invalidate(area);
 }
 
 void CWidget::InvalidateMovedArea(bool resized)
@@ -102,8 +99,7 @@ void CWidget::InvalidateMovedArea(bool resized)
     }
     else
     {
-        const C2DRectangle client(C2DPoint(), GetClientSize());
-        InvalidateWindowsAbove({&client, 1});
+        InvalidateWindowsAbove({C2DPoint(), GetClientSize()});
     }
 
     IWidget* const parent = GetWidgetByHandle(GetWidgetHandleParent(GetHandle()));

@@ -4,7 +4,6 @@
 #include "foundation/serialization/DataStream.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
-#include "gui/native/InvalidationBatch.h"
 #include "skinui/factory/SkinRootElement.h"
 #include "skinui/window/ParsingReportBox.h"
 
@@ -144,12 +143,7 @@ bool CGUISkinWindow::BuildSkin()
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
     const Core::C2DSize sizeBefore = GetSize();
-    bool parsed = false;
-    {
-        // Each widget that the layout places asks for a repaint; the window is handed them all at once at the end.
-        const GUI::CInvalidationBatch batch;
-        parsed = uiFactory.Parse(skinPath) && HasShowableSize();
-    }
+    const bool parsed = uiFactory.Parse(skinPath) && HasShowableSize();
     uiFactory.Reset();
     // The report of a failure is shown, and the window painted under it, at the size that the window had before:
     // the skin that failed may have asked for more than the host can hold.

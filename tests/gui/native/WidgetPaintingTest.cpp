@@ -53,6 +53,21 @@ protected:
     CNativeProbe panel{window.GetWidget(), {0, 0, 200, 100}, red};
 };
 
+TEST_F(NativePainting, ATransparentChildIsToldOfWhatATimerInvalidatesUnderIt)
+{
+    CNativeProbe clear(panel, {12, 22, 20, 20}, std::nullopt);
+    PumpMessages();
+    std::vector<C2DRectangle> toldTheChild;
+    Core::CCommand change{[&] {
+        panel.InvalidateRect({10, 20, 5, 6});
+        toldTheChild = GetUpdateRectangles(clear.GetHandle());
+        panel.InvalidateRect({40, 20, 5, 6});
+    }};
+    RunTimer(panel, change);
+    EXPECT_THAT(toldTheChild, ElementsAre(C2DRectangle(0, 0, 3, 4)));
+    EXPECT_THAT(GetUpdateRectangles(clear.GetHandle()), ElementsAre(C2DRectangle(0, 0, 3, 4)));
+}
+
 class OffscreenPainting : public NativePainting, public testing::WithParamInterface<EOffscreenType>
 {
 protected:
@@ -86,14 +101,17 @@ TEST_P(OffscreenPainting, RendersOnlyWhatWasInvalidatedAndCopiesWhatWasExposed)
 
 TEST_P(OffscreenPainting, WhatATimerInvalidatesIsPaintedByThePaintMessage)
 {
-    Core::CCommand change{[this] {
+    std::vector<C2DRectangle> toldAtOnce;
+    Core::CCommand change{[&] {
         panel.graphics.color = blue;
         panel.InvalidateRect({10, 20, 5, 6});
+        toldAtOnce = GetUpdateRectangles(panel.GetHandle());
         panel.InvalidateRect({40, 20, 5, 6});
         panel.InvalidateRect({190, 90, 20, 20});
     }};
     RunTimer(panel, change);
-    // The tick tells the system what is out of date, and draws nothing itself.
+    // Each invalidation reaches the system as it is made, and the tick draws nothing itself.
+    EXPECT_THAT(toldAtOnce, ElementsAre(C2DRectangle(10, 20, 5, 6)));
     EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
     EXPECT_THAT(GetUpdateRectangles(panel.GetHandle()),
                 ElementsAre(C2DRectangle(10, 20, 5, 6), C2DRectangle(40, 20, 5, 6), C2DRectangle(190, 90, 10, 10)));
