@@ -14,10 +14,7 @@
 
 #include <array>
 #include <functional>
-#include <limits>
-#include <span>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace Nuvrel::Graphics
@@ -614,19 +611,6 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         EXPECT_FALSE(CSimple2DRegion(clone->GetHandle(), EHandleOwnership::Borrowed).IsEmpty());
         EXPECT_EQ(clone->GetBoundingRect(), C2DRectangle(10, 10, 20, 20));
 
-        // Cut in one step as a clone is cut, here into two rectangles, and leaving the region as it was.
-        const CSimple2DRegion twoParts = Join(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
-        for (const C2DRectangle& area : {C2DRectangle(5, 5, 20, 20), C2DRectangle(12, 0, 5, 5), C2DRectangle()})
-        {
-            const auto cut = twoParts.Clone();
-            cut->Intersect(area);
-            const CSimple2DRegion part = MakeIntersection(twoParts, area);
-            EXPECT_EQ(part.GetRectangles(), cut->GetRectangles());
-        }
-        EXPECT_EQ(MakeIntersection(twoParts, {5, 5, 20, 20}).GetRectangles(),
-                  (std::vector{C2DRectangle(5, 5, 5, 5), C2DRectangle(20, 5, 5, 5)}));
-        EXPECT_EQ(twoParts.GetBoundingRect(), C2DRectangle(0, 0, 30, 10));
-
         // More rectangles than are read without an allocation.
         std::vector<C2DRectangle> many;
         for (int column = 0; column < 40; ++column)
@@ -639,122 +623,6 @@ TEST(Region, IsCutMovedAndClonedIndependently)
         EXPECT_TRUE(clone->IsEmpty());
         EXPECT_TRUE(CSimple2DRegion({10, 10, -4, 5}).IsEmpty());
         EXPECT_TRUE(IsRegionEmpty(nullptr));
-    }
-    EXPECT_EQ(objects.GetCount(), 0);
-}
-
-/// What a region answers about itself, compared one question at a time.
-void ExpectSameAnswers(const ISimple2DRegion& region, const ISimple2DRegion& expected, const std::string& name)
-{
-    EXPECT_EQ(region.GetBoundingRect(), expected.GetBoundingRect()) << name;
-    EXPECT_EQ(region.IsEmpty(), expected.IsEmpty()) << name;
-    EXPECT_EQ(region.GetRectangles(), expected.GetRectangles()) << name;
-    EXPECT_EQ(region.Clone()->GetBoundingRect(), expected.GetBoundingRect()) << name;
-    for (const C2DRectangle& area :
-         {C2DRectangle(0, 0, 15, 15), C2DRectangle(12, 14, 100, 3), C2DRectangle(-50, 0, 5, 5)})
-    {
-        EXPECT_EQ(region.GetIntersectionBox(area), expected.GetIntersectionBox(area)) << name;
-    }
-}
-
-TEST(Region, ARectangleAnswersAsTheSystemsRegionWouldWithoutAskingIt)
-{
-    constexpr int most = std::numeric_limits<int>::max();
-    constexpr int farOut = 1 << 27;
-    using Change = std::function<void(ISimple2DRegion&)>;
-    const Change none = [](ISimple2DRegion&) {};
-    const std::vector<std::tuple<std::string, C2DRectangle, Change>> cases{
-        {"plain", {10, 10, 20, 20}, none},
-        {"cut and moved",
-         {10, 10, 20, 20},
-         [](auto& region) {
-             region.Intersect({0, 0, 15, 100});
-             region.Offset({-5, 3});
-         }},
-        {"cut to nothing, then moved",
-         {10, 10, 20, 20},
-         [](auto& region) {
-             region.Intersect({50, 50, 5, 5});
-             region.Offset({3, 3});
-         }},
-        {"cut by an empty area",
-         {10, 10, 20, 20},
-         [](auto& region) {
-             region.Intersect({12, 12, -5, 5});
-         }},
-        {"negative size", {10, 10, -4, 5}, none},
-        {"empty, moved",
-         {10, 10, 0, 5},
-         [](auto& region) {
-             region.Offset({7, 7});
-         }},
-        {"cut by a vast area",
-         {0, 0, 10, 10},
-         [](auto& region) {
-             region.Intersect({5, 5, most, most});
-         }},
-        {"moved far out",
-         {farOut - 20, 0, 10, 10},
-         [](auto& region) {
-             region.Offset({15, 0});
-             region.Offset({-15, 0});
-         }},
-        {"beyond the edge of int",
-         {most - 5, 0, 100, 10},
-         [](auto& region) {
-             region.Offset({-10, 2});
-         }},
-    };
-    const CGdiObjectCounter objects;
-    for (const auto& [name, area, change] : cases)
-    {
-        CSimple2DRegion own(area);
-        CSimple2DRegion system(area);
-        ASSERT_NE(system.GetHandle(), nullptr);
-        change(own);
-        change(system);
-        ExpectSameAnswers(own, system, name);
-
-        // Its handle holds it too, and from then on the handle is the region.
-        ExpectSameAnswers(CSimple2DRegion(own.GetHandle(), EHandleOwnership::Borrowed), system, name);
-        CombineRgn(own.GetHandle(), own.GetHandle(), Join(std::array{C2DRectangle(100, 100, 1, 1)}).GetHandle(),
-                   RGN_OR);
-        EXPECT_EQ(own.GetRectangles().size(), system.GetRectangles().size() + 1) << name;
-    }
-    EXPECT_EQ(objects.GetCount(), 0);
-
-    // Until then, it costs the system nothing.
-    CSimple2DRegion region({10, 10, 20, 20});
-    region.Offset({1, 1});
-    region.Intersect({0, 0, 25, 25});
-    const auto clone = region.Clone();
-    EXPECT_EQ(clone->GetRectangles(), std::vector{C2DRectangle(11, 11, 14, 14)});
-    EXPECT_EQ(objects.GetCount(), 0);
-    region.GetHandle();
-    EXPECT_EQ(objects.GetCount(), 1);
-}
-
-TEST(Region, ItsPartsCutItAsTheSystemWould)
-{
-    const CGdiObjectCounter objects;
-    {
-        const CSimple2DRegion twoParts = Join(std::array{C2DRectangle(0, 0, 10, 10), C2DRectangle(20, 0, 10, 10)});
-        const CRegionParts parts(twoParts);
-        EXPECT_EQ(parts.GetBounds(), C2DRectangle(0, 0, 30, 10));
-        for (const C2DRectangle& area : {C2DRectangle(5, 5, 20, 20), C2DRectangle(2, 2, 3, 3),
-                                         C2DRectangle(12, 0, 5, 5), C2DRectangle(25, -5, 10, 10), C2DRectangle()})
-        {
-            EXPECT_EQ(parts.Cut(area).GetRectangles(), MakeIntersection(twoParts, area).GetRectangles()) << area.x;
-        }
-
-        // Where an area meets one part only, no region of the system is made for it.
-        const int before = objects.GetCount();
-        const CSimple2DRegion cut = parts.Cut({2, 2, 3, 3});
-        EXPECT_EQ(objects.GetCount(), before);
-
-        const CSimple2DRegion nothing;
-        EXPECT_THAT(CRegionParts(nothing).GetRectangles(), testing::IsEmpty());
-        EXPECT_TRUE(CRegionParts(nothing).Cut({0, 0, 5, 5}).IsEmpty());
     }
     EXPECT_EQ(objects.GetCount(), 0);
 }

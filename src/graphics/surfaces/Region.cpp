@@ -24,29 +24,6 @@ HRGN CreateRectangleRegion(const C2DRectangle& area)
     return CreateRectRgnIndirect(&bounds);
 }
 
-/// What is kept without the system: rectangles whose edges lie far inside the range of `int`, so that the arithmetic
-/// of either side is exact and both agree. Beyond it the system decides, as it always has.
-std::optional<C2DRectangle> AsOwnRectangle(const C2DRectangle& area)
-{
-    constexpr int limit = 1 << 27;
-    if (area.IsEmpty())
-    {
-        return C2DRectangle();
-    }
-    if (area.x > -limit && area.y > -limit && area.GetRight() < limit && area.GetBottom() < limit)
-    {
-        return area;
-    }
-    return std::nullopt;
-}
-
-/// The intersection of two rectangles as a region has it: all zero when empty.
-C2DRectangle IntersectAsRegion(const C2DRectangle& own, const C2DRectangle& area)
-{
-    const C2DRectangle common = C2DRectangle::Intersection(own, area);
-    return common.IsEmpty() ? C2DRectangle() : common;
-}
-
 /// The rectangles of a region as the system lists them.
 std::vector<C2DRectangle> ReadRectangles(HRGN region)
 {
@@ -83,42 +60,22 @@ std::vector<C2DRectangle> ReadRectangles(HRGN region)
 
 } // namespace
 
-CSimple2DRegion::CSimple2DRegion(const C2DRectangle& area) : rectangle(AsOwnRectangle(area))
-{
-    if (!rectangle)
-    {
-        handle.reset(CreateRectangleRegion(area));
-    }
-}
+CSimple2DRegion::CSimple2DRegion(const C2DRectangle& area) : handle(CreateRectangleRegion(area)) {}
 
 CSimple2DRegion::CSimple2DRegion(HRGN region, EHandleOwnership ownership) : handle(region, {ownership}) {}
 
-HRGN CSimple2DRegion::GetHandle() const
-{
-    if (rectangle)
-    {
-        handle.reset(CreateRectangleRegion(*rectangle));
-        rectangle.reset();
-    }
-    return handle.get();
-}
-
 C2DRectangle CSimple2DRegion::GetBoundingRect() const
 {
-    return rectangle ? *rectangle : GetRegionBox(GetHandle());
+    return GetRegionBox(GetHandle());
 }
 
 bool CSimple2DRegion::IsEmpty() const
 {
-    return rectangle ? rectangle->IsEmpty() : IsRegionEmpty(GetHandle());
+    return IsRegionEmpty(GetHandle());
 }
 
 std::unique_ptr<ISimple2DRegion> CSimple2DRegion::Clone() const
 {
-    if (rectangle)
-    {
-        return std::make_unique<CSimple2DRegion>(*rectangle);
-    }
     auto copy = std::make_unique<CSimple2DRegion>();
     CombineRgn(copy->GetHandle(), GetHandle(), nullptr, RGN_COPY);
     return copy;
@@ -126,40 +83,16 @@ std::unique_ptr<ISimple2DRegion> CSimple2DRegion::Clone() const
 
 void CSimple2DRegion::Intersect(const C2DRectangle& area)
 {
-    if (rectangle)
-    {
-        *rectangle = IntersectAsRegion(*rectangle, area);
-        return;
-    }
     CombineRgn(GetHandle(), GetHandle(), CSimple2DRegion(area).GetHandle(), RGN_AND);
 }
 
 void CSimple2DRegion::Offset(const C2DVector& offset)
 {
-    // An empty region stays where it is, all zero.
-    if (rectangle && rectangle->IsEmpty())
-    {
-        return;
-    }
-    if (rectangle)
-    {
-        C2DRectangle moved = *rectangle;
-        moved.Offset(offset);
-        if (AsOwnRectangle(moved))
-        {
-            rectangle = moved;
-            return;
-        }
-    }
     OffsetRgn(GetHandle(), offset.x, offset.y);
 }
 
 C2DRectangle CSimple2DRegion::GetIntersectionBox(const C2DRectangle& area) const
 {
-    if (rectangle)
-    {
-        return IntersectAsRegion(*rectangle, area);
-    }
     const CSimple2DRegion common(area);
     const bool combined = CombineRgn(common.GetHandle(), common.GetHandle(), GetHandle(), RGN_AND) != ERROR;
     return combined ? common.GetBoundingRect() : C2DRectangle();
@@ -167,10 +100,6 @@ C2DRectangle CSimple2DRegion::GetIntersectionBox(const C2DRectangle& area) const
 
 std::vector<C2DRectangle> CSimple2DRegion::GetRectangles() const
 {
-    if (rectangle)
-    {
-        return rectangle->IsEmpty() ? std::vector<C2DRectangle>() : std::vector{*rectangle};
-    }
     return ReadRectangles(GetHandle());
 }
 
@@ -179,48 +108,6 @@ bool IsRegionEmpty(HRGN region)
     return GetRegionBox(region).IsEmpty();
 }
 
-CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area)
-{
-    CSimple2DRegion part(area);
-    CombineRgn(part.GetHandle(), part.GetHandle(), region.GetHandle(), RGN_AND);
-    return part;
-}
-
-CRegionParts::CRegionParts(const ISimple2DRegion& region) : region(region), rectangles(region.GetRectangles())
-{
-    if (rectangles.empty())
-    {
-        unread = !region.IsEmpty();
-        bounds = unread ? region.GetBoundingRect() : C2DRectangle();
-        return;
-    }
-    bounds = rectangles.front();
-    for (const C2DRectangle& part : rectangles)
-    {
-        bounds.Union(part);
-    }
-}
-
-CSimple2DRegion CRegionParts::Cut(const C2DRectangle& area) const
-{
-    // The rectangles of a region do not overlap, so the common part of the only one that the area meets is all of it.
-    const C2DRectangle* met = nullptr;
-    for (const C2DRectangle& part : rectangles)
-    {
-        if (!C2DRectangle::Intersection(part, area).IsEmpty())
-        {
-            if (met)
-            {
-                return MakeIntersection(region, area);
-            }
-            met = &part;
-        }
-    }
-    if (unread)
-    {
-        return MakeIntersection(region, area);
-    }
-    return CSimple2DRegion(met ? C2DRectangle::Intersection(*met, area) : C2DRectangle());
 }
 
 } // namespace Nuvrel::Graphics

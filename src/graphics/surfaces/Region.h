@@ -37,10 +37,6 @@ public:
 };
 
 /// A region kept by GDI.
-///
-/// One made from a rectangle stays a rectangle of its own, which answers and changes without a call to the system,
-/// until its handle is asked for. Painting makes such a region for each widget that it draws, so those calls count.
-/// From then on the region is what the handle holds, since whoever has the handle may change it.
 class CSimple2DRegion final : public virtual ISimple2DRegion
 {
 public:
@@ -48,7 +44,7 @@ public:
     explicit CSimple2DRegion(const C2DRectangle& area = {});
     CSimple2DRegion(HRGN region, EHandleOwnership ownership);
 
-    HRGN GetHandle() const override;
+    HRGN GetHandle() const override { return handle.get(); }
     C2DRectangle GetBoundingRect() const override;
     bool IsEmpty() const override;
     std::unique_ptr<ISimple2DRegion> Clone() const override;
@@ -58,38 +54,10 @@ public:
     std::vector<C2DRectangle> GetRectangles() const override;
 
 private:
-    /// All zero when empty, as the system has it; none once the handle is made.
-    mutable std::optional<C2DRectangle> rectangle;
-    mutable TGdiObject<HRGN> handle;
+    TGdiObject<HRGN> handle;
 };
 
 /// True for an invalid handle too.
 bool IsRegionEmpty(HRGN region);
-
-/// What of a region lies in a rectangle, as a clone that Intersect has cut, but with fewer calls to the system.
-CSimple2DRegion MakeIntersection(const ISimple2DRegion& region, const C2DRectangle& area);
-
-/// A region taken apart into its rectangles once, to be cut for many areas, such as the children of a widget. Where an
-/// area meets only one of them, what lies in the area is that rectangle's common part, known without the system.
-class CRegionParts
-{
-public:
-    /// The region must outlive the parts, and stay as it is.
-    explicit CRegionParts(const ISimple2DRegion& region);
-
-    const std::vector<C2DRectangle>& GetRectangles() const { return rectangles; }
-
-    /// All zero for an empty region.
-    const C2DRectangle& GetBounds() const { return bounds; }
-
-    /// What of the region lies in the area, as MakeIntersection has it.
-    CSimple2DRegion Cut(const C2DRectangle& area) const;
-
-private:
-    const ISimple2DRegion& region;
-    std::vector<C2DRectangle> rectangles;
-    C2DRectangle bounds;
-    bool unread = false; // The system could not list the rectangles of a region that is not empty.
-};
 
 } // namespace Nuvrel::Graphics

@@ -2,44 +2,11 @@
 
 #include "gui/handles/ObjectHelpers.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace Nuvrel::GUI
 {
 
 namespace
 {
-
-/// Whether the opaque children of a transparent widget hide what lies behind it. One that is blended as one picture
-/// lets the background through even there.
-bool ShowsChildCovers(const ILightWidget& widget)
-{
-    return widget.GetOpacity() >= 1.0f && !widget.IsCacheEnabled();
-}
-
-/// Takes a rectangle from each part, leaving up to four pieces of it: above, below, left and right of what it covers.
-void Cut(std::vector<C2DRectangle>& parts, const C2DRectangle& cover)
-{
-    std::vector<C2DRectangle> left;
-    for (const C2DRectangle& part : parts)
-    {
-        const C2DRectangle common = C2DRectangle::Intersection(part, cover);
-        if (common.IsEmpty())
-        {
-            left.push_back(part);
-            continue;
-        }
-        const std::initializer_list<C2DRectangle> pieces = {
-            {part.x, part.y, part.width, common.y - part.y},
-            {part.x, common.GetBottom(), part.width, part.GetBottom() - common.GetBottom()},
-            {part.x, common.y, common.x - part.x, common.height},
-            {common.GetRight(), common.y, part.GetRight() - common.GetRight(), common.height}};
-        std::ranges::copy_if(pieces, std::back_inserter(left),
-                             [](const C2DRectangle& piece) { return !piece.IsEmpty(); });
-    }
-    parts = std::move(left);
-}
 
 /// Cuts from the area what the widget hides of it, within the clip if there is one, else within the widget's own place.
 /// The area and the clip are in the coordinates of the widget's parent.
@@ -62,7 +29,8 @@ C2DRectangle SubtractCover(ILightWidget& widget, C2DRectangle area, const C2DRec
         return area;
     }
 
-    if (!ShowsChildCovers(widget))
+    // A widget that is blended as one picture lets the background through even where its children are opaque.
+    if (widget.GetOpacity() < 1.0f || widget.IsCacheEnabled())
     {
         return area;
     }
@@ -126,65 +94,6 @@ C2DRectangle SubtractWidgetsAbove(const ILightWidget& widget, C2DRectangle area)
         above = above || &sibling == &widget;
     }
     return area;
-}
-
-void SubtractChildCovers(ILightWidget& widget, std::vector<C2DRectangle>& parts)
-{
-    if (parts.empty())
-    {
-        return;
-    }
-    // The parts only shrink, so a child that misses their first hull misses them all along.
-    C2DRectangle hull = parts.front();
-    for (const C2DRectangle& part : parts)
-    {
-        hull.Union(part);
-    }
-
-    const C2DRectangle bounds(C2DPoint(), widget.GetSize());
-    const auto children = widget.GetChildren();
-    for (children->First(); !children->IsEnd() && !parts.empty(); children->Next())
-    {
-        ILightWidget& child = *children->GetCurrent();
-        const C2DPoint corner = child.GetPosition();
-        if (!MayReach(corner, hull) || !child.GetVisible())
-        {
-            continue;
-        }
-        const C2DRectangle cover = C2DRectangle::Intersection({corner, child.GetSize()}, bounds);
-        if (cover.IsEmpty())
-        {
-            continue;
-        }
-        if (!child.IsTransparent())
-        {
-            Cut(parts, cover);
-            continue;
-        }
-        if (!ShowsChildCovers(child))
-        {
-            continue;
-        }
-
-        // What falls on the child is looked at in its own coordinates, and what its children leave is put back.
-        const C2DVector offset = ToVector(child.GetPosition());
-        std::vector<C2DRectangle> inside;
-        for (const C2DRectangle& part : parts)
-        {
-            if (const C2DRectangle common = C2DRectangle::Intersection(part, cover); !common.IsEmpty())
-            {
-                inside.push_back(Moved(common, -offset));
-            }
-        }
-        if (inside.empty())
-        {
-            continue;
-        }
-        Cut(parts, cover);
-        SubtractChildCovers(child, inside);
-        std::ranges::transform(inside, std::back_inserter(parts),
-                               [&](const C2DRectangle& piece) { return Moved(piece, offset); });
-    }
 }
 
 ILightWidget* FindWidgetAt(ILightWidget& widget, const C2DPoint& point)

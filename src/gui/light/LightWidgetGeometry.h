@@ -2,8 +2,6 @@
 
 #include "gui/objects/LightWidget.h"
 
-#include <vector>
-
 namespace Nuvrel::GUI
 {
 
@@ -21,10 +19,6 @@ C2DRectangle GetLightWidgetVisibleRect(const ILightWidget& widget);
 
 /// Cuts from an area of the widget's parent the bands that opaque widgets above this one hide.
 C2DRectangle SubtractWidgetsAbove(const ILightWidget& widget, C2DRectangle area);
-
-/// Takes from the parts of a widget, given in its coordinates, whatever its visible children paint over completely.
-/// What is left is a list of rectangles again, none of them empty.
-void SubtractChildCovers(ILightWidget& widget, std::vector<C2DRectangle>& parts);
 
 /// The topmost, deepest widget that takes the mouse at a point of this one, or null. It must be visible, enabled and
 /// mouse sensitive, and its graphics must be hit.

@@ -1,7 +1,5 @@
 #include "gui/light/RecursiveGraphics.h"
 
-#include "gui/light/LightWidgetGeometry.h"
-
 #include "gui/objects/ChildDrawing.h"
 #include "gui/objects/Opacity.h"
 
@@ -56,40 +54,15 @@ void CLightWidget::CRecursiveGraphics::SetCacheEnabled(bool enable)
 
 void CLightWidget::CRecursiveGraphics::DrawContents(IDrawSurface& surface, const ISimple2DRegion& region)
 {
-    if (widget.childWidgets.empty())
-    {
-        widget.GetGraphics().Draw(surface, &region);
-        return;
-    }
-    const CRegionParts parts(region);
-    if (!IsPaintedOver(parts))
-    {
-        widget.GetGraphics().Draw(surface, &region);
-    }
+    widget.GetGraphics().Draw(surface, &region);
     for (const auto& child : widget.childWidgets)
     {
         if (child->GetVisible())
         {
-            DrawChild(*child, surface, parts,
+            DrawChild(*child, surface, region,
                       [&](const ISimple2DRegion& part) { child->GetDrawer().Draw(surface, &part); });
         }
     }
-}
-
-/// Only a background that fills the widget is worth looking for children above; a transparent one is drawn anyway.
-bool CLightWidget::CRecursiveGraphics::IsPaintedOver(const CRegionParts& parts) const
-{
-    if (widget.GetConstGraphics().IsTransparent())
-    {
-        return false;
-    }
-    std::vector<C2DRectangle> uncovered = parts.GetRectangles();
-    if (uncovered.empty())
-    {
-        return false;
-    }
-    SubtractChildCovers(widget, uncovered);
-    return uncovered.empty();
 }
 
 void CLightWidget::CRecursiveGraphics::UpdateBitmap(const IDrawSurface& target, const ISimple2DRegion& region)

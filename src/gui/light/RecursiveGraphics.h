@@ -32,9 +32,7 @@ public:
     void MarkDirty() { dirty = true; }
 
 private:
-    /// The widget's own drawing is left out where its children paint over all of the region.
     void DrawContents(Graphics::IDrawSurface& surface, const Graphics::ISimple2DRegion& region);
-    bool IsPaintedOver(const Graphics::CRegionParts& parts) const;
     void UpdateBitmap(const Graphics::IDrawSurface& target, const Graphics::ISimple2DRegion& region);
     void DrawBitmap(Graphics::IDrawSurface& surface, const C2DRectangle& area, int alpha) const;
 

@@ -20,24 +20,10 @@ class CScopedPaint
 public:
     explicit CScopedPaint(HWND window) : window(window)
     {
-        // A mirrored window counts from the right, and the screen does not: it is asked for its update region before
-        // beginning to paint validates it.
-        if (HasWindowExStyleBits(window, WS_EX_LAYOUTRTL))
-        {
-            GetUpdateRgn(window, region.GetHandle(), FALSE);
-            BeginPaint(window, &paint);
-            region.Intersect(FromNativeRect(paint.rcPaint));
-            return;
-        }
-
-        // The context of a paint shows only what is out of date and not hidden, which the system keeps in screen
-        // coordinates. Reading it there spares asking for the update region.
-        if (BeginPaint(window, &paint) && GetRandomRgn(paint.hdc, region.GetHandle(), SYSRGN) > 0)
-        {
-            POINT corner{};
-            GetDCOrgEx(paint.hdc, &corner);
-            region.Offset(C2DVector(-corner.x, -corner.y));
-        }
+        // Beginning to paint validates the window, so its update region must be read first.
+        GetUpdateRgn(window, region.GetHandle(), FALSE);
+        BeginPaint(window, &paint);
+        region.Intersect(FromNativeRect(paint.rcPaint));
     }
 
     CScopedPaint(const CScopedPaint&) = delete;

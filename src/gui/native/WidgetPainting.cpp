@@ -14,12 +14,11 @@ namespace
 void PaintChildren(const IWidget& parent, const IWidget* stop, IDrawSurface& surface, const ISimple2DRegion& region)
 {
     const auto children = parent.GetChildren();
-    const CRegionParts parts(region);
     for (children->Last(); !children->IsEnd() && children->GetCurrent() != stop; children->Previous())
     {
         if (IWidget& child = *children->GetCurrent(); child.IsVisible())
         {
-            DrawChild(child, surface, parts, [&](const ISimple2DRegion& part) { PaintTree(child, surface, part); });
+            DrawChild(child, surface, region, [&](const ISimple2DRegion& part) { PaintTree(child, surface, part); });
         }
     }
 }

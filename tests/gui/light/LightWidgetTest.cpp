@@ -1,5 +1,3 @@
-#include "graphics/drawers/2DGraphics.h"
-#include "gui/controls/GraphicsLightWidget.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/light/LightWidgetGeometry.h"
 #include "support/foundation/EventCounter.h"
@@ -8,8 +6,6 @@
 #include "support/gui/Probes.h"
 
 #include <gmock/gmock.h>
-
-#include <functional>
 
 namespace Nuvrel::GUI
 {
@@ -189,93 +185,38 @@ TEST_F(LightPainting, OnlyWhatReallyHidesAWidgetShrinksItsRequests)
     cover.SetVisible(false);
     EXPECT_EQ(GetRequestedArea(), whole);
     cover.SetVisible(true);
+
+    // A widget whose corner lies on the last column or row of the request still hides a band of it.
+    group.SetPosition({49, 0});
+    EXPECT_EQ(GetRequestedArea(), C2DRectangle(10, 10, 39, 40));
+    group.SetSize({100, 25});
+    group.SetPosition({0, 49});
+    EXPECT_EQ(GetRequestedArea(), C2DRectangle(10, 10, 40, 39));
+
     widget.BringToFront();
     EXPECT_EQ(GetRequestedArea(), whole);
 }
 
-TEST_F(LightPainting, WhatChildrenPaintOverIsNotDrawnBeneathThem)
+TEST_F(LightPainting, AWidgetDrawsItsOwnPartBeneathChildrenThatPaintOverIt)
 {
-    // The widget's parts: two children side by side, the right one inside a group that draws nothing itself.
+    // Two children side by side hide all of the widget, the right one inside a group that draws nothing itself.
     CLightProbe left({0, 0, 20, 40}, green);
     CLightProbe group({20, 0, 20, 40}, std::nullopt);
     CLightProbe right({0, 0, 20, 40}, blue);
     widget.AddChild(left);
     widget.AddChild(group);
     group.AddChild(right);
-    const auto redrawn = [&] {
-        Settle();
-        widget.Invalidate();
-        PumpMessages();
-        return !widget.graphics.TakeDraws().empty();
-    };
-    EXPECT_FALSE(redrawn());
-    EXPECT_EQ(host.Capture().CountColor(green) + host.Capture().CountColor(blue), 40 * 40);
 
-    const std::function<void(bool)> uncoveringChanges[] = {
-        [&](bool on) { right.SetSize(on ? C2DSize(19, 40) : C2DSize(20, 40)); },
-        [&](bool on) { left.SetVisible(!on); },
-        [&](bool on) { group.SetOpacity(on ? 0.5f : 1.0f); },
-        [&](bool on) { group.SetCacheEnabled(on); },
-        [&](bool on) { left.graphics.color = on ? std::nullopt : std::optional(green); },
-        [&](bool on) { group.MoveBy(on ? C2DVector(1, 0) : C2DVector(-1, 0)); },
-    };
-    for (std::size_t change = 0; change < std::size(uncoveringChanges); ++change)
-    {
-        uncoveringChanges[change](true);
-        EXPECT_TRUE(redrawn()) << change;
-        uncoveringChanges[change](false);
-        EXPECT_FALSE(redrawn()) << change;
-    }
-
-    // A part of it that is painted over may be left out by itself.
     Settle();
-    left.Invalidate();
-    PumpMessages();
-    EXPECT_THAT(widget.graphics.TakeDraws(), IsEmpty());
-}
-
-/// Draws nothing, and counts how often it is asked its size.
-class CSizeCounter final : public Graphics::C2DGraphicsBase
-{
-public:
-    explicit CSizeCounter(const C2DSize& size) { SetSize(size); }
-
-    C2DSize GetSize() const override
-    {
-        ++asked;
-        return C2DGraphicsBase::GetSize();
-    }
-    void Draw(Graphics::IDrawSurface&, const Graphics::ISimple2DRegion*) override {}
-    bool HitTest(const C2DPoint&) override { return false; }
-    bool IsTransparent() const override { return false; }
-
-    mutable int asked = 0;
-};
-
-TEST_F(LightPainting, WidgetsBeyondARepaintAreNotAskedTheirSize)
-{
-    // Above the widget: two beyond its right and bottom edges, whose size cannot matter, and one before its corner.
-    CSizeCounter right({10, 10});
-    CSizeCounter below({10, 10});
-    CSizeCounter before({5, 5});
-    LightWidgets::CGraphicsLightWidget rightWidget({&right, false});
-    LightWidgets::CGraphicsLightWidget belowWidget({&below, false});
-    LightWidgets::CGraphicsLightWidget beforeWidget({&before, false});
-    host.Add(rightWidget, {50, 0});
-    host.Add(belowWidget, {0, 50});
-    host.Add(beforeWidget, {0, 0});
-    Settle();
-
-    for (CSizeCounter* counter : {&right, &below, &before})
-    {
-        counter->asked = 0;
-    }
-    widget.graphics.RequestRedraw();
+    widget.Invalidate();
     PumpMessages();
     EXPECT_THAT(widget.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 40, 40)));
-    EXPECT_EQ(right.asked, 0);
-    EXPECT_EQ(below.asked, 0);
-    EXPECT_GT(before.asked, 0);
+    EXPECT_EQ(host.Capture().CountColor(green) + host.Capture().CountColor(blue), 40 * 40);
+
+    left.Invalidate();
+    PumpMessages();
+    EXPECT_THAT(widget.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 20, 40)));
+    EXPECT_EQ(host.Capture().CountColor(green), 20 * 40);
 }
 
 TEST_F(LightPainting, OpacityIsRoundedToAConstantAlpha)

@@ -148,36 +148,19 @@ TEST_P(OffscreenPainting, AChangeMadeWhileTheWindowWasHiddenAppearsWithIt)
     EXPECT_EQ(window.Capture().CountColor(blue), 200 * 100);
 }
 
-TEST_P(OffscreenPainting, WhatAChildHidesIsRenderedOnlyOnceItShows)
+TEST_P(OffscreenPainting, AChangeBeneathAChildAppearsOnceItHides)
 {
     CNativeProbe cover(panel, {100, 0, 100, 100}, green);
     PumpMessages();
-    panel.graphics.TakeDraws();
 
     panel.graphics.color = blue;
     panel.Invalidate();
     PumpMessages();
-    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(0, 0, 100, 100)));
     EXPECT_EQ(window.Capture().FindColor(blue), C2DRectangle(0, 0, 100, 100));
 
     cover.SetVisible(false);
     PumpMessages();
-    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(100, 0, 100, 100)));
     EXPECT_EQ(window.Capture().CountColor(blue), 200 * 100);
-}
-
-TEST_P(OffscreenPainting, AMirroredWindowRendersWhatWasInvalidatedToo)
-{
-    SetWindowExStyleBits(panel.GetHandle(), WS_EX_LAYOUTRTL, true);
-    Expose();
-    PumpMessages();
-    panel.graphics.TakeDraws();
-
-    panel.graphics.color = blue;
-    panel.InvalidateRect({10, 20, 5, 6});
-    PumpMessages();
-    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
-    EXPECT_EQ(window.Capture().CountColor(blue), 5 * 6);
 }
 
 TEST_F(NativePainting, ATransparentChildShowsItsParentAndTheSiblingsBelowIt)
