@@ -108,6 +108,4 @@ bool IsRegionEmpty(HRGN region)
     return GetRegionBox(region).IsEmpty();
 }
 
-}
-
 } // namespace Nuvrel::Graphics
