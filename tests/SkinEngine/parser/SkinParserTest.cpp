@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "support/SkinEngine/Attributes.h"
 #include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/AbandonedFrames.h"
@@ -103,7 +104,9 @@ TEST_F(SkinParserTest, AParseWhoseFramesWereAbandonedLeavesNothingToTheNext)
     // Most of the text that a load may expand to, an open element and a variable, then a handler that never returns.
     parser.RegisterElement("ABANDON", [](const Attributes&) -> bool { Testing::AbandonFrames(); });
     parser.RegisterElement("C", [](const Attributes&) { return true; });
-    const std::string much = "<REPEAT count='80'><C text='" + std::string(std::size_t{1} << 19, 'x') + "'/></REPEAT>";
+    constexpr std::int64_t chunk = std::int64_t{1} << 19;
+    const std::string much = "<REPEAT count='" + std::to_string(Limits::MaxExpandedText / chunk * 5 / 8) +
+                             "'><C text='" + std::string(chunk, 'x') + "'/></REPEAT>";
     EXPECT_TRUE(Testing::RunAbandonable([&] { ParseBody("<VARIABLE id='v' value='1'/>" + much + "<A><ABANDON/>"); }));
 
     EXPECT_TRUE(ParseBody("<A x='$v$'/>" + much));
