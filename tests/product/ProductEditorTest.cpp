@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/model/MessageLogUser.h"
 #include "editor/AudioPluginSkinGUI.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
@@ -435,9 +436,11 @@ TEST_F(ProductEditorTest, AFaultInsideTheSystemDuringABuildLeavesTheInstanceAble
     const CTempFolder folder;
     // The fault comes late in the build: elements are open, and nearly all the widgets that a page may have are
     // counted, which a load that shared that count could no longer afford.
-    const Core::CFilePath faulty = folder.Write("faulty.xml", R"(<SKIN width="300" height="200"><COLUMN>
-        <REPEAT count="2000"><WIDGET/></REPEAT><ROW><WIDGET fault="here"/><TEXT value="after"/></ROW>
-        </COLUMN></SKIN>)");
+    const Core::CFilePath faulty = folder.Write(
+        "faulty.xml",
+        R"(<SKIN width="300" height="200"><COLUMN><REPEAT count=")" +
+            std::to_string(AppEngine::Limits::MaxPageElements - 8) +
+            R"("><WIDGET/></REPEAT><ROW><WIDGET fault="here"/><TEXT value="after"/></ROW></COLUMN></SKIN>)");
     const Core::CFilePath green = folder.Write(
         "green.xml", R"(<SKIN background_color="#20A040" width="320" height="200"><TEXT value="t"/></SKIN>)");
     const CFileDialogAnswer files; // A skin that fails asks for another one; this cancels the choice.

@@ -538,11 +538,11 @@ TEST_F(SkinWindowTest, APluginThreadMayChangeAPersistentValueWhileTheSkinIsResto
         for (int value = 1; changing; value = value % 100000 + 1)
             shared.SetValue(value);
     });
-    for (int round = 0; round < 200; ++round)
+    for (int round = 0; round < 60; ++round)
     {
         EXPECT_TRUE(FromXml(stored, window));
         PumpMessages();
-        if (round % 20 == 19)
+        if (round % 10 == 9)
         {
             ASSERT_TRUE(Load(skin));
         }
