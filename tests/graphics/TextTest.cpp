@@ -154,6 +154,26 @@ TEST_F(Text, NullIsNothingAndDrawingLeaksNothing)
     EXPECT_EQ(objects.GetCount(), 0);
 }
 
+// Measures without a surface share one, which must answer as a new one would, whatever was measured on it before.
+TEST_F(Text, AMeasureWithoutASurfaceIsThatOfANewOneWhateverCameBefore)
+{
+    const auto measureOnANewSurface = [](const char* text, const IFont* font, const CTextFormat& format, int width) {
+        CDIBBitmap bitmap({2, 2});
+        const auto surface = bitmap.CreateDrawSurface();
+        return MeasureTextWithTemporarySurface(text, font, format, width, surface.get());
+    };
+    CFont turned(font);
+    turned.SetEscapement(90);
+    const CTextFormat wrapped{.wordBreak = true};
+    const std::pair<const IFont*, CTextFormat> cases[] = {{&turned, {}},      {nullptr, {}},     {&font, wrapped},
+                                                          {nullptr, wrapped}, {&font, centered}, {nullptr, centered}};
+    for (const auto& [measured, format] : cases)
+    {
+        EXPECT_EQ(MeasureTextWithTemporarySurface(sample, measured, format, 40),
+                  measureOnANewSurface(sample, measured, format, 40));
+    }
+}
+
 /// What a line leaves when the system draws it at a point on a plain bitmap, unclipped.
 C2DRectangle FindFullInk(const IFont& font, const char* text)
 {

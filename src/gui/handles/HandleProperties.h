@@ -16,8 +16,8 @@ bool IsWindowOfThisProcess(HWND handle);
 
 /// Keeps a pointer in a named property of the window; null removes the property. Tells whether that worked.
 ///
-/// Reading a property that this library has set costs no call to the system. Remove it before its window goes, as the
-/// widgets and windows do when they see WM_NCDESTROY: the handle of a destroyed window may come back for another one.
+/// Remove it before its window goes, as the widgets and windows do when they see WM_NCDESTROY: the block that holds the
+/// pointer is freed only then.
 bool SetWindowObjectProperty(HWND handle, const char* name, void* object);
 void* GetWindowObjectProperty(HWND handle, const char* name);
 
@@ -31,12 +31,5 @@ bool SetWidgetObjectOfHandle(HWND handle, CWidgetBase* widget);
 CWidgetBase* GetWidgetObjectOfHandle(HWND handle);
 IWidget* GetWidgetByHandle(HWND handle);
 bool HasWidgetObject(HWND handle);
-
-/// Whether this copy of the library made the window: it has a window object of it, or a widget that is not an adapter.
-bool IsMadeByThisLibrary(HWND handle);
-
-/// Whether a widget of this copy of the library is attached to a child of `parent` other than `except`. Neither costs
-/// a call to the system's server.
-bool HasWidgetChildOfThisLibrary(HWND parent, HWND except = nullptr);
 
 } // namespace Nuvrel::GUI

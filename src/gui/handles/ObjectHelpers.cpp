@@ -41,19 +41,6 @@ void CenterWindowOnOwner(IObject& window)
     window.SetPosition({std::max(centred.x, 0), std::max(centred.y, 0)});
 }
 
-namespace
-{
-
-/// Each window in one that this library made is of its making too, and it knows all of its own widgets without asking
-/// the system: where it has none among them, there is none to be found by going through them one by one, each step of
-/// which is a request to the system's server. Elsewhere, such as among the host's windows, it must look.
-bool MayHoldWidgets(HWND parent, HWND except)
-{
-    return !IsMadeByThisLibrary(parent) || HasWidgetChildOfThisLibrary(parent, except);
-}
-
-} // namespace
-
 void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque)
 {
     // The window's own flag, not IsWindowVisible: one that is hidden with its parent must not keep a stale offscreen.
@@ -72,10 +59,6 @@ void InvalidateTransparentWidget(HWND window, const C2DRectangle& screenArea, bo
 
 void InvalidateTransparentChildren(HWND window, const C2DRectangle& screenArea, bool evenIfOpaque)
 {
-    if (!MayHoldWidgets(window, nullptr))
-    {
-        return;
-    }
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     {
         InvalidateTransparentWidget(child, screenArea, evenIfOpaque);
@@ -84,10 +67,6 @@ void InvalidateTransparentChildren(HWND window, const C2DRectangle& screenArea, 
 
 void InvalidateTransparentSiblings(HWND window, EZOrder side, const C2DRectangle& screenArea)
 {
-    if (!MayHoldWidgets(GetAncestor(window, GA_PARENT), window))
-    {
-        return;
-    }
     const auto direction = static_cast<UINT>(side);
     for (HWND sibling = GetWindow(window, direction); sibling; sibling = GetWindow(sibling, direction))
     {

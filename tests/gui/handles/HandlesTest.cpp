@@ -59,20 +59,6 @@ TEST(Handles, APropertyThatAnotherCopyOfTheLibrarySetIsFoundAsTheSystemHasIt)
     DestroyHandle(child);
 }
 
-TEST(Handles, AWindowIsOfThisLibraryOnlyIfOneOfItsOwnWidgetsMadeIt)
-{
-    const CTestWindow window;
-    const HWND plain = CreatePlainChild(window.GetHandle(), {});
-    EXPECT_FALSE(IsMadeByThisLibrary(plain));
-    ASSERT_NE(GetOrCreateWidgetByHandle(plain), nullptr);
-    EXPECT_FALSE(IsMadeByThisLibrary(plain)); // An adapter around it does not make it ours.
-    EXPECT_FALSE(IsMadeByThisLibrary(window.GetHandle()));
-
-    const CNativeProbe probe(window.GetWidget(), {0, 0, 10, 10});
-    EXPECT_TRUE(IsMadeByThisLibrary(probe.GetHandle()));
-    DestroyHandle(plain);
-}
-
 TEST(Handles, AFramedWindowIsMeasuredByItsClientAreaAndItsChildrenFromEitherCorner)
 {
     const CTestWindow window;
@@ -149,25 +135,45 @@ TEST(Handles, OnlyTheOverlapOfTransparentSiblingsBelowIsRepainted)
     EXPECT_FALSE(GetUpdateRect(opaque.GetHandle(), nullptr, FALSE));
 }
 
-TEST(Handles, ATransparentWidgetOfAnotherCopyOfTheLibraryIsRepaintedAboveAChangeToo)
+/// Leaves the widget's property as another copy of the library sets it, which this copy did not make.
+void HandOverToAnotherCopy(CNativeProbe& widget)
+{
+    const HWND handle = widget.GetHandle();
+    const HGLOBAL block = GlobalAlloc(GPTR, sizeof(void*));
+    *static_cast<void**>(block) = &widget;
+    ASSERT_TRUE(SetWidgetObjectOfHandle(handle, nullptr));
+    ASSERT_TRUE(SetPropA(handle, "_CWidgetBase::Ptr_", block));
+    ASSERT_EQ(GetWidgetByHandle(handle), &widget);
+}
+
+C2DRectangle GetUpdateArea(HWND window)
+{
+    RECT invalid{};
+    return GetUpdateRect(window, &invalid, FALSE) ? RectangleFromRECT(invalid) : C2DRectangle();
+}
+
+// Whichever copy of the library made them, and whether a window of this copy or another holds them.
+TEST(Handles, TransparentWidgetsAboveAChangeAreToldOfItWhoeverMadeThem)
 {
     const CTestWindow window;
-    CNativeProbe changed(window.GetWidget(), {0, 0, 50, 50});
-    CNativeProbe foreign(window.GetWidget(), {40, 0, 50, 50}, std::nullopt);
-    PumpMessages();
+    CNativeProbe ours(window.GetWidget(), {0, 0, 200, 100});
+    for (IWidget* parent : {&window.GetWidget(), static_cast<IWidget*>(&ours)})
+    {
+        CNativeProbe changed(*parent, {0, 0, 50, 50});
+        CNativeProbe sibling(*parent, {40, 0, 50, 50}, std::nullopt);
+        CNativeProbe foreignSibling(*parent, {0, 40, 50, 50}, std::nullopt);
+        CNativeProbe foreignChild(changed, {30, 30, 10, 10}, std::nullopt);
+        HandOverToAnotherCopy(foreignSibling);
+        HandOverToAnotherCopy(foreignChild);
+        PumpMessages();
 
-    // The other copy has set the property as the system keeps it, and this one does not know of it.
-    const HWND above = foreign.GetHandle();
-    const HGLOBAL block = GlobalAlloc(GPTR, sizeof(void*));
-    *static_cast<void**>(block) = GetWidgetObjectOfHandle(above);
-    ASSERT_TRUE(SetWidgetObjectOfHandle(above, nullptr));
-    ASSERT_TRUE(SetPropA(above, "_CWidgetBase::Ptr_", block));
-    ASSERT_EQ(GetWidgetByHandle(above), &foreign);
-
-    changed.Invalidate();
-    RECT invalid{};
-    EXPECT_TRUE(GetUpdateRect(above, &invalid, FALSE));
-    EXPECT_EQ(RectangleFromRECT(invalid), C2DRectangle(0, 0, 10, 50));
+        changed.Invalidate();
+        EXPECT_EQ(GetUpdateArea(sibling.GetHandle()), C2DRectangle(0, 0, 10, 50));
+        EXPECT_EQ(GetUpdateArea(foreignSibling.GetHandle()), C2DRectangle(0, 0, 50, 10));
+        EXPECT_EQ(GetUpdateArea(foreignChild.GetHandle()), C2DRectangle(0, 0, 10, 10));
+        SetWidgetObjectOfHandle(foreignSibling.GetHandle(), &foreignSibling);
+        SetWidgetObjectOfHandle(foreignChild.GetHandle(), &foreignChild);
+    }
 }
 
 } // namespace

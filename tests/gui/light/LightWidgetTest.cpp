@@ -263,6 +263,20 @@ TEST_F(LightPainting, ACacheDoesNotOutliveAChangeMadeOutOfSight)
     widget.Invalidate();
     host.GetRoot().AddChild(widget);
     EXPECT_EQ(host.Capture().CountColor(green), 40 * 40);
+
+    // Out of sight, what covers a widget does not cut its requests; what shows of it past the cover is new again.
+    CLightProbe child({0, 0, 40, 40}, red);
+    CLightProbe cover({0, 0, 40, 30}, blue);
+    widget.AddChild(child);
+    widget.AddChild(cover);
+    Settle();
+    ShowWindow(host.GetWindow().GetHandle(), SW_HIDE);
+    child.graphics.color = green;
+    child.Invalidate();
+    ShowWindow(host.GetWindow().GetHandle(), SW_SHOW);
+    const auto picture = host.Capture();
+    EXPECT_EQ(picture.CountColor(green), 40 * 10);
+    EXPECT_EQ(picture.CountColor(blue), 40 * 30);
 }
 
 TEST(LightWidgetTree, TheDrawerIsHitThroughAnyChild)
