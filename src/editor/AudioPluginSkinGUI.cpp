@@ -64,7 +64,7 @@ CAudioPluginSkinGUI::CAudioPluginSkinGUI()
       productPageAction(*this, &CAudioPluginSkinGUI::OpenProductWebPage),
       resetPresetMIDISettingsAction(*this, &CAudioPluginSkinGUI::ResetPresetMIDISettings),
       legalAction(*this, &CAudioPluginSkinGUI::OpenLegalInformation),
-      presetNameRefresher(GetSkinTimers(), [this] { RefreshPresetName(); }),
+      presetNameRefresher(isolationWidget.GetTimerProvider(), [this] { RefreshPresetName(); }),
       skinChangedSubscription(skinWindow.GetModelChangedEvents().Subscribe(onSkinChanged)),
       skinStateChangedSubscription(skinWindow.GetStateChangedEvents().Subscribe(onSkinStateChanged))
 {
@@ -142,9 +142,9 @@ void CAudioPluginSkinGUI::ConnectUnderLock(const IPluginGUIConnections* newConne
     }
     if (Serialization::IHistoryManager* const history = connections.GetHistoryManager())
         ConnectHistory(*history);
-    // Only the skin's controls read the last message, so it ticks with the skin's own model, on the same timer.
     if (IMIDIController* const midi = connections.GetMIDIController())
-        lastMessageProxy = std::make_unique<CConstMIDICCMessageTimerProxy>(midi->GetLastMessage(), GetSkinTimers());
+        lastMessageProxy =
+            std::make_unique<CConstMIDICCMessageTimerProxy>(midi->GetLastMessage(), skinWindow.GetTimerProvider());
     if (IPresetsManager* const presets = connections.GetPresetsManager())
         presetChangedSubscription = presets->GetPresetChangedEventProvider().Subscribe(presetNameRefresher);
 
@@ -305,11 +305,6 @@ NativeWindowHandle CAudioPluginSkinGUI::GetWindowHandle() const
 HWND CAudioPluginSkinGUI::GetDialogOwner() const
 {
     return isolationWidget.GetHandle();
-}
-
-System::ITimerProvider* CAudioPluginSkinGUI::GetWindowTimers()
-{
-    return IsOpen() ? &GetSkinTimers() : nullptr;
 }
 
 double CAudioPluginSkinGUI::GetOpacity() const

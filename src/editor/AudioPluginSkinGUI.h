@@ -123,9 +123,6 @@ public:
     const char* GetTitle() const override { return ""; }
     NativeWindowHandle GetWindowHandle() const override;
     double GetOpacity() const override;
-    /// The skin's own timer, on which the preset name is refreshed too; null while no skin window is open, as after a
-    /// skin that could not be built.
-    System::ITimerProvider* GetWindowTimers() override;
     Core::IEventProvider& GetSizeEvents() const override { return sizeChangedEvents; }
     Core::IEventProvider& GetChangeEvents() const override { return changeEvents; }
     Core::IEventProvider& GetOpacityEvents() const override;
@@ -321,7 +318,6 @@ private:
     void GatherMIDIObjects(const AppEngine::ISkinModelExposure& usedNames, CActionList& actions);
     void ExposeEditorObjects(const AppEngine::ISkinModelExposure& usedNames, const CActionList& actions);
     bool IsOpen() const;
-    System::ITimerProvider& GetSkinTimers() { return skinWindow.GetSkinUI().GetSkinModel().GetTimerProvider(); }
 
     /// How often the states read so far have changed the skin choice. Any thread.
     std::uint64_t GetChoiceChanges() const;

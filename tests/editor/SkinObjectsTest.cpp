@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <set>
+#include <future>
 
 namespace Nuvrel::Audio::Plugin
 {
@@ -15,27 +15,6 @@ namespace
 {
 
 using namespace Testing;
-
-/// The timers whose messages reach a window, or any window within it, while the thread pumps for a while.
-std::set<std::pair<HWND, UINT_PTR>> SeeTimers(HWND window, std::chrono::milliseconds duration)
-{
-    static HWND watched;
-    static std::set<std::pair<HWND, UINT_PTR>> seen;
-    watched = window;
-    seen.clear();
-    const auto hook = [](int code, WPARAM removal, LPARAM message) -> LRESULT {
-        const MSG& sent = *reinterpret_cast<const MSG*>(message);
-        if (code == HC_ACTION && removal == PM_REMOVE && sent.message == WM_TIMER &&
-            (sent.hwnd == watched || IsChild(watched, sent.hwnd)))
-            seen.insert({sent.hwnd, sent.wParam});
-        return CallNextHookEx(nullptr, code, removal, message);
-    };
-    const HHOOK installed = SetWindowsHookExA(WH_GETMESSAGE, hook, nullptr, GetCurrentThreadId());
-    const auto until = std::chrono::steady_clock::now() + duration;
-    (void)PumpUntil([&] { return std::chrono::steady_clock::now() > until; });
-    UnhookWindowsHookEx(installed);
-    return seen;
-}
 
 /// Names that a skin uses through its model only, so that the test needs no widget.
 std::string Using(const std::string& ids, const std::string& more = "")
@@ -89,31 +68,6 @@ TEST_F(SkinObjectsTest, WithoutAControllerThereAreNeitherSetupsNorPresetObjects)
     GetEditor().Connect(&GetInstance().GetBag());
 }
 
-TEST_F(SkinObjectsTest, TheSkinWindowWakesForAllItsTimersAtOnce)
-{
-    // An output shown by the skin is read on the model's timer, as is the last MIDI message for learning.
-    WriteSkin("Skins/default.xml", Using("dsp.output0;Show_dsp.input2_ControlSetup"));
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
-    EXPECT_EQ(SeeTimers(GetEditor().GetSkinWindow().GetHandle(), std::chrono::milliseconds(400)).size(), 1u);
-}
-
-TEST_F(SkinObjectsTest, TheEditorsWindowsWakeOnceAPeriod)
-{
-    // The preset's name is refreshed on a timer too, as is the host's page, which asks the editor for its timer.
-    WriteSkin("Skins/default.xml", Using("dsp.output0;current_preset.name"));
-    EXPECT_EQ(GetEditor().GetWindowTimers(), nullptr) << "a page keeps a timer of its own while there is no window";
-    ASSERT_TRUE(Open());
-    ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
-    ASSERT_NE(GetEditor().GetWindowTimers(), nullptr);
-    int pageTicks = 0;
-    const System::CScopedTimer page(*GetEditor().GetWindowTimers(), 50, [&] { ++pageTicks; });
-
-    const auto seen = SeeTimers(static_cast<HWND>(GetEditor().GetWindowHandle()), std::chrono::milliseconds(400));
-    EXPECT_EQ(seen.size(), 1u);
-    EXPECT_GE(pageTicks, 2);
-}
-
 TEST_F(SkinObjectsTest, ThePresetsNameAndModifiedFlagFollowTheEditor)
 {
     WriteSkin("Skins/default.xml", Using("", "<PARAM id='lamp' type='boolean'/><STRING id='title'/>"
@@ -133,6 +87,31 @@ TEST_F(SkinObjectsTest, ThePresetsNameAndModifiedFlagFollowTheEditor)
     ASSERT_TRUE(presets.SavePresetFile(sandbox.environment.root.GetPath("Mine.preset")));
     EXPECT_TRUE(PumpUntil([this] { return Text("title") == "Mine"; })) << Text("title");
     EXPECT_STREQ(GetEditor().GetPresetName(), "Mine");
+}
+
+TEST_F(SkinObjectsTest, APresetChangedOnAnotherThreadReachesTheSkinAtTheRefreshersNextTick)
+{
+    WriteSkin("Skins/default.xml",
+              Using("", "<STRING id='title'/><STRING_LINK from='current_preset.name' to='title'/>"));
+    IPresetsManager& presets = *GetInstance().GetBag().GetPresetsManager();
+    for (const bool reopened : {false, true})
+    {
+        // The window that the refresher ticks on is made anew each time the editor opens.
+        GetEditor().CloseWindow();
+        ASSERT_TRUE(Open());
+        ASSERT_TRUE(GetEditor().GetSkinWindow().IsLoaded());
+        // The second change comes just after a tick, so it waits for a whole period.
+        for (const char* name : {"First", "Second"})
+        {
+            SCOPED_TRACE(std::string(name) + (reopened ? " after reopening" : ""));
+            const Core::CFilePath file = sandbox.environment.root.GetPath(std::string(name) + ".preset");
+            ASSERT_TRUE(std::async(std::launch::async, [&] { return presets.SavePresetFile(file); }).get());
+            const auto changed = std::chrono::steady_clock::now();
+            ASSERT_TRUE(PumpUntil([&] { return Text("title") == name; })) << Text("title");
+            // The refresher ticks every 50 ms; the rest is room for a busy machine.
+            EXPECT_LT(std::chrono::steady_clock::now() - changed, std::chrono::milliseconds(150));
+        }
+    }
 }
 
 TEST_F(SkinObjectsTest, AControllerSettingBecomesThePresetsOwnOnlyWhileItDiffersFromTheGlobalOne)

@@ -25,7 +25,7 @@ public:
     /// The tick.
     virtual void OnTimer();
 
-    /// A new period restarts the timer; the present one leaves it alone. The period is passed on unchecked.
+    /// Restarts the timer. The period is passed on unchecked.
     void SetRefreshTime(int milliseconds) override { timer.SetPeriod(milliseconds); }
     int GetRefreshTime() const override { return timer.GetPeriod(); }
 

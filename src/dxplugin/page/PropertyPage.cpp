@@ -1,6 +1,5 @@
 #include "dxplugin/page/PropertyPage.h"
 
-#include "foundation/threads/TimerProvider.h"
 #include "plugin/internals/PluginGUI.h"
 
 #include <olectl.h>
@@ -20,7 +19,7 @@ namespace
 constexpr const char* timerClassName = "_TimerWindowClass_";
 constexpr int timerWindowBytes = 32;
 constexpr UINT_PTR timerId = 0;
-constexpr int timerPeriodMs = 50;
+constexpr UINT timerPeriodMs = 50;
 constexpr int measuringWindowSide = 10;
 
 /// Characters of the title buffer that the host frees, the terminator included.
@@ -93,27 +92,15 @@ HRESULT CDXPlugPropPage::NonDelegatingQueryInterface(REFIID iid, void** object)
 
 void CDXPlugPropPage::OnTimer() {}
 
-void CDXPlugPropPage::StartTimer(HWND window)
-{
-    if (Nuvrel::System::ITimerProvider* const timers = editor ? editor->GetWindowTimers() : nullptr)
-        editorTimer = Nuvrel::System::CScopedTimer(*timers, timerPeriodMs, [this] { OnTimer(); });
-    else
-        SetTimer(window, timerId, timerPeriodMs, nullptr);
-}
-
 LRESULT CALLBACK CDXPlugPropPage::TimerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
     case WM_CREATE:
-    {
-        auto* const page =
-            static_cast<CDXPlugPropPage*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(page));
-        if (page)
-            page->StartTimer(window);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams));
+        SetTimer(window, timerId, timerPeriodMs, nullptr);
         return 0;
-    }
     case WM_DESTROY:
         KillTimer(window, timerId);
         return 0;
@@ -131,7 +118,6 @@ LRESULT CALLBACK CDXPlugPropPage::TimerWindowProcedure(HWND window, UINT message
 
 void CDXPlugPropPage::CloseEditor()
 {
-    editorTimer.Stop();
     if (editor && editorOpen)
         editor->CloseWindow();
     editorOpen = false;

@@ -4,7 +4,6 @@
 #include "dxplugin/interfaces/CustomData.h"
 #include "dxplugin/interfaces/HostInterfaces.h"
 #include "foundation/events/CallbackHelper.h"
-#include "foundation/threads/ScopedTimer.h"
 
 #include <ocidl.h>
 
@@ -30,9 +29,6 @@ namespace NuvrelExt::DXPlugin
 /// and apply, deactivate, no objects, no site, release. A page that the host detaches or releases while it is active
 /// closes the editor and stops its timer itself. The editor's two events may come on any thread; they are passed on
 /// to the site on that thread.
-///
-/// The page's timer rides on the timer that refreshes the editor's window, where the editor offers one, so that the
-/// host's thread wakes once a period for both.
 class CDXPlugPropPage : public CUnknown, public IPropertyPage
 {
 public:
@@ -70,9 +66,6 @@ protected:
 private:
     static LRESULT CALLBACK TimerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    /// On the editor's timer if it has one, else on the timer window's own.
-    void StartTimer(HWND window);
-
     /// Lets go of the filter: closes the editor if the page opened it, stops listening and releases the interfaces.
     void Detach();
     /// Also stops the timer.
@@ -98,7 +91,6 @@ private:
     std::atomic<bool> dirty{false};
 
     // Last, so that they end before the rest is destroyed.
-    Nuvrel::System::CScopedTimer editorTimer; ///< While active, on the editor's timer.
     Nuvrel::Core::CCallbackHelper changeSubscription;
     Nuvrel::Core::CCallbackHelper statusSubscription;
 };

@@ -26,7 +26,7 @@ CScopedTimer& CScopedTimer::operator=(CScopedTimer&& other) noexcept
         if (sameCommand)
         {
             // Providers know a timer by its command, so stopping the old one may have stopped the new one too.
-            Restart();
+            SetPeriod(period);
         }
     }
     return *this;
@@ -39,15 +39,7 @@ CScopedTimer::~CScopedTimer()
 
 void CScopedTimer::SetPeriod(int periodMs)
 {
-    if (periodMs != period)
-    {
-        period = periodMs;
-        Restart();
-    }
-}
-
-void CScopedTimer::Restart()
-{
+    period = periodMs;
     if (command)
     {
         provider->RemoveTimer(*command);

@@ -23,8 +23,7 @@ public:
     CScopedTimer& operator=(CScopedTimer&& other) noexcept;
     ~CScopedTimer();
 
-    /// Restarts a running timer with a new period. The present period leaves it as it is, so that writing the same
-    /// period again and again, as a link does while its source moves, cannot keep it from ever ticking.
+    /// Restarts a running timer with the given period, even if that is the present one.
     void SetPeriod(int periodMs);
     int GetPeriod() const { return period; }
 
@@ -33,8 +32,6 @@ public:
     bool IsRunning() const { return static_cast<bool>(command); }
 
 private:
-    void Restart();
-
     ITimerProvider* provider = nullptr;
     int period = 0;
     Core::CAnyCommand command;

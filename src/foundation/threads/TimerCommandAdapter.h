@@ -25,7 +25,7 @@ public:
     /// Runs the command if it has been asked for, unless the adapter is paused.
     void OnTick();
 
-    /// A new period restarts the timer; the present one leaves it alone.
+    /// Restarts the timer, even with the period that it already has.
     void SetRefreshTime(int milliseconds) override { timer.SetPeriod(milliseconds); }
     int GetRefreshTime() const override { return timer.GetPeriod(); }
 

@@ -4,11 +4,6 @@
 #include "foundation/geometry/2DRectangle.h"
 #include "foundation/serialization/Serializable.h"
 
-namespace Nuvrel::System
-{
-class ITimerProvider;
-} // namespace Nuvrel::System
-
 namespace Nuvrel::Audio::Plugin
 {
 
@@ -53,11 +48,6 @@ public:
 
     /// From 0, which is invisible, to 1.
     virtual double GetOpacity() const = 0;
-
-    /// The timer that refreshes the window, for other periodic work on the window's thread: timers of its own would
-    /// wake that thread once more in every period. Its timers tick while the window is open. Null if the editor has
-    /// none.
-    virtual System::ITimerProvider* GetWindowTimers() = 0;
 
     /// Fired when the editor has changed its own size.
     virtual Core::IEventProvider& GetSizeEvents() const = 0;

@@ -27,7 +27,7 @@ public:
     Core::IEventProvider& GetChangedEvents() const override { return changed; }
     Core::IEventProvider& GetReceivedEvents() const override { return received; }
 
-    /// A new period restarts the timer; the present one leaves it alone.
+    /// Restarts the timer, even with the period that it has.
     void SetRefreshTime(int milliseconds) override { timer.SetPeriod(milliseconds); }
     int GetRefreshTime() const override { return timer.GetPeriod(); }
 

@@ -157,6 +157,27 @@ TEST_F(ObjectElements, AHistoryRecordsItsParameterUnlessPaused)
     EXPECT_EQ(CurveAt("h", 0), 4);
 }
 
+// A link passes on every move of its source, and the history's period is a whole number of milliseconds: a real
+// source that moves within one millisecond writes the period that the history has, again and again.
+TEST_F(ObjectElements, AHistoryKeepsRecordingWhileALinkWritesThePeriodItHas)
+{
+    ASSERT_TRUE(LoadUsed("<PARAM id='p' max='10'/><PARAM id='speed' min='10' max='100' default='20'/>"
+                         "<EXPOSED_OBJECTS object_ids='h;h.refresh_time_ms'/>"
+                         "<CURVE_FROM_PARAM_OVER_TIME id='h' param_id='p' refresh_time_ms='20'/>"
+                         "<PARAM_LINK from='speed' to='h.refresh_time_ms'/>"));
+    Set("p", 4);
+    Pass(20);
+    Set("p", 7);
+    for (const double speed : {20.2, 20.5, 20.8, 20.4, 20.9, 20.1})
+    {
+        Set("speed", speed);
+        Pass(10);
+    }
+    EXPECT_THAT(timers.GetPeriods(), ElementsAre(20));
+    EXPECT_EQ(CurveAt("h", 0), 7);
+    EXPECT_NEAR(CurveAt("h", -0.06), 4, 1e-6) << "The first sample is still there";
+}
+
 TEST_F(ObjectElements, ASurfaceHistoryRecordsItsCurve)
 {
     ASSERT_TRUE(LoadUsed("<FORMULA_CURVE id='c' formula='2 * x' x_max='4'/>"

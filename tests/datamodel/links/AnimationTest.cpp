@@ -88,6 +88,18 @@ TEST_F(TimeLink, FollowsTheClockAndRestartsFromWhereItIs)
     EXPECT_EQ(timers.GetTimerCount(), 0);
 }
 
+TEST_F(TimeLink, ThePeriodItHasLeavesItsTimerAlone)
+{
+    source.SetValue(5);
+    for (int step = 0; step < 4; ++step)
+    {
+        link->SetRefreshTime(50);
+        clock.Advance(25);
+        timers.Advance(25);
+    }
+    EXPECT_NEAR(target.GetValue(), 0.4, 1e-9) << "It ticked at 50 and 100 ms";
+}
+
 TEST_F(TimeLink, WithoutADurationItJumps)
 {
     link->SetDuration(0);

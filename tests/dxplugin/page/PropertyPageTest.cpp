@@ -1,7 +1,6 @@
 #include "dxplugin/page/PropertyPage.h"
 #include "dxplugin/filter/PlugFixture.h"
 #include "support/dxplugin/ComTest.h"
-#include "support/foundation/ManualTimerProvider.h"
 #include "support/plugin/StubEditor.h"
 
 #include <gmock/gmock.h>
@@ -123,14 +122,21 @@ private:
     std::vector<DWORD> statuses;
 };
 
-/// Counts the ticks of the page's timer.
+/// Counts the ticks of the page's timer, and notes when the first and the last came.
 class CTickingPage final : public CDXPlugPropPage
 {
 public:
     using CDXPlugPropPage::CDXPlugPropPage;
-    void OnTimer() override { ++ticks; }
+    void OnTimer() override
+    {
+        last = GetTickCount64();
+        if (!ticks++)
+            first = last;
+    }
 
     int ticks = 0;
+    ULONGLONG first = 0;
+    ULONGLONG last = 0;
 };
 
 template <class Page = CDXPlugPropPage>
@@ -381,40 +387,23 @@ TEST_F(PropertyPage, TheTitleIsCutTo255Characters)
     CoTaskMemFree(info.pszTitle);
 }
 
-TEST_F(PropertyPage, TicksWhileActiveOnly)
+TEST_F(PropertyPage, TicksEvery50msWhileActiveOnly)
 {
     CTickingPage* ticking = nullptr;
     auto page = MakePage(&ticking);
     Attach(*page);
     Activate(*page);
-    PumpMessages(300);
-    EXPECT_GE(ticking->ticks, 2);
+    PumpMessages(600);
+    ASSERT_GE(ticking->ticks, 3);
+    // A busy machine may drop a tick now and then, but never brings one early.
+    const double meanGap = static_cast<double>(ticking->last - ticking->first) / (ticking->ticks - 1);
+    EXPECT_GE(meanGap, 40);
+    EXPECT_LE(meanGap, 90);
 
     page->Deactivate();
     const int ticks = ticking->ticks;
     PumpMessages(120);
     EXPECT_EQ(ticking->ticks, ticks);
-}
-
-TEST_F(PropertyPage, TicksOnTheEditorsTimerWhereItHasOne)
-{
-    Nuvrel::Testing::CManualTimerProvider editorTimers;
-    editor.windowTimers = &editorTimers;
-    CTickingPage* ticking = nullptr;
-    auto page = MakePage(&ticking);
-    Attach(*page);
-    Activate(*page);
-    EXPECT_EQ(CountTimerWindows(host), 1);
-    EXPECT_THAT(editorTimers.GetPeriods(), ElementsAre(50));
-
-    // The timer window has no timer of its own to wake the thread.
-    PumpMessages(150);
-    EXPECT_EQ(ticking->ticks, 0);
-    editorTimers.Advance(100);
-    EXPECT_EQ(ticking->ticks, 2);
-
-    page->Deactivate();
-    EXPECT_EQ(editorTimers.GetTimerCount(), 0);
 }
 
 using PropertyPageOfTheFilter = PlugFixture;

@@ -32,7 +32,6 @@ public:
     /// It has no window of its own, and gives the parent.
     NativeWindowHandle GetWindowHandle() const override { return parent; }
     double GetOpacity() const override { return opacity; }
-    System::ITimerProvider* GetWindowTimers() override { return windowTimers; }
 
     Core::IEventProvider& GetSizeEvents() const override { return sizeChanged; }
     Core::IEventProvider& GetChangeEvents() const override { return changed; }
@@ -56,7 +55,6 @@ public:
     bool visible = false;
     Core::C2DRectangle bounds{0, 0, 320, 200};
     double opacity = 1;
-    System::ITimerProvider* windowTimers = nullptr;
     mutable Core::CEventProvider sizeChanged;
     mutable Core::CEventProvider changed;
     mutable Core::CEventProvider opacityChanged;

@@ -18,7 +18,10 @@ TCaptureObjectTimeLink<Source, Destination>::TCaptureObjectTimeLink(System::ITim
 template <class Source, class Destination>
 void TCaptureObjectTimeLink<Source, Destination>::SetRefreshTime(int milliseconds)
 {
-    timer.SetPeriod(milliseconds);
+    if (milliseconds != timer.GetPeriod())
+    {
+        timer.SetPeriod(milliseconds);
+    }
 }
 
 template <class Source, class Destination>

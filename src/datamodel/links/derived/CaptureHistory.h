@@ -37,8 +37,9 @@ public:
     void SetDuration(int milliseconds);
     int GetDuration() const { return durationMs; }
 
-    /// A new period forgets every sample; the present one changes nothing, so that a link may write it again and
-    /// again. It is at least 1 ms.
+    /// A new period forgets every sample and restarts the timer. The present one changes nothing: a link from a real
+    /// parameter writes the period at every move of its source, and moves within a millisecond give the same one.
+    /// It is at least 1 ms.
     void SetRefreshTime(int milliseconds) final;
     int GetRefreshTime() const final { return timer.GetPeriod(); }
 
