@@ -148,8 +148,10 @@ private:
             return;
         }
 
-        Place place = memory.Locate(first + begin, shareTop);
-        for (int row = shareTop; row <= shareBottom; ++row, place = memory.Move(place, 0, 1))
+        // Upwards, which is the order of memory in a DIB section, whose rows lie bottom-up: the processor fetches
+        // ahead what comes next there, where the rows below each lie before the last.
+        Place place = memory.Locate(first + begin, shareBottom);
+        for (int row = shareBottom; row >= shareTop; --row, place = memory.Move(place, 0, -1))
         {
             SetRow(memory, place, end - begin);
         }
@@ -180,10 +182,11 @@ private:
         {
             return;
         }
-        // A copy whose colour and row step stay in registers, as no pixel that is written can alias it.
+        // A copy whose colour and row step stay in registers, as no pixel that is written can alias it. Upwards, in
+        // the order of memory, as across a band.
         const Target memory = target;
-        Place place = memory.Locate(column, top);
-        for (int row = top; row <= bottom; ++row, place = memory.Move(place, 0, 1))
+        Place place = memory.Locate(column, bottom);
+        for (int row = bottom; row >= top; --row, place = memory.Move(place, 0, -1))
         {
             memory.SetAt(place);
         }

@@ -73,7 +73,9 @@ void CopyPixels(const TDIBView<Format>& to, const C2DPoint& destination, const T
                 const C2DRectangle& source)
 {
     const auto rowBytes = static_cast<std::size_t>(source.width) * sizeof(typename Format::Pixel);
-    for (int row = 0; row < source.height; ++row)
+    // Upwards: the rows of a DIB section lie bottom-up, so that this reads and writes memory in its own order, which
+    // the processor fetches ahead far better than rows that each lie before the last.
+    for (int row = source.height - 1; row >= 0; --row)
     {
         std::memcpy(&to.At(destination.x, destination.y + row), &from.At(source.x, source.y + row), rowBytes);
     }
