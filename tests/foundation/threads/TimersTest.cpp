@@ -55,6 +55,20 @@ TEST_F(Timers, AScopedTimerTicksForAsLongAsItLives)
     EXPECT_EQ(base.GetTimerCount(), 0);
 }
 
+TEST_F(Timers, AScopedTimerStartsAgainAtEveryPeriodItIsGivenEvenTheOneItHas)
+{
+    CScopedTimer timer = base.AddTimer(20, this, &Timers::WriteA);
+    for (int step = 0; step < 6; ++step)
+    {
+        timer.SetPeriod(20);
+        EXPECT_EQ(Advance(10), "");
+    }
+
+    timer.SetPeriod(30);
+    EXPECT_EQ(Advance(29), "");
+    EXPECT_EQ(Advance(1), "a");
+}
+
 TEST_F(Timers, AnAsyncCommandPostsEachCallAndIsSilentOnceDestroyed)
 {
     std::optional<TAsyncCommand<Timers>> command(std::in_place, invoker, this, &Timers::WriteA);
