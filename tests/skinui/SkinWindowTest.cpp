@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -534,9 +535,15 @@ TEST_F(SkinWindowTest, APluginThreadMayChangeAPersistentValueWhileTheSkinIsResto
     const std::string stored = ToXml(window);
 
     std::atomic<bool> changing{true};
+    // It changes the value a thousand times a second, many times within each round. Without a rest it takes the
+    // object's lock again before the window's thread wakes for it, and floods that thread's queue, so that a round
+    // could take seconds on a busy machine.
     std::jthread plugin([&] {
         for (int value = 1; changing; value = value % 100000 + 1)
+        {
             shared.SetValue(value);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     });
     for (int round = 0; round < 60; ++round)
     {
