@@ -89,17 +89,36 @@ INSTANTIATE_TEST_SUITE_P(Types, OffscreenPainting, testing::Values(EOffscreenTyp
 
 TEST_P(OffscreenPainting, RendersOnlyWhatWasInvalidatedAndCopiesWhatWasExposed)
 {
-    panel.graphics.color = blue;
-    panel.InvalidateRect({10, 20, 5, 6});
-    Expose();
-    const CPicture picture = window.Capture();
-    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
-    EXPECT_EQ(picture.FindColor(blue), C2DRectangle(10, 20, 5, 6));
-    EXPECT_EQ(picture.CountColor(red), 200 * 100 - 5 * 6);
+    // A mirrored window counts from its right edge, and the screen from the left.
+    const struct
+    {
+        bool mirrored;
+        C2DRectangle onScreen;
+    } layouts[] = {{false, {10, 20, 35, 6}}, {true, {155, 20, 35, 6}}};
+    for (const auto& [mirrored, onScreen] : layouts)
+    {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        SetWindowExStyleBits(panel.GetHandle(), WS_EX_LAYOUTRTL, mirrored);
+        panel.graphics.color = red;
+        panel.Invalidate();
+        PumpMessages();
+        panel.graphics.TakeDraws();
 
-    Expose();
-    EXPECT_EQ(window.Capture(), picture);
-    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+        panel.graphics.color = blue;
+        panel.InvalidateRect({10, 20, 5, 6});
+        PumpMessages();
+        EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
+        panel.InvalidateRect({40, 20, 5, 6});
+        Expose();
+        const CPicture picture = window.Capture();
+        EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(40, 20, 5, 6)));
+        EXPECT_EQ(picture.FindColor(blue), onScreen);
+        EXPECT_EQ(picture.CountColor(red), 200 * 100 - 2 * 5 * 6);
+
+        Expose();
+        EXPECT_EQ(window.Capture(), picture);
+        EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+    }
 }
 
 TEST_P(OffscreenPainting, WhatATimerInvalidatesIsPaintedByThePaintMessage)
