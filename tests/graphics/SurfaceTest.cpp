@@ -325,6 +325,40 @@ TEST(Surface, TheOriginAndTheClipNest)
     EXPECT_EQ(canvas->GetClipBox(), C2DRectangle(-2, -3, 20, 20));
 }
 
+TEST(Surface, ASurfaceOnALentContextRestoresOnlyTheStatesThatItSaved)
+{
+    const CDDBOffscreen offscreen({20, 20});
+    const DeviceContext memory = CreateMemoryContext(offscreen.GetHandle());
+    CCanvas canvas({20, 20});
+    for (const HDC context : {memory.get(), canvas->GetHDC()})
+    {
+        // The lender's own state, under a save that is the lender's to restore.
+        const int lendersLevel = SaveDC(context);
+        SetViewportOrgEx(context, 2, 3, nullptr);
+        IntersectClipRect(context, 0, 0, 10, 10);
+        {
+            const auto lent = CreateDrawSurfaceFromDC(context, EHandleOwnership::Borrowed);
+            lent->SaveState();
+            lent->OffsetOrigin({5, 5});
+            lent->SaveState();
+            lent->IntersectClip({0, 0, 1, 1});
+            lent->RestoreState();
+            lent->RestoreState();
+            lent->RestoreState();
+            EXPECT_EQ(lent->GetOrigin(), C2DVector(2, 3));
+            lent->SaveState();
+            lent->SetColor(ToColor(blue));
+            lent->OffsetOrigin({5, 5});
+        }
+        POINT origin{};
+        GetViewportOrgEx(context, &origin);
+        EXPECT_EQ(C2DVector(origin.x, origin.y), C2DVector(2, 3));
+        EXPECT_EQ(GetLogicalClipBox(context), C2DRectangle(0, 0, 10, 10));
+        EXPECT_TRUE(RestoreDC(context, lendersLevel));
+        EXPECT_EQ(GetLogicalClipBox(context), C2DRectangle(0, 0, 20, 20));
+    }
+}
+
 TEST(Surface, TheDeviceOriginIsWhereTheSystemMapsTheLogicalOne)
 {
     const auto offsetBoth = [](HDC context) {

@@ -223,7 +223,7 @@ TEST_F(ProductEditorTest, TheTraceMovesTwentyTimesASecondAtShortSpans)
     }
 }
 
-TEST_F(ProductEditorTest, EveryClickOfATrainReachesTheScreen)
+TEST_F(ProductEditorTest, EveryClickOfATrainReachesTheScreenFromASpanOf70msAndFourInFiveAt50ms)
 {
     ASSERT_TRUE(OpenShown());
     auto& span = GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "time_span");

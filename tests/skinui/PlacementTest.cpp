@@ -29,9 +29,9 @@ class PlacementTest : public CElementFixture
 protected:
     PlacementTest() { Use({"*"}); }
 
-    /// Starts the element of a coloured widget that is 3 by 3 by itself.
-    CLightProbe& Open(ARGB color, AttributeList attributes, EMouseDefault mouseDefault = EMouseDefault::Sensitive,
-                      std::optional<CCellSize> size = {})
+    /// Starts the element of a coloured widget, or without a colour a transparent one, that is 3 by 3 by itself.
+    CLightProbe& Open(std::optional<ARGB> color, AttributeList attributes,
+                      EMouseDefault mouseDefault = EMouseDefault::Sensitive, std::optional<CCellSize> size = {})
     {
         auto owned = std::make_unique<CLightProbe>(Area(0, 0, 3, 3), color);
         CLightProbe& widget = *owned;
@@ -43,7 +43,7 @@ protected:
 
     /// The same for an element without content.
     template <class... Args>
-    CLightProbe& Place(ARGB color, AttributeList attributes, Args... args)
+    CLightProbe& Place(std::optional<ARGB> color, AttributeList attributes, Args... args)
     {
         CLightProbe& widget = Open(color, attributes, args...);
         handler.CloseScope();
@@ -183,6 +183,16 @@ TEST_F(PlacementTest, AWindowThatIsBuiltLaterGoesBelowThoseThatFollowItInTheSkin
     ASSERT_TRUE(handler.BuildWidgets());
     EXPECT_EQ(Find(green), Area(5, 5, 20, 20));
     EXPECT_EQ(Find(red), Area(10, 10, 10, 10));
+}
+
+TEST_F(PlacementTest, ATransparentSystemWidgetShowsTheWindowsBelowItInPlace)
+{
+    Open(grey, {{"layout_type", "layer_stack"}, {"margin", "10"}});
+    Place(green, {{"system_widget", "true"}, {"width", "10"}, {"height", "10"}});
+    Place(std::nullopt, {{"system_widget", "true"}, {"width", "30"}, {"height", "30"}});
+    ASSERT_TRUE(handler.BuildWidgets());
+    EXPECT_EQ(Find(green), Area(20, 20, 10, 10));
+    EXPECT_EQ(host.Capture().CountColor(green), 10 * 10);
 }
 
 TEST_F(PlacementTest, TheStateOfTheStartGoesOnBehindWhatHasBeenBuiltThere)

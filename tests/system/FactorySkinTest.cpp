@@ -733,6 +733,35 @@ protected:
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "parvella-user-skin";
 };
 
+TEST_F(UserSkinTest, ATransparentWidgetInAWindowOfItsOwnShowsTheWidgetsBelowItWhereTheyAre)
+{
+    // Every widget has a window of its own. The empty text's window is transparent, and lies over the picture's away
+    // from the corner of the page: it paints the page and the picture beneath itself, in that order.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "white.bmp", std::ios::binary) << MakePicture();
+    const std::filesystem::path skin = folder / "windows.xml";
+    std::ofstream(skin) << R"(<SKIN background_color="#20A040" width="320" height="200" light_mode="false">
+        <LAYER_STACK h_position="40" v_position="30" width="60" height="60">
+        <IMAGE image="white.bmp"/><TEXT value="" width="60" height="60"/></LAYER_STACK></SKIN>)";
+    constexpr std::uint32_t pictureColor = 0xFFFFFF;
+
+    plugin = CreateRegisteredFilter();
+    ASSERT_TRUE(plugin);
+    ASSERT_EQ(plugin.As<IPersistStream>()->Load(WithSkinFile(ReadAll(*SaveState()), skin.string()).Get()), S_OK);
+    CMessageBoxWatch watch;
+    ASSERT_NO_FATAL_FAILURE(ShowPage());
+    const Pixels pixels = Capture();
+    KeepPicture(frame, "transparent-window.png");
+    const auto first = std::ranges::find(pixels, pictureColor) - pixels.begin();
+    EXPECT_EQ(first % size.cx, 68);
+    EXPECT_EQ(first / size.cx, 58);
+    EXPECT_EQ(std::ranges::count(pixels, pictureColor), 4 * 4);
+    EXPECT_EQ(watch.GetTexts().size(), 0u);
+    ClosePage();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
 TEST_F(UserSkinTest, ADamagedCursorIsRefusedAndThePageAndEveryLaterOneAreDrawn)
 {
     std::filesystem::create_directories(folder);

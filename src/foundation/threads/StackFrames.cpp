@@ -2,7 +2,6 @@
 
 #include "foundation/system/Thread.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace Nuvrel::Threads
@@ -15,11 +14,11 @@ thread_local constinit System::CThread::CStackRange stackOfThread;
 } // namespace
 
 // Not inlined, so that its frame lies below that of every caller, and below their objects.
-[[gnu::noinline]] bool HasLeftTheStack(const void* object, const void* place)
+[[gnu::noinline]] bool HasLeftTheStack(const void* object)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(object);
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    if (address >= std::max(frame, reinterpret_cast<std::uintptr_t>(place)))
+    if (address >= frame)
         return false;
     // Below there lie only gone frames, and whatever is not on the stack at all.
     if (stackOfThread.highest == 0 || address < stackOfThread.lowest)

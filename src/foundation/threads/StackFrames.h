@@ -18,9 +18,8 @@ namespace Nuvrel::Threads
 ///
 /// A gone holder that lies above the place of a question looks like one still running. It is found out by the first
 /// question asked from further up, which is why those states are also asked about where work begins afresh: where a
-/// message comes in, or where a load begins, above the window's callback that builds it. A state whose holders are
-/// never made two in one frame may ask from the place of the holder being made instead, which lies above the frames of
-/// its own making: a holder below it has gone as well. An object outside this thread's stack, such as one on the heap,
-/// never counts as gone. The stack grows downwards on every system that we build for.
-[[nodiscard]] bool HasLeftTheStack(const void* object, const void* place = nullptr);
+/// message comes in, or where a load begins, above the window's callback that builds it. An object outside this
+/// thread's stack, such as one on the heap, never counts as gone. The stack grows downwards on every system that we
+/// build for.
+[[nodiscard]] bool HasLeftTheStack(const void* object);
 } // namespace Nuvrel::Threads

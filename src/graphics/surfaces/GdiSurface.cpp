@@ -261,6 +261,7 @@ void CDrawSurface::SaveState()
         return;
     }
     savedLevel = level;
+    ++ownSaves;
     if (pen)
     {
         pen->PushPen();
@@ -269,12 +270,13 @@ void CDrawSurface::SaveState()
 
 void CDrawSurface::RestoreState()
 {
-    if (savedLevel <= 0)
+    if (ownSaves == 0)
     {
         return;
     }
     RestoreDC(GetHDC(), savedLevel);
     --savedLevel;
+    --ownSaves;
     if (pen)
     {
         pen->PopPen();
@@ -304,10 +306,11 @@ void CDrawSurface::Stretch(HBITMAP bitmap, const C2DRectangle& source, const C2D
     }
 }
 
-/// The context may live on, so nothing in it, saved or selected, may refer to an object that dies here.
+/// The context may live on, so nothing in it, saved or selected, may refer to an object that dies here. What its lender
+/// saved before refers to none of them.
 void CDrawSurface::LeaveContext()
 {
-    while (savedLevel > 0)
+    while (ownSaves > 0)
     {
         CDrawSurface::RestoreState();
     }

@@ -66,7 +66,9 @@ public:
     C2DRectangle GetClipBox() const override;
     void IntersectClip(const C2DRectangle& area) override;
     /// The system saves and restores the whole state of the context, so that a restore also undoes what code that drew
-    /// on the context itself changed. Saves nest.
+    /// on the context itself changed. Saves nest. A surface restores only the states that it saved itself, and at the
+    /// latest when it goes: a context that it was lent may hold states of its lender, which are the lender's to
+    /// restore.
     void SaveState() override;
     void RestoreState() override;
 
@@ -86,7 +88,8 @@ private:
     TGdiObject<HBRUSH> brush;
     CRGBColor brushColor;
     std::optional<CPen> pen;
-    int savedLevel = 0; ///< What the system's save of the latest state answered; 0 with no state saved.
+    int savedLevel = 0; ///< The system's number of the latest state that this surface saved and has not restored.
+    int ownSaves = 0;   ///< How many such states there are. Those beneath them are the lender's.
 };
 
 } // namespace Nuvrel::Graphics

@@ -1,8 +1,11 @@
+#include "gui/native/WidgetPainting.h"
 #include "foundation/commands/FunctionCommand.h"
 #include "graphics/gdi/DeviceContext.h"
 #include "graphics/surfaces/Region.h"
+#include "graphics/surfaces/SurfaceFactory.h"
 #include "gui/handles/NativeHandles.h"
 #include "support/graphics/Canvas.h"
+#include "support/gui/LightHost.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/Probes.h"
 #include "support/gui/TestWindow.h"
@@ -86,17 +89,36 @@ INSTANTIATE_TEST_SUITE_P(Types, OffscreenPainting, testing::Values(EOffscreenTyp
 
 TEST_P(OffscreenPainting, RendersOnlyWhatWasInvalidatedAndCopiesWhatWasExposed)
 {
-    panel.graphics.color = blue;
-    panel.InvalidateRect({10, 20, 5, 6});
-    Expose();
-    const CPicture picture = window.Capture();
-    EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
-    EXPECT_EQ(picture.FindColor(blue), C2DRectangle(10, 20, 5, 6));
-    EXPECT_EQ(picture.CountColor(red), 200 * 100 - 5 * 6);
+    // A mirrored window counts from its right edge, and the screen from the left.
+    const struct
+    {
+        bool mirrored;
+        C2DRectangle onScreen;
+    } layouts[] = {{false, {10, 20, 35, 6}}, {true, {155, 20, 35, 6}}};
+    for (const auto& [mirrored, onScreen] : layouts)
+    {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        SetWindowExStyleBits(panel.GetHandle(), WS_EX_LAYOUTRTL, mirrored);
+        panel.graphics.color = red;
+        panel.Invalidate();
+        PumpMessages();
+        panel.graphics.TakeDraws();
 
-    Expose();
-    EXPECT_EQ(window.Capture(), picture);
-    EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+        panel.graphics.color = blue;
+        panel.InvalidateRect({10, 20, 5, 6});
+        PumpMessages();
+        EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(10, 20, 5, 6)));
+        panel.InvalidateRect({40, 20, 5, 6});
+        Expose();
+        const CPicture picture = window.Capture();
+        EXPECT_THAT(panel.graphics.TakeDraws(), ElementsAre(C2DRectangle(40, 20, 5, 6)));
+        EXPECT_EQ(picture.FindColor(blue), onScreen);
+        EXPECT_EQ(picture.CountColor(red), 200 * 100 - 2 * 5 * 6);
+
+        Expose();
+        EXPECT_EQ(window.Capture(), picture);
+        EXPECT_THAT(panel.graphics.TakeDraws(), IsEmpty());
+    }
 }
 
 TEST_P(OffscreenPainting, WhatATimerInvalidatesIsPaintedByThePaintMessage)
@@ -183,6 +205,46 @@ TEST_F(NativePainting, ATransparentChildShowsItsParentAndTheSiblingsBelowIt)
 
     below.SetVisible(false);
     EXPECT_EQ(window.Capture().CountColor(red), 200 * 100);
+}
+
+TEST(PaintingOverWindowlessWidgets, ATransparentChildLeavesTheStateThatItsPainterHoldsAndItsSiblingsInPlace)
+{
+    // The root of the window-less widgets saves the state of every context that it is lent, here the context that
+    // the transparent child paints its backdrop on.
+    CLightHost host({200, 100}, red);
+    CNativeProbe below(host.GetAdapter(), {100, 50, 20, 20}, green);
+    CNativeProbe clear(host.GetAdapter(), {110, 60, 30, 30}, std::nullopt);
+    for (const EOffscreenType type : {EOffscreenType::None, EOffscreenType::DIB})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        clear.SetOffscreenType(type);
+        clear.Invalidate();
+        const CPicture picture = host.Capture();
+        EXPECT_EQ(picture.FindColor(green), C2DRectangle(100, 50, 20, 20));
+        EXPECT_EQ(picture.CountColor(green), 20 * 20);
+    }
+
+    // A painter that holds a state of its own, saved, moved and clipped, lends its context for the child.
+    CCanvas canvas({60, 50});
+    const HDC context = canvas->GetHDC();
+    const int lendersLevel = SaveDC(context);
+    SetViewportOrgEx(context, 10, 5, nullptr);
+    IntersectClipRect(context, -10, -5, 40, 35);
+    {
+        const auto lent = Graphics::CreateDrawSurfaceFromDC(context, Graphics::EHandleOwnership::Borrowed);
+        PaintWithBackdrop(clear, *lent, Graphics::CSimple2DRegion(C2DRectangle(0, 0, 30, 30)));
+    }
+    POINT origin{};
+    GetViewportOrgEx(context, &origin);
+    EXPECT_EQ(C2DPoint(origin.x, origin.y), C2DPoint(10, 5));
+    EXPECT_EQ(Graphics::GetLogicalClipBox(context), C2DRectangle(-10, -5, 50, 40));
+    EXPECT_TRUE(RestoreDC(context, lendersLevel));
+
+    // The sibling below covers the child's corner of 10 by 10, and the parent the rest of it.
+    const CPicture painted = canvas.GetPicture();
+    EXPECT_EQ(painted.FindColor(green), C2DRectangle(10, 5, 10, 10));
+    EXPECT_EQ(painted.CountColor(red), 30 * 30 - 10 * 10);
+    EXPECT_EQ(painted.FindColor(red), C2DRectangle(10, 5, 30, 30));
 }
 
 TEST_F(NativePainting, OpacityScalesWhatAChildAddsToItsParent)
