@@ -367,6 +367,21 @@ TEST_F(ProductEditorTest, TheMarkOfAChangedPresetStaysInViewBesideANameTooLongFo
     EXPECT_TRUE(PumpUntil([&] { return !(host.Capture().Crop(field) == unchanged); })) << "the mark shows";
 }
 
+TEST_F(ProductEditorTest, UndoAndRedoAreDimmedWhileTheyHaveNothingToDo)
+{
+    ASSERT_TRUE(OpenShown());
+    const Core::C2DRectangle undoButton{364, 11, 24, 24}, redoButton{394, 11, 24, 24};
+    const CPicture before = host.Capture();
+
+    AppEngine::ISkinUI& skin = GetEditor().GetSkinWindow().GetSkinUI();
+    skin.BeginCapture();
+    GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "dsp.input4").SetValue(120);
+    skin.EndCapture();
+    EXPECT_TRUE(PumpUntil([&] { return !(host.Capture().Crop(undoButton) == before.Crop(undoButton)); }))
+        << "undo lights up once there is a step to take back";
+    EXPECT_EQ(host.Capture().Crop(redoButton), before.Crop(redoButton)) << "redo has still nothing to do";
+}
+
 /// The horizontal runs of a colour along a band of the picture, as far as gaps of `gap` pixels separate them.
 std::vector<Core::C2DRectangle> FindRuns(const CPicture& picture, ARGB color, int top, int height, int gap)
 {
