@@ -254,7 +254,7 @@ TEST_F(HostTest, SavesARelativePictureInTheFolderItStartedInWhereverThePlugInMov
 
 TEST_F(HostTest, ShowsTheSkinItIsGivenAsThePresetsOwnAndLeavesTheGlobalSkinAlone)
 {
-    const CScratchFolder skins("host test skin");
+    const CScratchFolder skins("host test skins & more"); // A name that the settings' XML must escape.
     std::ofstream(skins.Get() / "mine.xml") << "<SKIN width='240' height='120' background_color='#FF00FF'/>";
     const HostRun run = [&] {
         const CWorkingFolder working(skins.Get());
