@@ -191,11 +191,12 @@ def push(width=46, height=18, hover=False, held=False):
         rounded_box(0.2, 0.2, width - 0.2, height - 0.2, 4.8, RIM)))
 
 
-def icon(draw, size=24, hover=False, pushed=False, lit=False):
+def icon(draw, size=24, hover=False, pushed=False, lit=False, disabled=False):
     """A square button with a symbol; `draw` gives the symbol's shapes for its colour. A lit one is a switch that is
-    on: it takes the blue of the switches that are on, and its symbol the dark of the panel."""
-    body = ACCENT if lit else RIM if pushed else (RAISED_HOVER if hover else RAISED)
-    symbol = PANEL if lit else TEXT if hover or pushed else (0xA8, 0xB2, 0xBC)
+    on: it takes the blue of the switches that are on, and its symbol the dark of the panel. A disabled one, which
+    has nothing to do, sinks into the panel."""
+    body = ACCENT if lit else RIM if pushed else PANEL if disabled else (RAISED_HOVER if hover else RAISED)
+    symbol = PANEL if lit else TEXT if hover or pushed else RIM if disabled else (0xA8, 0xB2, 0xBC)
     return size, size, render(size, size, layers(*draw(symbol),
                                                  rounded_box(0.5, 0.5, size - 0.5, size - 0.5, 4, body)))
 
@@ -251,6 +252,9 @@ def main():
         pictures[name + ".png"] = icon(draw)
         pictures[name + "_hover.png"] = icon(draw, hover=True)
         pictures[name + "_pushed.png"] = icon(draw, pushed=True)
+    # Undo and redo have nothing to do at times, and then show it.
+    for name, draw in (("undo", undo_curve), ("redo", redo_curve)):
+        pictures[name + "_disabled.png"] = icon(draw, disabled=True)
     # The freeze button is a switch too: its second frame, below the first, shows it on, as blue as a switch that is on.
     for suffix, hover in (("", False), ("_hover", True)):
         w, h, up = icon(freeze_bars, hover=hover)

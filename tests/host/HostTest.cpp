@@ -39,12 +39,13 @@ protected:
         unsigned width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
     };
-    Screenshot ReadScreenshot() const
+    Screenshot ReadScreenshot() const { return ReadScreenshot(screenshot); }
+    static Screenshot ReadScreenshot(const path& file)
     {
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
         Screenshot picture;
-        if (!png_image_begin_read_from_file(&image, screenshot.string().c_str()))
+        if (!png_image_begin_read_from_file(&image, file.string().c_str()))
             return picture;
         image.format = PNG_FORMAT_BGRA;
         picture.pixels.resize(image.width * image.height);
@@ -56,13 +57,14 @@ protected:
         return picture;
     }
 
-    void ExpectGrownPageOf(std::uint32_t colour)
+    static void ExpectGrownPageOf(std::uint32_t colour, const Screenshot& picture)
     {
-        const Screenshot picture = ReadScreenshot();
         EXPECT_EQ(picture.width, 320u);
         EXPECT_EQ(picture.height, 200u);
         EXPECT_THAT(picture.pixels, testing::Each(colour));
     }
+
+    void ExpectGrownPageOf(std::uint32_t colour) const { ExpectGrownPageOf(colour, ReadScreenshot()); }
 
     const path library = GetProgramFolder() / "test_plugin.dll";
     const path product = GetProgramFolder() / PARVELLA_LIBRARY;
@@ -126,13 +128,16 @@ TEST_F(HostTest, StartsAFileOverWhenItEndsWithoutAPause)
 TEST_F(HostTest, SaysInOneLineWhatStopsIt)
 {
     const CTemporaryWaveFile mono(MakeWaveFormat(1, 8000, 16), Bytes(4000));
-    const std::pair<std::vector<path>, const char*> cases[] = {
+    const std::pair<std::vector<path>, std::string> cases[] = {
         {{"--library", "missing.dll"}, "cannot load the library missing.dll"},
         {{"--library", "C:\\windows\\system32\\version.dll"}, "did not register a DirectX plug-in"},
         {{"missing.wav"}, "cannot open missing.wav"},
         {{library}, "as a WAV file"},
         {{mono.GetPath()}, "the plug-in refuses the audio format"},
-        {{"--screenshot", "missing\\page.png"}, "cannot write missing\\page.png"},
+        {{"--screenshot", "missing\\page.png"},
+         "cannot write " + std::filesystem::absolute("missing\\page.png").string() + " (error 0x80070003)"},
+        {{"--skin", "missing.xml"}, "cannot find the skin " + std::filesystem::absolute("missing.xml").string()},
+        {{"--skin", library}, "the plug-in's settings name no skin to replace with " + library.string()},
         {{"--screenshot"}, "--screenshot needs a file name"},
         {{"--loud"}, "unexpected argument --loud"},
     };
@@ -191,6 +196,80 @@ TEST_F(HostTest, ExplainsItself)
     const HostRun run = RunHost({"--help"});
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_THAT(run.output, HasSubstr("--screenshot FILE.png"));
+    EXPECT_THAT(run.output, HasSubstr("--skin FILE.xml"));
+}
+
+/// Makes a folder the test's working folder, and the host's, until it goes.
+class CWorkingFolder
+{
+public:
+    explicit CWorkingFolder(const path& folder) : before(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+    ~CWorkingFolder() { std::filesystem::current_path(before); }
+
+private:
+    const path before;
+};
+
+/// A fresh, empty folder for a test's files, removed after it.
+class CScratchFolder
+{
+public:
+    explicit CScratchFolder(const char* name) : folder(std::filesystem::temp_directory_path() / name)
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
+    ~CScratchFolder() { std::filesystem::remove_all(folder); }
+
+    const path& Get() const { return folder; }
+
+private:
+    const path folder;
+};
+
+TEST_F(HostTest, SavesARelativePictureInTheFolderItStartedInWhereverThePlugInMovesTheWorkingFolder)
+{
+    const CScratchFolder start("host test start");
+    const CScratchFolder elsewhere("host test elsewhere");
+    std::filesystem::create_directory(start.Get() / "pictures");
+
+    SetEnvironmentVariableW(L"PARVELLA_TEST_WORKING_FOLDER", elsewhere.Get().c_str());
+    const HostRun run = [&] {
+        const CWorkingFolder working(start.Get());
+        return RunHost({"--library", library, "--screenshot", "pictures\\page.png"});
+    }();
+    SetEnvironmentVariableW(L"PARVELLA_TEST_WORKING_FOLDER", nullptr);
+
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    ExpectGrownPageOf(firstPassColour, ReadScreenshot(start.Get() / "pictures" / "page.png"));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Get()));
+}
+
+TEST_F(HostTest, ShowsTheSkinItIsGivenAsThePresetsOwnAndLeavesTheGlobalSkinAlone)
+{
+    const CScratchFolder skins("host test skins & more"); // A name that the settings' XML must escape.
+    std::ofstream(skins.Get() / "mine.xml") << "<SKIN width='240' height='120' background_color='#FF00FF'/>";
+    const HostRun run = [&] {
+        const CWorkingFolder working(skins.Get());
+        return RunForScreenshot({"--library", product, "--skin", "mine.xml"});
+    }();
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    const Screenshot picture = ReadScreenshot();
+    EXPECT_EQ(picture.width, 240u);
+    EXPECT_EQ(picture.height, 120u);
+    EXPECT_THAT(picture.pixels, testing::Each(0xFFFF00FFu));
+
+    // The next run, with no skin given, shows the factory skin again.
+    const HostRun next = RunForScreenshot({"--library", product});
+    ASSERT_EQ(next.exitCode, 0u) << next.output;
+    EXPECT_GT(ReadScreenshot().width, 800u);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 //
 // A file starts over where a frame of two 16-bit minima comes again, which a test's file holds at its start and no
 // other signal does. When the filter goes, it prints the longest wait between two blocks that reached it, if the
-// environment variable PARVELLA_TEST_GAPS is set.
+// environment variable PARVELLA_TEST_GAPS is set. When PARVELLA_TEST_WORKING_FOLDER names a folder, the page makes
+// it the process's working folder as it opens, as a plug-in's file dialog may do.
 
 #include "dxplugin/base/com/ModuleUse.h"
 #include "dxplugin/base/server/Registry.h"
@@ -131,6 +132,8 @@ public:
             CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, size.cx, size.cy, parent, nullptr, nullptr, nullptr);
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PageProcedure));
         SetTimer(window, 1, 20, nullptr);
+        if (const wchar_t* folder = _wgetenv(L"PARVELLA_TEST_WORKING_FOLDER"))
+            SetCurrentDirectoryW(folder);
         return site->OnStatusChange(sizeChangedStatus);
     }
 

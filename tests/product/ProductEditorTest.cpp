@@ -1,6 +1,7 @@
 #include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/model/MessageLogUser.h"
 #include "editor/AudioPluginSkinGUI.h"
+#include "plugin/presets/PresetsManager.h"
 #include "support/SkinEngine/ModelLoadingFixture.h"
 #include "support/dsp/Signals.h"
 #include "support/foundation/EventCounter.h"
@@ -347,6 +348,38 @@ TEST_F(ProductEditorTest, ADelayChangedThroughTheSkinMarksThePresetAndCanBeUndon
     undo.Execute();
     EXPECT_TRUE(PumpUntil([&] { return plugin.GetInputParams()->GetItem(4)->GetValue() == 0; }));
     EXPECT_FALSE(editor.IsModified()) << "the flag comes back with the state";
+}
+
+TEST_F(ProductEditorTest, TheMarkOfAChangedPresetStaysInViewBesideANameTooLongForItsField)
+{
+    ASSERT_TRUE(OpenShown());
+    const char* const name = "A rather long name for the preset of the wide mix of the drums and the bass";
+    Audio::Plugin::IPresetsManager& presets = *product.instance.GetBag().GetPresetsManager();
+    ASSERT_TRUE(presets.SavePresetFile(product.sandbox.environment.root.GetPath(std::string(name) + ".preset")));
+    ASSERT_TRUE(PumpUntil([&] { return std::string(GetEditor().GetPresetName()) == name; }));
+
+    // The field of the preset's name in the header, which the name fills to its end.
+    const Core::C2DRectangle field{44, 12, 238, 23};
+    GetEditor().SetModified(false);
+    PumpMessages();
+    const CPicture unchanged = host.Capture().Crop(field);
+    GetEditor().SetModified(true);
+    EXPECT_TRUE(PumpUntil([&] { return !(host.Capture().Crop(field) == unchanged); })) << "the mark shows";
+}
+
+TEST_F(ProductEditorTest, UndoAndRedoAreDimmedWhileTheyHaveNothingToDo)
+{
+    ASSERT_TRUE(OpenShown());
+    const Core::C2DRectangle undoButton{364, 11, 24, 24}, redoButton{394, 11, 24, 24};
+    const CPicture before = host.Capture();
+
+    AppEngine::ISkinUI& skin = GetEditor().GetSkinWindow().GetSkinUI();
+    skin.BeginCapture();
+    GetModelObject<AppEngine::ICaptureParam>(GetSkinModel(), "dsp.input4").SetValue(120);
+    skin.EndCapture();
+    EXPECT_TRUE(PumpUntil([&] { return !(host.Capture().Crop(undoButton) == before.Crop(undoButton)); }))
+        << "undo lights up once there is a step to take back";
+    EXPECT_EQ(host.Capture().Crop(redoButton), before.Crop(redoButton)) << "redo has still nothing to do";
 }
 
 /// The horizontal runs of a colour along a band of the picture, as far as gaps of `gap` pixels separate them.

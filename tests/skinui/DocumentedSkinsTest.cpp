@@ -399,6 +399,45 @@ TEST_F(DocumentedSkinsTest, TheZoomedWaveformOfTheZoomExampleShowsTheNewestAudio
     EXPECT_LT(traceHeight(withoutOffset), 30) << "no more than 0.08 of the half height";
 }
 
+/// The meter example fills its bar from the picture of the filled track up to the value, and the slider's position runs
+/// from 0 to 1 whatever the range of the delay.
+TEST_F(DocumentedSkinsTest, TheMeterExampleFillsItsBarUpToTheValue)
+{
+    Use({"slider.visible"});
+    ASSERT_TRUE(LoadDocument(CopyExamples()["meter.xml"]));
+    Set("slider.visible", 0); // So that only the meter shows the filled track.
+    constexpr ARGB filled = 0x4CA8FF;
+    for (const auto& [delay, position] : {std::pair{0.0, 0.0}, {75.0, 0.25}, {225.0, 0.75}, {300.0, 1.0}})
+    {
+        SCOPED_TRACE(testing::Message() << delay << " ms");
+        Set("dsp.input4", delay);
+        EXPECT_EQ(Value("slider.value"), position);
+        // The filled part is 200 pixels long at the top; its picture has an edge of one pixel all round.
+        const int length = static_cast<int>(200 * position);
+        const int inside = std::max(0, std::min(length, 199) - 1);
+        EXPECT_EQ(Capture().CountColor(filled), inside * 10);
+    }
+}
+
+/// The strips of the collection example are named after their items, and follow the count.
+TEST_F(DocumentedSkinsTest, TheStripsExampleMakesALevelForEachItemAsTheCountChanges)
+{
+    ASSERT_TRUE(LoadDocument(CopyExamples()["strips.xml"]));
+    const auto levels = [this] {
+        int count = 0;
+        while (Has(("strip[" + std::to_string(count) + "].level").c_str()))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(levels(), 3);
+    const int width = Capture().GetSize().width;
+    Set("strip.count", 5);
+    EXPECT_EQ(levels(), 5);
+    EXPECT_GT(Capture().GetSize().width, width) << "the row grows with its strips";
+    Set("strip.count", 1);
+    EXPECT_EQ(levels(), 1);
+}
+
 /// The texts of the zoom example: the span's own, and the rate's, which a link writes with "content".
 TEST_F(DocumentedSkinsTest, TheZoomExampleWritesItsValuesAsTheGuideSays)
 {

@@ -1,5 +1,5 @@
 // A small DirectShow host, in which to see and to test the plug-in. It knows the plug-in only as any host does:
-// by its registration and through public COM interfaces.
+// by its registration and through public COM interfaces; only to choose a skin does it read the plug-in's settings.
 
 #include "foundation/system/windows/ComApartment.h"
 #include "host/BoxAnswerer.h"
@@ -9,6 +9,7 @@
 #include "host/Player.h"
 #include "host/PluginLibrary.h"
 #include "host/PluginPage.h"
+#include "host/PluginState.h"
 #include "host/Screenshot.h"
 
 #include <cstdio>
@@ -48,6 +49,8 @@ void Play(const std::filesystem::path& file, const Options& options)
     const TComPtr<IBaseFilter> plugin = CreatePlugin(options.library);
     if (!options.state.empty())
         LoadPluginState(*plugin, options.state);
+    if (!options.skin.empty())
+        ChoosePresetSkin(*plugin, options.skin);
 
     CFrameWindow frame(options.library.stem());
     CPlayer player(file, *plugin);

@@ -2,11 +2,8 @@
 
 #include "host/graph/Failure.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Host
 {
@@ -68,24 +65,6 @@ TComPtr<IBaseFilter> CreatePlugin(const std::filesystem::path& library)
     TComPtr<IBaseFilter> filter;
     Require(filter.Create(*classId), "cannot create the plug-in of " + library.string());
     return filter;
-}
-
-void LoadPluginState(IBaseFilter& plugin, const std::filesystem::path& file)
-{
-    std::ifstream input(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-    if (!input.good() && !input.eof())
-        throw std::runtime_error("cannot read " + file.string());
-
-    const std::string failure = "the plug-in cannot load the settings in " + file.string();
-    const auto persistence = TComPtr<IPersistStream>::Query(&plugin);
-    TComPtr<IStream> stream;
-    if (!persistence)
-        throw std::runtime_error(failure);
-    Require(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()), failure);
-    Require(stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr), failure);
-    Require(stream->Seek({}, STREAM_SEEK_SET, nullptr), failure);
-    Require(persistence->Load(stream.Get()), failure);
 }
 
 } // namespace Host

@@ -9,8 +9,4 @@ namespace Host
 /// The registration is left in place, as an installer would leave it. Throws on failure.
 TComPtr<IBaseFilter> CreatePlugin(const std::filesystem::path& library);
 
-/// Gives the plug-in the settings that a host keeps in its project, as a file holds them: the plug-in's own stream.
-/// Throws on failure.
-void LoadPluginState(IBaseFilter& plugin, const std::filesystem::path& file);
-
 } // namespace Host
