@@ -11,7 +11,7 @@ packages=(
     ccache clang clang-format-16 cmake dpkg-dev g++ ninja-build
     googletest libbenchmark-dev libgmock-dev libgtest-dev libtinyxml-dev libxerces-c-dev
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-    fonts-liberation gstreamer1.0-plugins-good libgl1 libgl1-mesa-dri wine wine64 xauth xvfb
+    fonts-liberation gstreamer1.0-plugins-good libgl1 libgl1-mesa-dri wine wine64 xauth xdotool xvfb
 )
 
 say() { printf '\n== %s\n' "$*"; }

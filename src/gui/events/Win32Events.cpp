@@ -1,5 +1,10 @@
 #include "gui/events/Win32Events.h"
 
+#include "gui/events/Keys.h"
+
+#include <array>
+#include <utility>
+
 namespace Nuvrel::GUI
 {
 
@@ -23,6 +28,27 @@ WPARAM GetButtonFlags(EMouseButton button)
         return extraButtonFlags;
     }
     return 0;
+}
+
+/// The flags of the buttons held down, as far as the thread has read its input.
+WPARAM GetHeldButtonFlags()
+{
+    constexpr std::array<std::pair<UINT, WPARAM>, 5> buttons{{
+        {VK_LBUTTON, MK_LBUTTON},
+        {VK_RBUTTON, MK_RBUTTON},
+        {VK_MBUTTON, MK_MBUTTON},
+        {VK_XBUTTON1, MK_XBUTTON1},
+        {VK_XBUTTON2, MK_XBUTTON2},
+    }};
+    WPARAM flags = 0;
+    for (const auto& [key, flag] : buttons)
+    {
+        if (IsVirtualKeyDown(key))
+        {
+            flags |= flag;
+        }
+    }
+    return flags;
 }
 
 /// The two signed words of the second parameter.
@@ -57,12 +83,18 @@ bool CWin32InputEvent::IsModifierDown(EModifier modifier) const
 
 bool CWin32MouseEvent::IsButtonDown(EMouseButton button) const
 {
-    return (GetNativeEvent().GetWParam() & GetButtonFlags(button)) != 0;
+    return (GetHeldButtons() & GetButtonFlags(button)) != 0;
 }
 
 bool CWin32MouseEvent::IsAnyButtonDown() const
 {
-    return (GetNativeEvent().GetWParam() & allButtonFlags) != 0;
+    return (GetHeldButtons() & allButtonFlags) != 0;
+}
+
+WPARAM CWin32MouseEvent::GetHeldButtons() const
+{
+    const INativeEvent& event = GetNativeEvent();
+    return event.GetMessage() == WM_MOUSEHOVER ? event.GetWParam() | GetHeldButtonFlags() : event.GetWParam();
 }
 
 int CWin32MouseWheelEvent::GetWheelSteps() const

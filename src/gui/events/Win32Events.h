@@ -79,6 +79,9 @@ public:
 };
 
 /// WM_MOUSEMOVE, WM_MOUSEHOVER and the button messages.
+///
+/// A hover is made by a timer rather than by the mouse, and Wine's says that no button is held even while one is, so
+/// the buttons that the thread's input holds count too, as the modifiers do for every event.
 class CWin32MouseEvent final : public CWin32PositionEvent, public CWin32InputEvent, public virtual IMouseEvent
 {
 public:
@@ -86,6 +89,9 @@ public:
 
     bool IsButtonDown(EMouseButton button) const override;
     bool IsAnyButtonDown() const override;
+
+private:
+    WPARAM GetHeldButtons() const; // As MK_ flags.
 };
 
 /// WM_MOUSEWHEEL.

@@ -71,7 +71,7 @@ void CHostMouseTarget::OnRightDoubleClick(const IMouseEvent& event)
 
 void CHostMouseTarget::OnMouseEnter(const IMouseEvent& event)
 {
-    Enter(FindWidgetAt(root, event.GetPosition()), event);
+    Enter(FindWidgetUnder(event), event);
 }
 
 void CHostMouseTarget::OnMouseMove(const IMouseEvent& event)
@@ -101,7 +101,7 @@ void CHostMouseTarget::OnMouseMove(const IMouseEvent& event)
 
 void CHostMouseTarget::OnMouseHover(const IMouseEvent& event)
 {
-    Send(FindWidgetAt(root, event.GetPosition()), &IMouseTarget::OnMouseHover, event);
+    Send(FindWidgetUnder(event), &IMouseTarget::OnMouseHover, event);
 }
 
 void CHostMouseTarget::OnMouseLeave(const IEvent& event)
@@ -141,6 +141,16 @@ ILightWidget* CHostMouseTarget::FindTarget(const IMouseEvent& event) const
 {
     ILightWidget* const captured = input.GetCapturedWidget();
     return captured ? captured : FindWidgetAt(root, event.GetPosition());
+}
+
+ILightWidget* CHostMouseTarget::FindWidgetUnder(const IMouseEvent& event) const
+{
+    ILightWidget* const captured = input.GetCapturedWidget();
+    if (!captured)
+    {
+        return FindWidgetAt(root, event.GetPosition());
+    }
+    return IsHit(*captured, event) ? captured : nullptr;
 }
 
 ILightWidget* CHostMouseTarget::GetWidgetLeftBy(const IMouseEvent& event, ILightWidget* target) const

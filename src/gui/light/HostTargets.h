@@ -7,7 +7,8 @@ namespace Nuvrel::GUI
 
 /// Passes the mouse input of a host on to its window-less widgets, each in its own coordinates.
 ///
-/// A press captures the mouse for the widget under it until all buttons are up. The wheel goes to the focused widget.
+/// A press captures the mouse for the widget under it until all buttons are up, wherever the pointer goes meanwhile,
+/// out of the window and back included. The wheel goes to the focused widget.
 class CHostMouseTarget final : public virtual IMouseTarget
 {
 public:
@@ -37,6 +38,10 @@ private:
     using Handler = void (IMouseTarget::*)(const IMouseEvent&);
 
     ILightWidget* FindTarget(const IMouseEvent& event) const;
+
+    /// The widget that the pointer is over and may be told so. While a widget holds the capture, the others are told
+    /// nothing until it ends: no hover, and no entry that would give one the focus in the middle of another's drag.
+    ILightWidget* FindWidgetUnder(const IMouseEvent& event) const;
     void Press(const IMouseEvent& event, Handler onDown);
     void Release(const IMouseEvent& event, Handler onUp, Handler onClick);
     void Enter(ILightWidget* widget, const IMouseEvent& event);

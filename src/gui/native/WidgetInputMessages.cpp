@@ -75,7 +75,8 @@ bool CWidget::HandleMouseMessage(INativeEvent& event)
         GetMouseTarget().OnMouseHover(mouse);
         return true;
     case WM_MOUSELEAVE:
-        HandleMouseLeave(mouse);
+        // Not a mouse event: it tells nothing of the buttons, which a drag that goes on outside the window holds.
+        HandleMouseLeave(Private::CEvent(event));
         return true;
     case WM_MOUSEWHEEL:
         GetMouseTarget().OnMouseWheel(CWin32MouseWheelEvent(event));

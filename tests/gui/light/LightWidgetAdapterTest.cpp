@@ -76,6 +76,16 @@ TEST_F(LightInput, ADragBelongsToTheWidgetThatWasPressed)
     mouse.Hover();
     mouse.Leave();
     EXPECT_EQ(right.log.Take(), "enter hover leave");
+
+    // Out of the window, and back over the other widget, where the pointer rests.
+    mouse.MoveTo(onLeft);
+    mouse.Press();
+    mouse.Leave();
+    mouse.MoveTo(onRight);
+    mouse.Hover();
+    mouse.Release();
+    EXPECT_EQ(left.log.Take(), "enter move down focus leave move drag up click");
+    EXPECT_EQ(right.log.Take(), "");
 }
 
 TEST_F(LightInput, TheCaptureLastsUntilEveryButtonIsUpEvenIfTheWidgetIsRaised)

@@ -13,18 +13,20 @@ namespace
 struct CButtonMessages
 {
     WPARAM flag;
+    UINT virtualKey;
     UINT down;
     UINT up;
     UINT doubleClick;
 };
 
+constexpr std::array<CButtonMessages, 3> buttons{{
+    {MK_LBUTTON, VK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+    {MK_RBUTTON, VK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+    {MK_MBUTTON, VK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+}};
+
 const CButtonMessages& GetMessages(GUI::EMouseButton button)
 {
-    static constexpr std::array<CButtonMessages, 3> buttons{{
-        {MK_LBUTTON, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
-        {MK_RBUTTON, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
-        {MK_MBUTTON, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
-    }};
     return buttons.at(static_cast<std::size_t>(button));
 }
 
@@ -103,6 +105,23 @@ void CMouse::Wheel(double notches)
 void CMouse::Hover()
 {
     Send(WM_MOUSEHOVER);
+}
+
+void CMouse::HoverNamingNoButton()
+{
+    std::array<BYTE, 256> before{};
+    GetKeyboardState(before.data());
+    auto held = before;
+    for (const CButtonMessages& button : buttons)
+    {
+        if ((heldButtons & button.flag) != 0)
+        {
+            held.at(button.virtualKey) = 0x80;
+        }
+    }
+    SetKeyboardState(held.data());
+    SendMessageA(window, WM_MOUSEHOVER, GetKeyFlags() & ~heldButtons, MAKELPARAM(position.x, position.y));
+    SetKeyboardState(before.data());
 }
 
 void CMouse::Leave()

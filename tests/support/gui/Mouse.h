@@ -33,6 +33,10 @@ public:
     /// The mouse rests where it is.
     void Hover();
 
+    /// The same, told as Wine tells it: the message names no button, and only the thread's input holds the pressed
+    /// ones down.
+    void HoverNamingNoButton();
+
     /// The mouse leaves the window.
     void Leave();
 

@@ -212,6 +212,38 @@ TEST_F(Knob, ADragEndsIfItsReleaseWentElsewhere)
     EXPECT_EQ(events.Take(), "begin end");
 }
 
+TEST_F(Knob, ADragLastsUntilTheReleaseWhateverThePointerMeetsOnTheWay)
+{
+    CCaptureParam otherParam{RealInfo(0, 1, 0.5)};
+    const auto other = MakeGreyKnob(otherParam); // Takes the focus when the pointer enters it.
+    host.Add(*other, {60, 80});
+    const std::pair<const char*, std::function<void()>> meetings[] = {
+        {"it leaves the window", [&] { mouse.Leave(); }},
+        {"it rests, told as Wine tells it", [&] { mouse.HoverNamingNoButton(); }},
+        {"it comes back over another knob and rests there",
+         [&] {
+             mouse.Leave();
+             mouse.MoveTo({80, center.y - 10});
+             mouse.Hover();
+         }},
+    };
+    for (const auto& [meeting, meet] : meetings)
+    {
+        SCOPED_TRACE(meeting);
+        param.SetValue(0.2);
+        mouse.MoveTo(center);
+        events.Take();
+        mouse.Press();
+        MoveUp(10);
+        meet();
+        MoveUp(40);
+        EXPECT_NEAR(param.GetValue(), 0.2 + 40.0 / 60, tolerance);
+        EXPECT_TRUE(knob->HasFocus());
+        mouse.Release();
+        EXPECT_EQ(events.Take(), "begin value value end");
+    }
+}
+
 TEST_F(Knob, TakesNoKeysOrWheelWhileDisabled)
 {
     knob->SetEnabled(false);
