@@ -156,6 +156,13 @@ TEST_F(FilmStrip, CutsAFrameOutOfAColumnOrARow)
     EXPECT_EQ(Render(drawer), strip.Crop({0, 120, 40, 40}));
     EXPECT_TRUE(drawer.HitTest({0, 5}));
     EXPECT_FALSE(drawer.HitTest({0, 6}));
+    // The mask's line lies 45 px below the top of frame 2 and 35 px above frame 4: in a neighbour, not in the frame.
+    for (const auto& [frame, point] : {std::pair{2, C2DPoint{0, 45}}, std::pair{4, C2DPoint{0, -35}}})
+    {
+        drawer.SetFrame(frame);
+        EXPECT_FALSE(drawer.HitTest(point)) << frame;
+    }
+    drawer.SetFrame(3);
 
     const CSimple2DRegion pixel({7, 9, 1, 1});
     EXPECT_EQ(Render(drawer, 0, &pixel).At(7, 9), strip.At(7, 129));

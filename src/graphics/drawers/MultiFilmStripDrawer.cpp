@@ -36,7 +36,12 @@ void CMultiFilmStripDrawer::Draw(IDrawSurface& surface, const ISimple2DRegion* r
 
 bool CMultiFilmStripDrawer::HitTest(const C2DPoint& point)
 {
-    return catalog.HitTest(stripIndex, ToStrip(point));
+    // A point beside the present frame would otherwise land on a neighbour in the strip.
+    C2DSize frameSize = catalog.GetImageSize(stripIndex);
+    int& length = vertical ? frameSize.height : frameSize.width;
+    length /= frameCount;
+    const bool inFrame = point.x >= 0 && point.y >= 0 && point.x < frameSize.width && point.y < frameSize.height;
+    return inFrame && catalog.HitTest(stripIndex, ToStrip(point));
 }
 
 C2DPoint CMultiFilmStripDrawer::ToStrip(const C2DPoint& point) const

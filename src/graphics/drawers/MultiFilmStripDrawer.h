@@ -34,6 +34,7 @@ public:
     void FitToFrame();
 
     void Draw(IDrawSurface& surface, const ISimple2DRegion* region) override;
+    /// Only a point of the present frame can hit, however the strip's other frames lie around it.
     bool HitTest(const C2DPoint& point) override;
     bool IsTransparent() const override { return catalog.HasAlpha(stripIndex); }
 
