@@ -17,7 +17,7 @@ namespace Nuvrel::Graphics
 /// A format as the flags of DrawTextA.
 UINT GetTextFlags(const CTextFormat& format);
 
-/// The size of the bounding box of one line. Measuring a new line of a font draws it once; the answer is kept.
+/// The size of the bounding box of one line. Measuring a new line of a font draws its ends once (FindLineInk).
 C2DSize GetRotatedTextExtent(HDC context, const char* text);
 
 /// The size of a text laid out within a width. A rotated text is never wrapped.
