@@ -355,6 +355,39 @@ TEST_F(Text, MeasuringLongLinesCostsLittleMemoryAndKeepsNone)
     }
 }
 
+// No text that a surface draws answers a key, and texts hold the names that users give: "&" is shown as it stands,
+// in a single line and in a wrapped text alike, and measured so.
+TEST_F(Text, AnAmpersandIsShownAsItStandsWhetherTheTextWrapsOrNot)
+{
+    constexpr const char* ampersands = "&&&&&&&&&&&&";
+    constexpr const char* bars = "||||||||||||";
+    font.SetQuality(EFontQuality::NonAntiAliased);
+    const auto inkOf = [&](const char* text, const CTextFormat& format) {
+        CCanvas canvas({400, 60});
+        Prepare(*canvas);
+        canvas->DrawText(text, {10, 10, 380, 40}, format);
+        return canvas.GetPicture().FindOtherThan(0);
+    };
+    const CTextFormat wrapped{.wordBreak = true};
+    const CTextFormat single{.singleLine = true};
+    for (const CTextFormat& format : {single, wrapped})
+    {
+        SCOPED_TRACE(format.singleLine);
+        const C2DRectangle shown = inkOf(ampersands, format);
+        EXPECT_EQ(shown.width, inkOf(ampersands, single).width);
+        // Twelve glyphs, not the six that a key's mark would leave: the ink of twelve is wider than of eleven.
+        const std::string eleven(ampersands + 1);
+        EXPECT_GT(shown.width, inkOf(eleven.c_str(), single).width);
+        EXPECT_EQ(inkOf(bars, format).height, inkOf(bars, single).height) << "no underline";
+
+        CCanvas measuring({2, 2});
+        measuring->SetFont(font);
+        SIZE advances{};
+        GetTextExtentPoint32A(measuring->GetHDC(), ampersands, 12, &advances);
+        EXPECT_GE(measuring->MeasureText(ampersands, format, 380).width, advances.cx - 2);
+    }
+}
+
 class TextDrawer : public Text
 {
 protected:

@@ -104,7 +104,7 @@ int GetAlignmentShare(ETextAlignment alignment, int shortfall)
 
 UINT GetTextFlags(const CTextFormat& format)
 {
-    return (format.singleLine ? DT_SINGLELINE : 0) | (format.wordBreak ? DT_WORDBREAK : 0) |
+    return DT_NOPREFIX | (format.singleLine ? DT_SINGLELINE : 0) | (format.wordBreak ? DT_WORDBREAK : 0) |
            PickByAlignment<UINT>(format.verticalAlignment, DT_VCENTER, DT_BOTTOM) |
            PickByAlignment<UINT>(format.horizontalAlignment, DT_CENTER, DT_RIGHT);
 }
