@@ -54,7 +54,7 @@ CInkSpan GetUprightReach(HDC context, const char* text)
         return {0, GetAdvance(context, line)};
     }
     const std::string_view inked = line.substr(0, lastInk + 1);
-    const int spacesAfter = inked.size() < line.size() ? GetAdvance(context, line) - GetAdvance(context, inked) : 0;
+    const int spacesAfter = GetAdvance(context, line.substr(inked.size()));
     const std::optional<CInkSpan> ink = FindLineInk(context, inked);
     const CInkSpan reach = ink ? *ink : CInkSpan{0, GetAdvance(context, inked)};
     return {std::min(reach.left, 0), reach.right + spacesAfter};
