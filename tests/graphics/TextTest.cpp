@@ -262,8 +262,8 @@ std::string MakeLine(std::size_t length, std::string_view start, std::string_vie
 }
 
 // The ink of a long line is found from its ends and the advances that its glyphs are drawn with. It must come out as
-// drawing all of it finds, whatever the face, size, slant and quality; under Wine, the advances that GDI reports are
-// not those it draws with at some sizes.
+// drawing all of it finds, whatever the face, size, slant and quality, and so must the size of a text measured by it;
+// under Wine, the advances that GDI reports are not those it draws with at some sizes.
 TEST_F(Text, ALongLineIsMeasuredAsDrawingAllOfItMeasures)
 {
     for (const char* face : {"Tahoma", "Courier New"})
@@ -293,8 +293,22 @@ TEST_F(Text, ALongLineIsMeasuredAsDrawingAllOfItMeasures)
                             const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface->GetHDC(), inked);
                             ASSERT_TRUE(whole);
                             EXPECT_EQ(FindLineInk(surface->GetHDC(), inked), whole);
+
+                            // What a text without a width is sized by: the ink, and the spaces after it.
+                            const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
+                            const int spacesAfter = advances.cx - GetTextAdvances(surface->GetHDC(), inked).cx;
+                            EXPECT_EQ(surface->MeasureText(line.c_str()),
+                                      C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
                         }
                     }
+
+                    // A turned line is measured by its advances, as it always was, however long.
+                    CFont turned(font);
+                    turned.SetEscapement(90);
+                    surface->SetFont(turned);
+                    const std::string line = MakeLine(2000, "jW", "ff");
+                    const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
+                    EXPECT_EQ(surface->MeasureText(line.c_str()), C2DSize(advances.cy, advances.cx));
                 }
             }
         }
