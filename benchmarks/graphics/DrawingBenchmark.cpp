@@ -2,16 +2,21 @@
 #include "graphics/drawers/ImageGraphics.h"
 #include "graphics/images/GraphicResourcesManager.h"
 #include "graphics/surfaces/Offscreen.h"
+#include "graphics/text/LineInk.h"
 #include "graphics/text/SharedFont.h"
 #include "support/foundation/TempFolder.h"
 #include "support/graphics/Canvas.h"
+#include "support/graphics/PeakMemory.h"
 #include "support/graphics/PictureFiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Nuvrel::Graphics
@@ -345,6 +350,49 @@ void LabelWithAlpha(benchmark::State& state)
     }
 }
 
+/// Measuring a new line by its ink, as a text without a width is measured: by its ends, and by drawing it whole as was
+/// done before, alternately. Each round measures a line that the last did not end or begin with, so that nothing is
+/// known of its ends; what a font's glyphs advance is learnt in the first round. The counters give the milliseconds
+/// of each way and what each raised the peak of the process's memory by: the ends first, as the peak only rises.
+void LineInk(benchmark::State& state)
+{
+    const auto length = static_cast<std::size_t>(state.range(0));
+    constexpr std::string_view words = "Time 10.00 ms, Gain x1.7 (Delay) 300 Hz; wWfj AVAV - ";
+    std::string line(length, ' ');
+    for (std::size_t index = 0; index < length; ++index)
+    {
+        line[index] = words[index % words.size()];
+    }
+    CCanvas canvas({2, 2});
+    canvas->SetFont(GetDefaultGUIFont());
+    using CClock = std::chrono::steady_clock;
+    CClock::duration spent[2]{};
+    double peakMegabytes[2]{};
+    int round = 0;
+    for (auto _ : state)
+    {
+        line.front() = static_cast<char>('A' + round % 26);
+        line.back() = static_cast<char>('a' + round / 26 % 26);
+        for (const bool whole : {round % 2 == 1, round % 2 == 0})
+        {
+            const std::int64_t peakBefore = GetPeakWorkingSet();
+            const auto start = CClock::now();
+            benchmark::DoNotOptimize(whole ? DrawWholeLineToFindInk(canvas->GetHDC(), line)
+                                           : FindLineInk(canvas->GetHDC(), line));
+            spent[whole] += CClock::now() - start;
+            peakMegabytes[whole] += static_cast<double>(GetPeakWorkingSet() - peakBefore) / (1 << 20);
+        }
+        ++round;
+    }
+    const auto milliseconds = [&](bool whole) {
+        return std::chrono::duration<double, std::milli>(spent[whole]).count() / std::max(round, 1);
+    };
+    state.counters["ends_ms"] = milliseconds(false);
+    state.counters["whole_ms"] = milliseconds(true);
+    state.counters["ends_peak_mb"] = peakMegabytes[false];
+    state.counters["whole_peak_mb"] = peakMegabytes[true];
+}
+
 BENCHMARK(WaveformInMemory<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformThroughGdi<C2DFloatPoint>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaveformInMemory<C2DPoint>)->Unit(benchmark::kMicrosecond);
@@ -369,6 +417,7 @@ BENCHMARK_CAPTURE(LoadPicture, decoded, false);
 BENCHMARK(SharedFontHandle);
 BENCHMARK(LabelWithAlpha);
 BENCHMARK(SavedState);
+BENCHMARK(LineInk)->Arg(100'000)->Arg(1'000'000)->ArgName("letters")->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace
 

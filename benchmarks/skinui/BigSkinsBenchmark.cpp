@@ -444,5 +444,28 @@ BENCHMARK(OpenLargeCollections)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+/// Lines of text, each far longer than a window, one under the other: eight lines of 120 000 letters make 960 KB.
+void OpenLongLines(benchmark::State& state)
+{
+    const CTempFolder folder;
+    const std::string words = "Time 10.00 ms, Gain x1.7 (Delay) 300 Hz; wWfj AVAV - ";
+    const auto letters = static_cast<std::size_t>(state.range(1));
+    std::string texts;
+    for (int index = 0; index < state.range(0); ++index)
+    {
+        const std::string line = std::to_string(index) + Repeated(words, static_cast<int>(letters / words.size() + 1));
+        texts += "<TEXT value=\"" + line.substr(0, letters) + "\"/>";
+    }
+    folder.Write("skin.xml", "<SKIN width=\"800\" height=\"200\"><COLUMN>" + texts + "</COLUMN></SKIN>");
+    Open(state, folder);
+}
+BENCHMARK(OpenLongLines)
+    ->Args({8, 120'000})
+    ->Args({8, 10})
+    ->Args({1, 960'000})
+    ->ArgNames({"lines", "letters"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Nuvrel::AppEngine

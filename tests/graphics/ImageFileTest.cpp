@@ -5,11 +5,11 @@
 #include "support/foundation/AbandonedFrames.h"
 #include "support/foundation/TempFolder.h"
 #include "support/graphics/GdiObjectCounter.h"
+#include "support/graphics/PeakMemory.h"
 #include "support/graphics/PictureFiles.h"
 
 #include <gmock/gmock.h>
 #include <png.h>
-#include <psapi.h>
 
 namespace Nuvrel::Graphics
 {
@@ -273,15 +273,6 @@ TEST_F(ImageFile, APictureMayDeclareNoMorePixelsThanTheLimit)
     }
 }
 
-/// The most memory that the process has held at once.
-std::int64_t GetPeakCommitted()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return static_cast<std::int64_t>(counters.PeakWorkingSetSize);
-}
-
 TEST_F(ImageFile, NoMoreIsReadThanAPictureAtThePixelLimitCanNeed)
 {
     // A good picture followed by zeros that cost the disk nothing. Up to the bound it is a picture with trailing data.
@@ -297,9 +288,9 @@ TEST_F(ImageFile, NoMoreIsReadThanAPictureAtThePixelLimitCanNeed)
     const std::string longest = padded("longest.png", maxPictureFileBytes);
     const std::string tooLong = padded("too long.png", maxPictureFileBytes + 1);
 
-    const std::int64_t peakBefore = GetPeakCommitted();
+    const std::int64_t peakBefore = GetPeakWorkingSet();
     EXPECT_EQ(LoadSharedImage(tooLong.c_str()), nullptr);
-    EXPECT_LT(GetPeakCommitted() - peakBefore, maxPictureFileBytes / 16) << "read though too long";
+    EXPECT_LT(GetPeakWorkingSet() - peakBefore, maxPictureFileBytes / 16) << "read though too long";
     EXPECT_NE(LoadSharedImage(longest.c_str()), nullptr);
 }
 

@@ -1,18 +1,28 @@
 #include "Colors.h"
 #include "graphics/drawers/TextDrawer.h"
 #include "graphics/images/DIBBitmap.h"
+#include "graphics/text/LineInk.h"
 #include "graphics/text/SharedFont.h"
 #include "graphics/text/TextMeasure.h"
 #include "support/foundation/EventCounter.h"
 #include "support/graphics/Canvas.h"
 #include "support/graphics/GdiObjectCounter.h"
+#include "support/graphics/PeakMemory.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace Nuvrel::Graphics
 {
+
+void PrintTo(const CInkSpan& span, std::ostream* out)
+{
+    *out << "[" << span.left << ", " << span.right << ")";
+}
 
 namespace
 {
@@ -237,6 +247,159 @@ TEST_F(Text, ALineKeepsTheSpacesAfterItsInkAndALineOfSpacesIsAsWideAsItsAdvances
     GetTextExtentPoint32A(canvas->GetHDC(), "   ", 3, &spaces);
     EXPECT_EQ(canvas->MeasureText("   ").width, spaces.cx);
     EXPECT_EQ(canvas->MeasureText("ab   ").width, canvas->MeasureText("ab").width + spaces.cx);
+}
+
+/// A line of the given length, of words as a skin shows them, that begins and ends as given.
+std::string MakeLine(std::size_t length, std::string_view start, std::string_view end)
+{
+    constexpr std::string_view words = "Time 10.00 ms, Gain x1.7 (Delay) 300 Hz; wWfj AVAV - ";
+    std::string line(start);
+    while (line.size() + end.size() < length)
+    {
+        line += words[line.size() % words.size()];
+    }
+    return line + std::string(end);
+}
+
+// The ink of a long line is found from its ends and the advances that its glyphs are drawn with. It must come out as
+// drawing all of it finds, whatever the face, size, slant and quality, and so must the size of a text measured by it;
+// under Wine, the advances that GDI reports are not those it draws with at some sizes.
+TEST_F(Text, ALongLineIsMeasuredAsDrawingAllOfItMeasures)
+{
+    for (const char* face : {"Tahoma", "Courier New"})
+    {
+        for (const bool italic : {false, true})
+        {
+            for (const EFontQuality quality : {EFontQuality::AntiAliased, EFontQuality::NonAntiAliased})
+            {
+                for (const int size : {9, 12, 13, 16, 18, -30})
+                {
+                    font.SetFaceName(face);
+                    font.SetItalic(italic);
+                    font.SetQuality(quality);
+                    font.SetHeight(size);
+                    CDIBBitmap bitmap({2, 2});
+                    const auto surface = bitmap.CreateDrawSurface();
+                    surface->SetFont(font);
+                    for (const std::size_t length : {std::size_t{12}, std::size_t{300}, std::size_t{2000}})
+                    {
+                        for (const auto& [start, end] : {std::pair("jW", "ff"), std::pair("  f", "fj."),
+                                                         std::pair("AV", "\x01\x01"), std::pair("\x01", "AV ")})
+                        {
+                            const std::string line = MakeLine(length, start, end);
+                            SCOPED_TRACE(testing::Message() << face << " " << italic << " " << static_cast<int>(quality)
+                                                            << " " << size << " " << length << " '" << start << "'");
+                            const std::string_view inked(line.data(), line.find_last_not_of(' ') + 1);
+                            const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface->GetHDC(), inked);
+                            ASSERT_TRUE(whole);
+                            EXPECT_EQ(FindLineInk(surface->GetHDC(), inked), whole);
+
+                            // What a text without a width is sized by: the ink, and the spaces after it.
+                            const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
+                            const int spacesAfter = advances.cx - GetTextAdvances(surface->GetHDC(), inked).cx;
+                            EXPECT_EQ(surface->MeasureText(line.c_str()),
+                                      C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
+                        }
+                    }
+
+                    // A turned line is measured by its advances, as it always was, however long.
+                    CFont turned(font);
+                    turned.SetEscapement(90);
+                    surface->SetFont(turned);
+                    const std::string line = MakeLine(2000, "jW", "ff");
+                    const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
+                    EXPECT_EQ(surface->MeasureText(line.c_str()), C2DSize(advances.cy, advances.cx));
+                }
+            }
+        }
+    }
+}
+
+// A long line drawn in its measured box, as a skin's text with no width is: every pixel of it is in the box, at both
+// ends, and its last glyphs are where the whole line puts them.
+TEST_F(Text, ALongLineDrawnInItsMeasuredBoxLosesNothingAtEitherEnd)
+{
+    for (const bool italic : {false, true})
+    {
+        for (const int size : {12, 16, -30})
+        {
+            SCOPED_TRACE(testing::Message() << italic << " " << size);
+            font.SetItalic(italic);
+            font.SetHeight(size);
+            const std::string line = MakeLine(1500, "jW", "ff");
+            const C2DSize measured = MeasureTextWithTemporarySurface(line.c_str(), &font);
+            for (const ETextAlignment alignment : {ETextAlignment::Start, ETextAlignment::End})
+            {
+                CCanvas canvas({measured.width + 60, measured.height + 20});
+                Prepare(*canvas);
+                const C2DRectangle box(C2DPoint(30, 10), measured);
+                canvas->DrawText(line.c_str(), box, {true, false, ETextAlignment::Center, alignment});
+                const C2DRectangle ink = canvas.GetPicture().FindOtherThan(0);
+                EXPECT_EQ(C2DRectangle::Intersection(ink, box), ink);
+                EXPECT_EQ(ink.width, measured.width);
+            }
+        }
+    }
+}
+
+// The cost of measuring a line lies in its ends, and what is kept of it does not grow with it. Drawing a line whole to
+// measure it took a picture twice its size (74 MB and 58 ms for 100 000 letters, 745 MB and 521 ms for a million),
+// and every text measured was kept whole.
+TEST_F(Text, MeasuringLongLinesCostsLittleMemoryAndKeepsNone)
+{
+    MeasureTextWithTemporarySurface("The system's fonts are loaded once, at the first measure.", &font);
+    for (const std::size_t length : {std::size_t{100'000}, std::size_t{1'000'000}})
+    {
+        SCOPED_TRACE(length);
+        std::string line = MakeLine(length, "jW", "ff");
+        const std::int64_t peakBefore = GetPeakWorkingSet();
+        const auto start = std::chrono::steady_clock::now();
+        constexpr int lines = 16;
+        for (int index = 0; index < lines; ++index)
+        {
+            line.front() = static_cast<char>('A' + index);
+            EXPECT_GT(MeasureTextWithTemporarySurface(line.c_str(), &font).width, static_cast<int>(length));
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        const std::int64_t grown = GetPeakWorkingSet() - peakBefore;
+        EXPECT_LT(grown, std::int64_t{8} << 20);
+        RecordProperty("peak_mb_for_" + std::to_string(length), std::to_string(grown >> 20));
+        RecordProperty("ms_a_line_for_" + std::to_string(length),
+                       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / lines));
+    }
+}
+
+// No text that a surface draws answers a key, and texts hold the names that users give: "&" is shown as it stands,
+// in a single line and in a wrapped text alike, and measured so.
+TEST_F(Text, AnAmpersandIsShownAsItStandsWhetherTheTextWrapsOrNot)
+{
+    constexpr const char* ampersands = "&&&&&&&&&&&&";
+    constexpr const char* bars = "||||||||||||";
+    font.SetQuality(EFontQuality::NonAntiAliased);
+    const auto inkOf = [&](const char* text, const CTextFormat& format) {
+        CCanvas canvas({400, 60});
+        Prepare(*canvas);
+        canvas->DrawText(text, {10, 10, 380, 40}, format);
+        return canvas.GetPicture().FindOtherThan(0);
+    };
+    const CTextFormat wrapped{.wordBreak = true};
+    const CTextFormat single{.singleLine = true};
+    for (const CTextFormat& format : {single, wrapped})
+    {
+        SCOPED_TRACE(format.singleLine);
+        const C2DRectangle shown = inkOf(ampersands, format);
+        EXPECT_EQ(shown.width, inkOf(ampersands, single).width);
+        // Twelve glyphs, not the six that a key's mark would leave: the ink of twelve is wider than of eleven.
+        const std::string eleven(ampersands + 1);
+        EXPECT_GT(shown.width, inkOf(eleven.c_str(), single).width);
+        EXPECT_EQ(inkOf(bars, format).height, inkOf(bars, single).height) << "no underline";
+
+        CCanvas measuring({2, 2});
+        measuring->SetFont(font);
+        SIZE advances{};
+        GetTextExtentPoint32A(measuring->GetHDC(), ampersands, 12, &advances);
+        EXPECT_GE(measuring->MeasureText(ampersands, format, 380).width, advances.cx - 2);
+    }
 }
 
 class TextDrawer : public Text

@@ -74,6 +74,21 @@ TEST_F(TextElementsTest, ATextWithoutAWidthShowsAllOfItsLettersInABoxNoWiderThan
     }
 }
 
+// A name such as "Drums & Bass" reads the same in a text of one line and in one that wraps: the "&" is no mark of a
+// key.
+TEST_F(TextElementsTest, AnAmpersandShowsAsItStandsInATextThatWrapsAndInOneThatDoesNot)
+{
+    const std::string skin = "width='300' height='60' background_color='#FFFFFF' text_color='#FF0000'";
+    const std::string ampersands = "value='&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;' width='300' text_h_align='left'";
+    ASSERT_TRUE(Load("<TEXT " + ampersands + "/>", skin));
+    const Core::C2DRectangle single = FindInk();
+    ASSERT_TRUE(Load("<TEXT " + ampersands + " multiline='true' word_break='true'/>", skin));
+    const Core::C2DRectangle wrapped = FindInk();
+    EXPECT_GT(single.width, 0);
+    EXPECT_EQ(wrapped.width, single.width);
+    EXPECT_EQ(wrapped.height, single.height);
+}
+
 TEST_F(TextElementsTest, TextsFollowTheirStringAndParameter)
 {
     auto& label = Create<ICaptureString, CCaptureString>("label", "");

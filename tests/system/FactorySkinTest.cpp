@@ -176,6 +176,7 @@ protected:
     /// Shows the filter's page in the frame, as a host does when the user opens it.
     void ShowPage()
     {
+        const auto opening = std::chrono::steady_clock::now();
         ASSERT_EQ(page.Create(pageClass), S_OK);
         ASSERT_EQ(page->SetPageSite(&*site), S_OK);
         IUnknown* objects[] = {plugin.Get()};
@@ -189,6 +190,7 @@ protected:
         const RECT area{0, 0, size.cx, size.cy};
         ASSERT_EQ(page->Activate(frame, &area, FALSE), S_OK);
         page->Show(SW_SHOW);
+        openTime = std::chrono::steady_clock::now() - opening;
         PumpFor(std::chrono::milliseconds(1500)); // Long enough for the captured second to fill with the signal.
     }
 
@@ -442,6 +444,7 @@ protected:
     std::optional<Host::CFilterGraph> graph;
     TComPtr<IPropertyPage> page;
     SIZE size{};
+    std::chrono::steady_clock::duration openTime{}; // What the last page took to build and show its skin.
 };
 
 TEST_F(FactorySkinTest, BothChannelsLandWhereTheirAmplitudesSayOnTheScreen)
@@ -834,6 +837,60 @@ TEST_F(UserSkinTest, ASkinChosenByAPathWithStepsOfDotsIsShownWithItsPictures)
         EXPECT_EQ(watch.GetTexts().size(), 0u) << path;
         ClosePage();
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Lines far longer than any window, eight of 120 000 letters in a skin of 960 KB, are measured by their ink at a cost
+// set by their ends: the page opens about as soon as one of short lines. Drawing each line whole to measure it added
+// 0.55 to 0.65 s to each open, with the heap checks of the tests or without them.
+TEST_F(UserSkinTest, ASkinOfLongLinesOpensAboutAsSoonAsOneOfShortLines)
+{
+    std::filesystem::create_directories(folder);
+    // Lines that no earlier skin held, so that nothing is known of them.
+    const auto writeSkin = [&](const std::string& name, std::size_t letters, std::size_t round) {
+        constexpr std::string_view words = "Time 10.00 ms, Gain x1.7 (Delay) 300 Hz; wWfj AVAV - ";
+        std::string texts;
+        for (std::size_t index = 0; index < 8; ++index)
+        {
+            std::string line(letters, ' ');
+            for (std::size_t letter = 0; letter < letters; ++letter)
+                line[letter] = words[(letter + 8 * round + index) % words.size()];
+            texts += "<TEXT value=\"" + line + "\"/>";
+        }
+        std::ofstream(folder / name) << R"(<SKIN background_color="#20A040" text_color="#FFFFFF" width="320" )"
+                                     << R"(height="200"><COLUMN>)" << texts << "</COLUMN></SKIN>";
+        return (folder / name).string();
+    };
+    constexpr std::uint32_t skinColor = 0x20A040;
+
+    plugin = CreateRegisteredFilter();
+    ASSERT_TRUE(plugin);
+    CMessageBoxWatch watch;
+    const std::string state = ReadAll(*SaveState());
+    // The quickest of two opens of each, alternated, after a first page that pays for what the system loads once.
+    std::chrono::steady_clock::duration opened[2] = {std::chrono::hours(1), std::chrono::hours(1)};
+    std::size_t round = 0;
+    for (const bool longLines : {false, true, false, true, false})
+    {
+        SCOPED_TRACE(longLines);
+        const std::string skin = writeSkin(std::to_string(round) + ".xml", longLines ? 120'000 : 20, round);
+        ++round;
+        ASSERT_EQ(plugin.As<IPersistStream>()->Load(WithSkinFile(state, skin).Get()), S_OK);
+        ASSERT_NO_FATAL_FAILURE(ShowPage());
+        opened[longLines] = std::min(opened[longLines], openTime);
+        EXPECT_EQ(size.cx, 320);
+        const std::size_t background = Count(skinColor);
+        EXPECT_GT(background, 320u * 200 / 2) << "the skin's page";
+        EXPECT_LT(background, 320u * 200) << "with its texts on it";
+        ClosePage();
+    }
+    EXPECT_EQ(watch.GetTexts().size(), 0u);
+    EXPECT_LT(opened[true] - opened[false], std::chrono::milliseconds(300));
+    for (const bool longLines : {false, true})
+        RecordProperty(
+            longLines ? "long_ms" : "short_ms",
+            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(opened[longLines]).count()));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

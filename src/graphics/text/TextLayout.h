@@ -14,10 +14,11 @@
 namespace Nuvrel::Graphics
 {
 
-/// A format as the flags of DrawTextA.
+/// A format as the flags of DrawTextA. A text is shown as it stands, wrapped or not: an "&" is an "&", never the mark
+/// of a key to underline, since no text that a surface draws answers a key, and texts hold the names that users give.
 UINT GetTextFlags(const CTextFormat& format);
 
-/// The size of the bounding box of one line. Measuring a new line of a font draws it once; the answer is kept.
+/// The size of the bounding box of one line. Measuring a new line of a font draws its ends once (FindLineInk).
 C2DSize GetRotatedTextExtent(HDC context, const char* text);
 
 /// The size of a text laid out within a width. A rotated text is never wrapped.
