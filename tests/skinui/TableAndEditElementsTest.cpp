@@ -239,7 +239,7 @@ TEST_F(TableAndEditElementsTest, TooltipsShowAStringOrTheValueOfAParameter)
 TEST_F(TableAndEditElementsTest, ASkinOfAsManyEditBoxesAsItMayHaveClosesAtOnce)
 {
     // The host's window thread waits for the closing. Each box goes back to the placeholder's text as its skin goes,
-    // which used to send every box through all of its siblings: twenty seconds for 511 boxes.
+    // which used to send every box through all of its siblings: five seconds for these boxes, and twenty for 511.
     std::string boxes;
     for (int index = 1; index < Limits::MaxWindows; ++index)
         boxes += "<TEXT_EDIT_BOX string_id='name' width='20' height='1'/>";
