@@ -53,7 +53,8 @@ void WriteStripPanel(const CTempFolder& folder, int strips, int leftOut)
     }
     if (strips > 0)
         rows += "</ROW>";
-    folder.Write("skin.xml", "<SKIN><MODEL>" + model + "</MODEL><COLUMN spacing=\"4\">" + rows + "</COLUMN></SKIN>");
+    folder.Write("skin.xml", "<SKIN text_color=\"#E0E0E0\"><MODEL>" + model + "</MODEL><COLUMN spacing=\"4\">" + rows +
+                                 "</COLUMN></SKIN>");
 }
 
 } // namespace Nuvrel::Testing
