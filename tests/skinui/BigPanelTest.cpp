@@ -8,7 +8,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
+#include <limits>
 #include <vector>
 
 namespace Nuvrel::AppEngine
@@ -34,10 +37,21 @@ Clock::duration TimeTooltipWindows(HWND owner, int count)
     return Clock::now() - start;
 }
 
+/// What a panel takes to open in the host's window and show itself, in seconds.
+double TimeOpening(const CTestWindow& host, const CTempFolder& folder)
+{
+    CGUISkinWindow window;
+    window.SetShowReport(false);
+    const auto start = Clock::now();
+    EXPECT_TRUE(window.Load(&host.GetWidget(), folder.GetPath("skin.xml").GetCString(), true));
+    PumpMessages();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // The host's window thread waits while a skin opens. Every tooltip is a window of the system's own, which takes as long
 // as the system takes to make one: under Wine, where each is a window of the display's too, from under two to over
 // five milliseconds, as busy as the machine is. All the rest of a panel of 128 strips opens within a second beside
-// them, timed in the same run.
+// them. Both are timed in turn, and the quieter of two rounds counts.
 TEST(BigPanelTimedTest, APanelOf128StripsOpensWithinASecondBesideWhatItsTooltipWindowsCostTheSystem)
 {
     constexpr int strips = 128;
@@ -47,20 +61,17 @@ TEST(BigPanelTimedTest, APanelOf128StripsOpensWithinASecondBesideWhatItsTooltipW
     GUI::InitializeCommonControls();
     TimeTooltipWindows(host.GetHandle(), 1); // The control's class is registered on its first use.
 
-    const auto windowsBefore = TimeTooltipWindows(host.GetHandle(), 2 * strips);
-    CGUISkinWindow window;
-    window.SetShowReport(false);
-    const auto start = Clock::now();
-    ASSERT_TRUE(window.Load(&host.GetWidget(), folder.GetPath("skin.xml").GetCString(), true));
-    PumpMessages();
-    const auto opening = Clock::now() - start;
-    window.Destroy();
-    const auto windowsAfter = TimeTooltipWindows(host.GetHandle(), 2 * strips);
-
-    const auto windows = (windowsBefore + windowsAfter) / 2;
-    EXPECT_LT(opening - windows, std::chrono::seconds(1))
-        << "opening took " << std::chrono::duration<double>(opening).count() << " s, the tooltip windows alone "
-        << std::chrono::duration<double>(windows).count() << " s";
+    double least = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < 2; ++round)
+    {
+        const auto windowsBefore = TimeTooltipWindows(host.GetHandle(), 2 * strips);
+        const double opening = TimeOpening(host, folder);
+        const auto windowsAfter = TimeTooltipWindows(host.GetHandle(), 2 * strips);
+        const double windows = std::chrono::duration<double>(windowsBefore + windowsAfter).count() / 2;
+        least = std::min(least, opening - windows);
+        std::cout << "opening " << opening << " s, the tooltip windows alone " << windows << " s\n";
+    }
+    EXPECT_LT(least, 1.0);
 }
 
 } // namespace
