@@ -7,6 +7,7 @@
 #include "support/foundation/TempFolder.h"
 #include "support/gui/MessagePump.h"
 #include "support/gui/TestWindow.h"
+#include "support/skinui/StripPanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,25 +86,53 @@ void OpenColumnOfTexts(benchmark::State& state)
         case 2:
             texts += "<TEXT system_widget=\"true\" value=\"t\"/>";
             break;
-        default:
+        case 3:
             texts += "<PARAM_TEXT_CONTROL param_id=\"p\"/>";
+            break;
+        default:
+            texts += "<TEXT_EDIT_BOX string_id=\"s\"/>";
             break;
         }
     }
-    folder.Write("skin.xml", "<SKIN><PARAM id=\"p\"/><COLUMN>" + texts + "</COLUMN></SKIN>");
+    folder.Write("skin.xml", "<SKIN><PARAM id=\"p\"/><STRING id=\"s\"/><COLUMN>" + texts + "</COLUMN></SKIN>");
     Open(state, folder);
 }
-// 60 000 plain texts make a megabyte. A page holds 1023 beside its column, and 511 windows beside its background.
+// 60 000 plain texts make a megabyte. A page holds 1023 beside its column, and 255 windows beside its background:
+// texts in windows of their own, or edit boxes.
 BENCHMARK(OpenColumnOfTexts)
     ->Args({1000, 0})
     ->Args({2500, 0})
     ->Args({20'000, 0})
     ->Args({60'000, 0})
     ->Args({1000, 1})
-    ->Args({500, 2})
+    ->Args({255, 2})
     ->Args({4000, 2})
     ->Args({1000, 3})
+    ->Args({255, 4})
     ->ArgNames({"texts", "kind"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// A mixing desk's panel of strips, whole or with some parts of each strip left out (the bits of `StripParts`), to
+/// show what each part costs.
+void OpenPanelOfStrips(benchmark::State& state)
+{
+    const CTempFolder folder;
+    WriteStripPanel(folder, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Open(state, folder);
+}
+BENCHMARK(OpenPanelOfStrips)
+    ->Args({0, 0})
+    ->Args({64, 0})
+    ->Args({128, 0})
+    ->Args({128, 1})
+    ->Args({128, 2})
+    ->Args({128, 4})
+    ->Args({128, 8})
+    ->Args({128, 16})
+    ->Args({128, 10})
+    ->Args({128, 31})
+    ->ArgNames({"strips", "left_out"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

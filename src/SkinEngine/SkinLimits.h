@@ -38,9 +38,10 @@ inline constexpr int MaxFiles = 1024;
 inline constexpr int MaxPageElements = 1024;
 
 /// Widgets of a skin that have a window of their own, in one load. The system allows a process ten thousand windows,
-/// the host's included, and a repaint of one window looks through its siblings: a thousand take over half a second to
-/// open and close, and a skin needs a few for its edit boxes.
-inline constexpr int MaxWindows = 512;
+/// the host's included, and a repaint of one window looks through its siblings. Under Wine each takes two to three
+/// milliseconds to open on a busy machine, while the host's window thread waits: a skin of these many edit boxes opens
+/// within a second, and a skin needs a few.
+inline constexpr int MaxWindows = 256;
 
 /// Bytes of files and attributes in one load, counted each time that they are read, replayed or substituted. Reading
 /// takes up to fifteen milliseconds a megabyte, while the host's window thread waits: these take under half a second.

@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "datamodel/capture/CaptureParam.h"
 #include "datamodel/capture/CaptureString.h"
 #include "support/datamodel/ParamInfos.h"
@@ -8,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <commctrl.h>
+
+#include <chrono>
 
 namespace Nuvrel::AppEngine
 {
@@ -231,6 +234,20 @@ TEST_F(TableAndEditElementsTest, TooltipsShowAStringOrTheValueOfAParameter)
         EXPECT_FALSE(Load(skin)) << skin;
     Unload();
     EXPECT_EQ(CountTooltipWindows(), 0);
+}
+
+TEST_F(TableAndEditElementsTest, ASkinOfAsManyEditBoxesAsItMayHaveClosesAtOnce)
+{
+    // The host's window thread waits for the closing. Each box goes back to the placeholder's text as its skin goes,
+    // which used to send every box through all of its siblings: five seconds for these boxes, and twenty for 511.
+    std::string boxes;
+    for (int index = 1; index < Limits::MaxWindows; ++index)
+        boxes += "<TEXT_EDIT_BOX string_id='name' width='20' height='1'/>";
+    ASSERT_TRUE(Load("<STRING id='name' default='abc'/><COLUMN>" + boxes + "</COLUMN>"));
+
+    const auto start = std::chrono::steady_clock::now();
+    Unload();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 } // namespace

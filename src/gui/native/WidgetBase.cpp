@@ -7,6 +7,7 @@
 #include "gui/resources/CursorHandles.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Nuvrel::GUI
 {
@@ -138,14 +139,28 @@ void CWidgetBase::InvalidateNativeRect(const C2DRectangle& area, bool allChildre
 
 void CWidgetBase::InvalidateWindowsAbove(const C2DRectangle& area)
 {
-    const C2DRectangle screenArea = ToScreen(area);
-    for (HWND level = GetHandle(); IsChildWindowHandle(level) && HasWidgetObject(level); level = ::GetParent(level))
+    // The levels that are shown, up to the first that is not. While a window around them is going, they go with it and
+    // are never shown again: nothing is walked then.
+    std::vector<HWND> levels;
+    HWND level = GetHandle();
+    for (const CWidgetBase* widget = this; widget && IsChildWindowHandle(level);
+         level = ::GetParent(level), widget = GetWidgetObjectOfHandle(level))
     {
+        if (widget->windowGoing)
+        {
+            return;
+        }
         if (!HasWindowStyleBits(level, WS_VISIBLE))
         {
             break;
         }
-        InvalidateTransparentSiblings(level, EZOrder::Above, screenArea);
+        levels.push_back(level);
+    }
+
+    const C2DRectangle screenArea = ToScreen(area);
+    for (const HWND shown : levels)
+    {
+        InvalidateTransparentSiblings(shown, EZOrder::Above, screenArea);
     }
 }
 
@@ -171,6 +186,7 @@ void CWidgetBase::Attach(HWND window)
     }
     SetWidgetObjectOfHandle(window, this);
     Subclass(window, &WindowProc);
+    windowGoing = false;
 }
 
 void CWidgetBase::Detach()
@@ -205,6 +221,7 @@ bool CWidgetBase::PreDispatch(INativeEvent& event)
     {
     case WM_DESTROY:
         threadInvoker.SetWindowHandle(nullptr);
+        windowGoing = windowGoing || event.GetHandle() == GetHandle();
         return true;
     case WM_MOVE:
     case WM_SIZE:

@@ -67,6 +67,9 @@ private:
     CWidgetDrawer drawer;
     bool autoUpdate = false;
     bool updatePending = false;
+    /// From the window's WM_DESTROY on, which comes before that of its children: what their owners tear down while
+    /// they go changes nothing that is seen.
+    bool windowGoing = false;
 };
 
 } // namespace Nuvrel::GUI
