@@ -264,17 +264,26 @@ bool CAudioPluginInternalsBase::DeSerializeState(const Serialization::IReadDataS
     midi->ForgetSentValues();
     model->SetEnabled(false);
     editor->SuspendSkinModel();
-
-    int version = 0;
-    stream.ReadInt(versionKey, version);
-    DeSerializePresetName(stream);
-    midi->DeSerialize(stream);
-    ReadInputSections(stream, version, inputs, sampleRate.GetValue());
-    ReadSection(stream, modelKey, *model);
-    ReadSection(stream, editorKey, *editor);
-
-    editor->ResumeSkinModel();
-    model->SetEnabled(true);
+    const auto wake = [&] {
+        editor->ResumeSkinModel();
+        model->SetEnabled(true);
+    };
+    try
+    {
+        int version = 0;
+        stream.ReadInt(versionKey, version);
+        DeSerializePresetName(stream);
+        midi->DeSerialize(stream);
+        ReadInputSections(stream, version, inputs, sampleRate.GetValue());
+        ReadSection(stream, modelKey, *model);
+        ReadSection(stream, editorKey, *editor);
+    }
+    catch (...)
+    {
+        wake(); // A load that ran out of memory half-way must not leave the model and the editor asleep.
+        throw;
+    }
+    wake();
     return true;
 }
 
