@@ -59,22 +59,6 @@ protected:
         RunRegistrationTool(true);
     }
 
-    /// The state as a host saves it; empty if the save fails.
-    std::string Save()
-    {
-        const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
-        TComPtr<IStream> stream;
-        CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
-        if (persist->Save(stream.Get(), TRUE) != S_OK)
-            return {};
-        ULARGE_INTEGER size{};
-        stream->Seek({}, STREAM_SEEK_CUR, &size);
-        std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-        stream->Seek({}, STREAM_SEEK_SET, nullptr);
-        stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
-        return bytes;
-    }
-
     HRESULT Add(DWORD index, const std::vector<MP_ENVELOPE_SEGMENT>& segments)
     {
         return media->AddEnvelope(index, static_cast<DWORD>(segments.size()),
@@ -104,7 +88,7 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
     const auto info = TComPtr<IMediaParamInfo>::Query(filter.Get());
     const auto pages = TComPtr<ISpecifyPropertyPages>::Query(filter.Get());
-    const std::string saved = Save();
+    const std::vector<std::byte> saved = SaveState(*filter);
     ASSERT_FALSE(saved.empty());
     const std::vector<MP_ENVELOPE_SEGMENT> segments = MakeSegments(1'000, 200 * second);
 
@@ -129,15 +113,8 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
              CoTaskMemFree(text);
              return result;
          }},
-        {"IPersistStream::Save", [&] { return Save().empty() ? E_FAIL : S_OK; }},
-        {"IPersistStream::Load",
-         [&] {
-             TComPtr<IStream> stream;
-             CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
-             stream->Write(saved.data(), static_cast<ULONG>(saved.size()), nullptr);
-             stream->Seek({}, STREAM_SEEK_SET, nullptr);
-             return persist->Load(stream.Get());
-         }},
+        {"IPersistStream::Save", [&] { return SaveState(*filter).empty() ? E_FAIL : S_OK; }},
+        {"IPersistStream::Load", [&] { return LoadState(*filter, saved); }},
         {"IPersistStream::GetSizeMax",
          [&] {
              ULARGE_INTEGER size{};
@@ -211,7 +188,7 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
 
     ASSERT_EQ(filter->Stop(), S_OK);
     ASSERT_EQ(calls[5].call(), S_OK) << "The state loads once memory is back";
-    EXPECT_EQ(Save(), saved);
+    EXPECT_EQ(SaveState(*filter), saved);
     EXPECT_EQ(Add(1, segments), S_OK);
     EXPECT_EQ(media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime), S_OK);
 }
