@@ -206,15 +206,22 @@ TEST_F(ScarceMemoryTest, TheAutomationPendingForOneParameterHasACeiling)
     EXPECT_EQ(Add(0xFFFFFFFF, one), E_OUTOFMEMORY) << "One parameter is full";
     EXPECT_EQ(Add(2, one), S_OK) << "The others are not";
 
-    // What is refused is not added: the envelope still ends where it ended.
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(media->FlushEnvelope(1, (ceiling / 2) * second / 100, endOfTime), S_OK);
-    const auto took = std::chrono::steady_clock::now() - start;
-    std::printf("flushing half of %d segments took %.0f ms\n", ceiling,
-                std::chrono::duration<double, std::milli>(took).count());
-    EXPECT_LT(took, std::chrono::seconds(1)) << "A flush holds up the host";
-    EXPECT_EQ(Add(1, MakeSegments(ceiling / 2 - 10, endOfTime / 4)), S_OK) << "Half of it is free again";
-    EXPECT_EQ(Add(1, MakeSegments(11, endOfTime / 3)), E_OUTOFMEMORY);
+    // A flush makes room, and what was refused took none.
+    const auto timed = [](const char* what, auto call) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(call(), S_OK) << what;
+        const auto took = std::chrono::steady_clock::now() - start;
+        std::printf("%s of %d segments took %.0f ms\n", what, ceiling,
+                    std::chrono::duration<double, std::milli>(took).count());
+        EXPECT_LT(took, std::chrono::seconds(1)) << what << " holds up the host";
+    };
+    timed("flushing half", [&] { return media->FlushEnvelope(1, (ceiling / 2) * second / 100, endOfTime / 4); });
+    EXPECT_EQ(Add(1, MakeSegments(ceiling / 2 - 10, endOfTime / 3)), S_OK);
+    EXPECT_EQ(Add(1, MakeSegments(10, endOfTime / 3 + 1)), S_OK) << "Full to the last segment";
+    EXPECT_EQ(Add(1, one), E_OUTOFMEMORY);
+
+    timed("flushing all", [&] { return media->FlushEnvelope(1, 0, endOfTime); });
+    EXPECT_EQ(Add(1, MakeSegments(call)), S_OK);
 }
 
 } // namespace

@@ -251,10 +251,22 @@ void CParamEnvelope::Rewrite(Segments::const_iterator from, Segments::const_iter
 {
     // The host's lock keeps the trees still, so the search needs no other; only the unlinking takes the envelope's.
     // The nodes taken out are held here, where holding them takes no memory, and freed after the lock.
+    Segments repeats(&nodes);
+    if (from == segments.begin() && to == segments.end() && std::all_of(from, to, leaves))
+    {
+        // All go, as in a flush of the whole time line: the trees change places with empty ones at once.
+        Segments gone(&nodes);
+        Borders goneBorders(&nodes);
+        CAutoLock guard(lock);
+        segments.swap(gone);
+        borders.swap(goneBorders);
+        Link(arrived, arrivedBorders, segments, borders, repeats);
+        return;
+    }
+
     std::array<Segments::const_iterator, unlinkBatch> leaving;
     std::array<Segments::node_type, unlinkBatch> removed;
     std::array<Borders::node_type, 2 * unlinkBatch> removedBorders;
-    Segments repeats(&nodes);
     for (auto segment = from;;)
     {
         std::size_t count = 0;

@@ -34,15 +34,17 @@ namespace NuvrelExt::DXPlugin
 /// adding costs in proportion to what is added, and the streaming thread's questions in proportion to the logarithm
 /// of what is pending. What is added is sorted, in nodes of its own, before the lock; under it those nodes are only
 /// linked in. Segments that go are sought under the host's lock alone, unlinked under the envelope's a few hundred at
-/// a time, and freed after it. So the streaming thread never waits for more than the linking of what a call adds, and
-/// neither takes nor frees memory here; and removing segments takes no memory at all, so that a host that runs short
-/// of it can always flush.
+/// a time (or, when all go, by swapping the trees for empty ones), and freed after it. So the streaming thread never
+/// waits for more than the linking of what a call adds, and neither takes nor frees memory here; and removing segments
+/// takes no memory at all, so that a host that runs short of it can always flush.
+///
+/// An evaluation between two batches sees some of the segments that a flush removes gone and others still there.
 ///
 /// **Limit.** An envelope holds at most `maxSegments`, and a call that would pass it adds nothing. A host sends a
-/// segment for each stretch between two points of its automation; the limit holds one every 10 ms, denser than any
-/// drawn or recorded line needs, for close to three hours of a single parameter. Without it a host could fill the
-/// memory of its process through one parameter. A segment costs about 200 bytes with its place in the trees, so a
-/// full envelope takes some 200 MB.
+/// segment for each stretch between two points of its automation; the limit holds one every 10 ms for close to three
+/// hours of a single parameter, far beyond the automation of a song. Without it a host could fill the memory of its
+/// process through one parameter. A segment costs some 240 bytes with its place in the trees, so a full envelope
+/// takes some 250 MB, and a flush of all of it frees that in well under a second.
 class CParamEnvelope
 {
 public:
