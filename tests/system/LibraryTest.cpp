@@ -106,29 +106,16 @@ TEST_F(LibraryTest, ADocumentThatHoldsNoStateOrADamagedStateIsRefusedAndTheSetti
     const TComPtr<IBaseFilter> filter = CreateRegisteredFilter();
     ASSERT_TRUE(filter);
     const auto media = TComPtr<IMediaParams>::Query(filter.Get());
-    const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
     const auto values = [&] {
         std::vector<MP_DATA> read(paramCount);
         for (DWORD index = 0; index < read.size(); ++index)
             media->GetParam(index, &read[index]);
         return read;
     };
-    const auto load = [&](const std::vector<std::byte>& bytes) {
-        TComPtr<IStream> stream;
-        CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
-        stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
-        stream->Seek({}, STREAM_SEEK_SET, nullptr);
-        return persist->Load(stream.Get());
-    };
+    const auto load = [&](const std::vector<std::byte>& bytes) { return LoadState(*filter, bytes); };
 
-    TComPtr<IStream> stream;
-    CreateStreamOnHGlobal(nullptr, TRUE, stream.Put());
-    ASSERT_EQ(persist->Save(stream.Get(), TRUE), S_OK);
-    ULARGE_INTEGER size{};
-    stream->Seek({}, STREAM_SEEK_CUR, &size);
-    std::vector<std::byte> saved(static_cast<size_t>(size.QuadPart));
-    stream->Seek({}, STREAM_SEEK_SET, nullptr);
-    stream->Read(saved.data(), static_cast<ULONG>(saved.size()), nullptr);
+    const std::vector<std::byte> saved = SaveState(*filter);
+    ASSERT_GT(saved.size(), 28u);
     const std::vector<std::byte> header(saved.begin(), saved.begin() + 24);
     const std::string text(reinterpret_cast<const char*>(saved.data()) + 28);
 
@@ -195,6 +182,56 @@ TEST_F(LibraryTest, ADocumentThatHoldsNoStateOrADamagedStateIsRefusedAndTheSetti
     }
     EXPECT_EQ(load(ours), S_OK) << "The state itself";
     EXPECT_NE(values(), before);
+}
+
+TEST_F(LibraryTest, AStateWithANumberThatIsNoneOrWithOnlyAnEmptyCommonRecordIsRefusedAndEverySettingStays)
+{
+    const TComPtr<IBaseFilter> filter = CreateRegisteredFilter();
+    ASSERT_TRUE(filter);
+    const std::vector<std::byte> initial = SaveState(*filter);
+    ASSERT_GT(initial.size(), 28u);
+    const std::vector<std::byte> header(initial.begin(), initial.begin() + 24);
+    const auto textOf = [](const std::vector<std::byte>& state) {
+        return std::string(reinterpret_cast<const char*>(state.data()) + 28);
+    };
+    const auto replaced = [](std::string text, const std::string& part, const std::string& replacement) {
+        const size_t at = text.find(part);
+        EXPECT_NE(at, std::string::npos) << part;
+        return at == std::string::npos ? text : text.replace(at, part.size(), replacement);
+    };
+
+    // Every setting away from its default: parameters, preset name, MIDI settings, skin choice.
+    std::string mine = replaced(textOf(initial), R"(progName="Default Settings")", R"(progName="Mine")");
+    mine = replaced(mine, R"(p0="0")", R"(p0="1")");
+    mine = replaced(mine, R"(p3="0")", R"(p3="1")");
+    mine = replaced(mine, R"(MIDIInputDefault="1")", R"(MIDIInputDefault="0")");
+    mine = replaced(mine, "<inputParams",
+                    R"(<MIDIInputSettings><setting1 channel="2" number="11"/></MIDIInputSettings><inputParams)");
+    mine = replaced(mine, R"(useDefault="1")", R"(useDefault="0" skinFile="Skins/other.xml")");
+    ASSERT_EQ(LoadState(*filter, MakeState(header, mine)), S_OK);
+    const std::vector<std::byte> settings = SaveState(*filter);
+    ASSERT_NE(settings, initial);
+    const std::string text = textOf(settings);
+
+    std::vector<std::string> refused;
+    for (const char* const value : {"abc", "nan", "", "0x10", "inf", "-inf", "1e999", "1abc", "1,5"})
+        refused.push_back(replaced(text, R"(p4="0")", std::string(R"(p4=")") + value + '"'));
+    for (const char* const only : {"<Doc><model/></Doc>", "<GUI/>", "<Preset><model/><GUI/></Preset>"})
+        refused.push_back(only);
+    for (const std::string& damaged : refused)
+    {
+        EXPECT_EQ(LoadState(*filter, MakeState(header, damaged)), E_FAIL) << damaged;
+        EXPECT_EQ(textOf(SaveState(*filter)), text) << damaged;
+    }
+
+    // What older states and hosts rely on: a number with space around it, a value that is missing, a root of any name.
+    std::string older = replaced(text, R"(p4="0")", R"(p4=" 1 ")");
+    older = replaced(older, R"(p3="1")", "");
+    older = replaced(older, "<Preset ", "<State ");
+    older = replaced(older, "</Preset>", "</State>");
+    ASSERT_EQ(LoadState(*filter, MakeState(header, older)), S_OK);
+    std::string expected = replaced(text, R"(p4="0")", R"(p4="1")");
+    EXPECT_EQ(textOf(SaveState(*filter)), replaced(expected, R"(p3="1")", R"(p3="0")"));
 }
 
 } // namespace

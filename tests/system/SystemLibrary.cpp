@@ -97,4 +97,30 @@ TComPtr<IBaseFilter> CreateRegisteredFilter()
     return filter;
 }
 
+std::vector<std::byte> SaveState(IUnknown& filter)
+{
+    const auto persist = TComPtr<IPersistStream>::Query(&filter);
+    TComPtr<IStream> stream;
+    if (!persist || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put())) ||
+        persist->Save(stream.Get(), TRUE) != S_OK)
+        return {};
+    ULARGE_INTEGER size{};
+    stream->Seek({}, STREAM_SEEK_CUR, &size);
+    std::vector<std::byte> bytes(static_cast<size_t>(size.QuadPart));
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), nullptr);
+    return bytes;
+}
+
+HRESULT LoadState(IUnknown& filter, const std::vector<std::byte>& state)
+{
+    const auto persist = TComPtr<IPersistStream>::Query(&filter);
+    TComPtr<IStream> stream;
+    if (!persist || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put())))
+        return E_UNEXPECTED;
+    stream->Write(state.data(), static_cast<ULONG>(state.size()), nullptr);
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    return persist->Load(stream.Get());
+}
+
 } // namespace SystemTesting

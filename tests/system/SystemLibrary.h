@@ -43,4 +43,8 @@ HRESULT AskCanUnloadNow();
 /// The filter as a host makes it: by its class identifier, through the registration. Empty on failure.
 TComPtr<IBaseFilter> CreateRegisteredFilter();
 
+/// The state of a filter as a host keeps it in its project, through IPersistStream; empty if the save fails.
+std::vector<std::byte> SaveState(IUnknown& filter);
+HRESULT LoadState(IUnknown& filter, const std::vector<std::byte>& state);
+
 } // namespace SystemTesting

@@ -118,7 +118,7 @@ CMediaParams::~CMediaParams()
 
 STDMETHODIMP CMediaParams::QueryInterface(REFIID iid, void** object)
 {
-    return outer.QueryInterface(iid, object);
+    return CatchAll([&] { return outer.QueryInterface(iid, object); });
 }
 
 STDMETHODIMP_(ULONG) CMediaParams::AddRef()
@@ -136,14 +136,13 @@ STDMETHODIMP_(ULONG) CMediaParams::Release()
 template <class Action>
 HRESULT CMediaParams::ForEachTargeted(DWORD index, Action&& action)
 {
-    if (index == allParams)
+    if (index != allParams)
+        return action(*envelopes[index]);
+
+    for (const std::unique_ptr<CParamEnvelope>& envelope : envelopes)
     {
-        for (const std::unique_ptr<CParamEnvelope>& envelope : envelopes)
-            action(*envelope);
-    }
-    else
-    {
-        action(*envelopes[index]);
+        if (const HRESULT result = action(*envelope); FAILED(result))
+            return result;
     }
     return S_OK;
 }
@@ -160,29 +159,37 @@ STDMETHODIMP CMediaParams::AddEnvelope(DWORD index, DWORD count, MP_ENVELOPE_SEG
     return CatchAll([&] {
         const std::span<const MP_ENVELOPE_SEGMENT> added(segments, count);
         const double samplesPerTime = SamplesPerTime();
-        return ForEachTargeted(index, [&](CParamEnvelope& envelope) { envelope.AddSegments(added, samplesPerTime); });
+        return ForEachTargeted(index,
+                               [&](CParamEnvelope& envelope) { return envelope.AddSegments(added, samplesPerTime); });
     });
 }
 
 STDMETHODIMP CMediaParams::FlushEnvelope(DWORD index, REFERENCE_TIME start, REFERENCE_TIME end)
 {
-    if (index != allParams && !IsValid(index))
-        return E_INVALIDARG;
-    if (start > end)
-        return E_INVALIDARG;
+    return CatchAll([&] {
+        if (index != allParams && !IsValid(index))
+            return E_INVALIDARG;
+        if (start > end)
+            return E_INVALIDARG;
 
-    return ForEachTargeted(index, [&](CParamEnvelope& envelope) { envelope.Flush(start, end); });
+        return ForEachTargeted(index, [&](CParamEnvelope& envelope) {
+            envelope.Flush(start, end);
+            return S_OK;
+        });
+    });
 }
 
 STDMETHODIMP CMediaParams::GetParam(DWORD index, MP_DATA* value)
 {
-    if (!IsValid(index))
-        return E_INVALIDARG;
-    if (!value)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!IsValid(index))
+            return E_INVALIDARG;
+        if (!value)
+            return E_POINTER;
 
-    *value = envelopes[index]->GetCurrentValue();
-    return S_OK;
+        *value = envelopes[index]->GetCurrentValue();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::SetParam(DWORD index, MP_DATA value)
@@ -203,29 +210,33 @@ STDMETHODIMP CMediaParams::SetParam(DWORD index, MP_DATA value)
 
 STDMETHODIMP CMediaParams::SetTimeFormat(GUID format, MP_TIMEDATA)
 {
-    return format == GUID_TIME_REFERENCE ? S_OK : E_INVALIDARG;
+    return CatchAll([&] { return format == GUID_TIME_REFERENCE ? S_OK : E_INVALIDARG; });
 }
 
 // IMediaParamInfo
 
 STDMETHODIMP CMediaParams::GetParamCount(DWORD* count)
 {
-    if (!count)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!count)
+            return E_POINTER;
 
-    *count = GetCount();
-    return S_OK;
+        *count = GetCount();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::GetParamInfo(DWORD index, MP_PARAMINFO* info)
 {
-    if (!IsValid(index))
-        return E_INVALIDARG;
-    if (!info)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!IsValid(index))
+            return E_INVALIDARG;
+        if (!info)
+            return E_POINTER;
 
-    *info = envelopes[index]->GetParamInfo();
-    return S_OK;
+        *info = envelopes[index]->GetParamInfo();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::GetParamText(DWORD index, WCHAR** text)
@@ -247,43 +258,51 @@ STDMETHODIMP CMediaParams::GetParamText(DWORD index, WCHAR** text)
 
 STDMETHODIMP CMediaParams::GetNumTimeFormats(DWORD* count)
 {
-    if (!count)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!count)
+            return E_POINTER;
 
-    *count = 1;
-    return S_OK;
+        *count = 1;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::GetSupportedTimeFormat(DWORD index, GUID* format)
 {
-    if (index != 0)
-        return E_INVALIDARG;
-    if (!format)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (index != 0)
+            return E_INVALIDARG;
+        if (!format)
+            return E_POINTER;
 
-    *format = GUID_TIME_REFERENCE;
-    return S_OK;
+        *format = GUID_TIME_REFERENCE;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::GetCurrentTimeFormat(GUID* format, MP_TIMEDATA*)
 {
-    if (!format)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!format)
+            return E_POINTER;
 
-    *format = GUID_TIME_REFERENCE;
-    return S_OK;
+        *format = GUID_TIME_REFERENCE;
+        return S_OK;
+    });
 }
 
 // The host's callback
 
 STDMETHODIMP CMediaParams::SetUICallback(IMediaParamsUICallback* callback)
 {
-    TComPtr<IMediaParamsUICallback> former;
-    {
-        CAutoLock guard(callbackLock);
-        former = std::exchange(hostCallback, TComPtr<IMediaParamsUICallback>(callback));
-    }
-    return S_OK; // The former callback is released outside the lock, in case it calls back.
+    return CatchAll([&] {
+        TComPtr<IMediaParamsUICallback> former;
+        {
+            CAutoLock guard(callbackLock);
+            former = std::exchange(hostCallback, TComPtr<IMediaParamsUICallback>(callback));
+        }
+        return S_OK; // The former callback is released outside the lock, in case it calls back.
+    });
 }
 
 TComPtr<IMediaParamsUICallback> CMediaParams::GetHostCallback() const
@@ -310,34 +329,40 @@ HRESULT CMediaParams::MarkCaptured(const DWORD* indexes, DWORD count, bool captu
 
 STDMETHODIMP CMediaParams::ParamsBeginCapture(const DWORD* indexes, DWORD count)
 {
-    if (const HRESULT result = MarkCaptured(indexes, count, true); FAILED(result))
-        return result;
+    return CatchAll([&] {
+        if (const HRESULT result = MarkCaptured(indexes, count, true); FAILED(result))
+            return result;
 
-    const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
-    return callback ? callback->ParamsBeginCapture(indexes, count) : S_OK;
+        const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
+        return callback ? callback->ParamsBeginCapture(indexes, count) : S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::ParamsChanged(const DWORD* indexes, DWORD count, const MP_DATA* values)
 {
-    if (count > 0 && (!indexes || !values))
-        return E_POINTER;
+    return CatchAll([&] {
+        if (count > 0 && (!indexes || !values))
+            return E_POINTER;
 
-    for (DWORD item = 0; item < count; ++item)
-    {
-        if (const HRESULT result = SetParam(indexes[item], values[item]); FAILED(result))
-            return result;
-    }
-    const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
-    return callback ? callback->ParamsChanged(indexes, count, values) : S_OK;
+        for (DWORD item = 0; item < count; ++item)
+        {
+            if (const HRESULT result = SetParam(indexes[item], values[item]); FAILED(result))
+                return result;
+        }
+        const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
+        return callback ? callback->ParamsChanged(indexes, count, values) : S_OK;
+    });
 }
 
 STDMETHODIMP CMediaParams::ParamsEndCapture(const DWORD* indexes, DWORD count)
 {
-    if (const HRESULT result = MarkCaptured(indexes, count, false); FAILED(result))
-        return result;
+    return CatchAll([&] {
+        if (const HRESULT result = MarkCaptured(indexes, count, false); FAILED(result))
+            return result;
 
-    const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
-    return callback ? callback->ParamsEndCapture(indexes, count) : S_OK;
+        const TComPtr<IMediaParamsUICallback> callback = GetHostCallback();
+        return callback ? callback->ParamsEndCapture(indexes, count) : S_OK;
+    });
 }
 
 // What the filter asks

@@ -139,7 +139,8 @@ private:
     TComPtr<IMediaParamsUICallback> GetHostCallback() const;
     HRESULT MarkCaptured(const DWORD* indexes, DWORD count, bool capture);
 
-    /// Applies `action` to the envelope of `index`, or to all of them for the index that stands for all.
+    /// Applies `action` to the envelope of `index`, or to all of them for the index that stands for all, and answers
+    /// the first failure, after which the others are left alone.
     template <class Action>
     HRESULT ForEachTargeted(DWORD index, Action&& action);
 

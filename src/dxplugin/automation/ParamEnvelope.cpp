@@ -1,6 +1,7 @@
 #include "dxplugin/automation/ParamEnvelope.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -177,11 +178,15 @@ std::optional<EnvelopeMotion> CParamEnvelope::GetMotion() const
     return EnvelopeMotion{.value = currentValue, .slope = slope, .curvature = curvature};
 }
 
-void CParamEnvelope::AddSegments(std::span<const Segment> added, double samplesPerTime)
+HRESULT CParamEnvelope::AddSegments(std::span<const Segment> added, double samplesPerTime)
 {
+    // Refused at once when it cannot fit, before it takes memory; and again, for certain, under the host's lock.
+    const auto fits = [&](std::size_t held, std::size_t arriving) { return arriving <= maxSegments - held; };
     MP_PARAMINFO limits;
     {
         CAutoLock guard(lock);
+        if (!fits(segments.size(), added.size()))
+            return E_OUTOFMEMORY;
         limits = info;
     }
 
@@ -202,9 +207,11 @@ void CParamEnvelope::AddSegments(std::span<const Segment> added, double samplesP
         arrivedBorders.insert(segment.rtEnd);
     }
     if (arrived.empty())
-        return;
+        return S_OK;
 
     CAutoLock host(hostLock);
+    if (!fits(segments.size(), arrived.size()))
+        return E_OUTOFMEMORY;
     Time evaluated = 0;
     {
         CAutoLock guard(lock);
@@ -219,6 +226,7 @@ void CParamEnvelope::AddSegments(std::span<const Segment> added, double samplesP
         inEffect = segments.begin();
     Rewrite(
         segments.begin(), inEffect, [](const Segment&) { return true; }, arrived, arrivedBorders);
+    return S_OK;
 }
 
 void CParamEnvelope::Flush(Time start, Time end)
@@ -241,45 +249,53 @@ template <class Leaves>
 void CParamEnvelope::Rewrite(Segments::const_iterator from, Segments::const_iterator to, Leaves&& leaves,
                              Segments& arrived, Borders& arrivedBorders)
 {
-    // Taken out of the trees, and freed when this returns, after the lock.
-    Segments removed(&nodes);
-    Borders removedBorders(&nodes);
-    Segments kept(&nodes);
-    Borders keptBorders(&nodes);
-
-    constexpr std::size_t fewLimit = 256;
-    std::vector<Segments::const_iterator> leaving;
-    leaving.reserve(fewLimit + 1);
-    for (auto segment = from; segment != to && leaving.size() <= fewLimit; ++segment)
+    // The host's lock keeps the trees still, so the search needs no other; only the unlinking takes the envelope's.
+    // The nodes taken out are held here, where holding them takes no memory, and freed after the lock.
+    Segments repeats(&nodes);
+    if (from == segments.begin() && to == segments.end() && std::all_of(from, to, leaves))
     {
-        if (leaves(*segment))
-            leaving.push_back(segment);
-    }
-
-    if (leaving.size() <= fewLimit)
-    {
+        // All go, as in a flush of the whole time line: the trees change places with empty ones at once.
+        Segments gone(&nodes);
+        Borders goneBorders(&nodes);
         CAutoLock guard(lock);
-        for (const auto segment : leaving)
-            Unlink(segment, removed, removedBorders);
-        Link(arrived, arrivedBorders, segments, borders, removed);
+        segments.swap(gone);
+        borders.swap(goneBorders);
+        Link(arrived, arrivedBorders, segments, borders, repeats);
         return;
     }
 
-    bool within = false;
-    for (auto segment = segments.cbegin(); segment != segments.cend(); ++segment)
+    std::array<Segments::const_iterator, unlinkBatch> leaving;
+    std::array<Segments::node_type, unlinkBatch> removed;
+    std::array<Borders::node_type, 2 * unlinkBatch> removedBorders;
+    for (auto segment = from;;)
     {
-        within = (within || segment == from) && segment != to;
-        if (within && leaves(*segment))
-            continue;
-        kept.insert(kept.end(), *segment);
-        keptBorders.insert(segment->rtStart);
-        keptBorders.insert(segment->rtEnd);
+        std::size_t count = 0;
+        for (; segment != to && count < unlinkBatch; ++segment)
+        {
+            if (leaves(*segment))
+                leaving[count++] = segment;
+        }
+        const bool last = segment == to;
+        {
+            CAutoLock guard(lock);
+            for (std::size_t index = 0; index < count; ++index)
+            {
+                removedBorders[2 * index] = borders.extract(leaving[index]->rtStart);
+                removedBorders[2 * index + 1] = borders.extract(leaving[index]->rtEnd);
+                removed[index] = segments.extract(leaving[index]);
+            }
+            if (last)
+                Link(arrived, arrivedBorders, segments, borders, repeats);
+        }
+        for (std::size_t index = 0; index < count; ++index)
+        {
+            removed[index] = {};
+            removedBorders[2 * index] = {};
+            removedBorders[2 * index + 1] = {};
+        }
+        if (last)
+            return;
     }
-    Link(arrived, arrivedBorders, kept, keptBorders, removed);
-
-    CAutoLock guard(lock);
-    segments.swap(kept);
-    borders.swap(keptBorders);
 }
 
 void CParamEnvelope::Link(Segments& arrived, Borders& arrivedBorders, Segments& into, Borders& intoBorders,
@@ -296,13 +312,6 @@ void CParamEnvelope::Link(Segments& arrived, Borders& arrivedBorders, Segments& 
         intoBorders.insert(arrivedBorders.extract(linked->rtStart));
         intoBorders.insert(arrivedBorders.extract(linked->rtEnd));
     }
-}
-
-void CParamEnvelope::Unlink(Segments::const_iterator segment, Segments& removed, Borders& removedBorders)
-{
-    removedBorders.insert(borders.extract(segment->rtStart));
-    removedBorders.insert(borders.extract(segment->rtEnd));
-    removed.insert(segments.extract(segment));
 }
 
 int CParamEnvelope::GetSegments(std::span<Segment> destination) const

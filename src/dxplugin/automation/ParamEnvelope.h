@@ -5,6 +5,7 @@
 
 #include <medparam.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory_resource>
 #include <optional>
@@ -32,14 +33,25 @@ namespace NuvrelExt::DXPlugin
 /// may send a whole song's automation ahead of the play position, so the segments are kept in trees ordered by time:
 /// adding costs in proportion to what is added, and the streaming thread's questions in proportion to the logarithm
 /// of what is pending. What is added is sorted, in nodes of its own, before the lock; under it those nodes are only
-/// linked in, and nodes taken out are freed after it. A change that removes many segments copies those that stay
-/// before the lock, and under it only swaps the trees. So the streaming thread never waits for more than the
-/// linking of what a call adds, and neither takes nor frees memory here.
+/// linked in. Segments that go are sought under the host's lock alone, unlinked under the envelope's a few hundred at
+/// a time (or, when all go, by swapping the trees for empty ones), and freed after it. So the streaming thread never
+/// waits for more than the linking of what a call adds, and neither takes nor frees memory here; and removing segments
+/// takes no memory at all, so that a host that runs short of it can always flush.
+///
+/// An evaluation between two batches sees some of the segments that a flush removes gone and others still there.
+///
+/// **Limit.** An envelope holds at most `maxSegments`, and a call that would pass it adds nothing. A host sends a
+/// segment for each stretch between two points of its automation; the limit holds one every 10 ms for close to three
+/// hours of a single parameter, far beyond the automation of a song. Without it a host could fill the memory of its
+/// process through one parameter. A segment costs some 240 bytes with its place in the trees, so a full envelope
+/// takes some 250 MB, and a flush of all of it frees that in well under a second.
 class CParamEnvelope
 {
 public:
     using Segment = MP_ENVELOPE_SEGMENT;
     using Time = REFERENCE_TIME;
+
+    static constexpr std::size_t maxSegments = std::size_t{1} << 20;
 
     CParamEnvelope() = default;
     CParamEnvelope(const CParamEnvelope&) = delete;
@@ -71,10 +83,14 @@ public:
 
     /// `samplesPerTime` is the sample rate × 1e-7. New segments that start before the last evaluation replace the
     /// older history before them; of identical segments one is kept.
-    void AddSegments(std::span<const Segment> segments, double samplesPerTime);
+    ///
+    /// E_OUTOFMEMORY, and nothing added, when what is held and what arrives (repeats and what it replaces counted)
+    /// would pass `maxSegments`. Throws `std::bad_alloc`, with nothing added, when memory runs out.
+    HRESULT AddSegments(std::span<const Segment> segments, double samplesPerTime);
 
     /// Removes every segment that overlaps the open interval (start, end), and forgets the last evaluation. An
-    /// envelope left without segments, unless overridden or captured, freezes at its current value.
+    /// envelope left without segments, unless overridden or captured, freezes at its current value. Takes no memory,
+    /// and so cannot fail.
     void Flush(Time start, Time end);
 
     /// Copies the segments in order, as many as fit, and returns how many it copied.
@@ -114,15 +130,14 @@ private:
     void FreezeIfEmptyLocked();
     void Evaluate(const Segment& segment, Time time, double sampleRate);
 
-    /// Moves a segment and its borders out into `removed`, whose nodes are freed once the lock is let go.
-    void Unlink(Segments::const_iterator segment, Segments& removed, Borders& removedBorders);
-
-    /// Under the host's lock: removes the segments in [from, to) for which `leaves` is true, and links in those of
-    /// `arrived` with their borders. Few that go are unlinked under the envelope's lock; when many go, the segments
-    /// that stay are copied before it, and under it only the trees change places.
+    /// Under the host's lock: removes the segments in [from, to) for which `leaves` is true, a batch at a time under
+    /// the envelope's lock, and with the last batch links in those of `arrived` with their borders.
     template <class Leaves>
     void Rewrite(Segments::const_iterator from, Segments::const_iterator to, Leaves&& leaves, Segments& arrived,
                  Borders& arrivedBorders);
+
+    /// What the streaming thread may wait for while segments go: this many unlinked from the trees.
+    static constexpr std::size_t unlinkBatch = 256;
 
     /// Moves the nodes of `arrived` and of their borders into the trees; of identical segments one is kept, and the
     /// others go to `repeats`.

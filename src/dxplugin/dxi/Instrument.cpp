@@ -47,32 +47,36 @@ CInstrument::CInstrument(std::string name) : name(std::move(name)) {}
 
 STDMETHODIMP CInstrument::GetName(char* buffer, int size)
 {
-    if (!buffer || size < 0 || static_cast<std::size_t>(size) < name.size() + 1)
-        return E_POINTER;
-    CopyCutText(name, buffer, size);
-    return S_OK;
+    return CatchAll([&] {
+        if (!buffer || size < 0 || static_cast<std::size_t>(size) < name.size() + 1)
+            return E_POINTER;
+        CopyCutText(name, buffer, size);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CInstrument::GetBankNumbers(int** banks, int* count)
 {
-    if (!banks || !count)
-        return E_POINTER;
-    *banks = static_cast<int*>(CoTaskMemAlloc(sizeof(int)));
-    if (!*banks)
-        return E_OUTOFMEMORY;
-    **banks = 0;
-    *count = 1;
-    return S_OK;
+    return CatchAll([&] {
+        if (!banks || !count)
+            return E_POINTER;
+        *banks = static_cast<int*>(CoTaskMemAlloc(sizeof(int)));
+        if (!*banks)
+            return E_OUTOFMEMORY;
+        **banks = 0;
+        *count = 1;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CInstrument::BankPatchQuery(int bank, int patch)
 {
-    return IsBank(bank) && IsPatch(patch) ? S_FALSE : E_INVALIDARG;
+    return CatchAll([&] { return IsBank(bank) && IsPatch(patch) ? S_FALSE : E_INVALIDARG; });
 }
 
 STDMETHODIMP CInstrument::BankPatchCheck(int bank, int patch)
 {
-    return IsBank(bank) && IsPatch(patch) ? S_OK : E_INVALIDARG;
+    return CatchAll([&] { return IsBank(bank) && IsPatch(patch) ? S_OK : E_INVALIDARG; });
 }
 
 template <class Fill>
@@ -122,26 +126,32 @@ STDMETHODIMP CInstrument::GetNoteNames(int bank, int patch, IMfxNameList** names
 
 STDMETHODIMP CInstrument::GetControllerNames(IMfxNameList** names)
 {
-    if (!names)
-        return E_POINTER;
-    const CAutoLock guard(lock);
-    return ShareList(controllers, " Controllers", CStringMap::ByteRange, FillControllers, names);
+    return CatchAll([&] {
+        if (!names)
+            return E_POINTER;
+        const CAutoLock guard(lock);
+        return ShareList(controllers, " Controllers", CStringMap::ByteRange, FillControllers, names);
+    });
 }
 
 STDMETHODIMP CInstrument::GetRPNNames(IMfxNameList** names)
 {
-    if (!names)
-        return E_POINTER;
-    const CAutoLock guard(lock);
-    return ShareList(rpns, " RPNs", CStringMap::WordRange, LeaveEmpty, names);
+    return CatchAll([&] {
+        if (!names)
+            return E_POINTER;
+        const CAutoLock guard(lock);
+        return ShareList(rpns, " RPNs", CStringMap::WordRange, LeaveEmpty, names);
+    });
 }
 
 STDMETHODIMP CInstrument::GetNRPNNames(IMfxNameList** names)
 {
-    if (!names)
-        return E_POINTER;
-    const CAutoLock guard(lock);
-    return ShareList(nrpns, " NRPNs", CStringMap::WordRange, LeaveEmpty, names);
+    return CatchAll([&] {
+        if (!names)
+            return E_POINTER;
+        const CAutoLock guard(lock);
+        return ShareList(nrpns, " NRPNs", CStringMap::WordRange, LeaveEmpty, names);
+    });
 }
 
 } // namespace NuvrelExt::DXPlugin

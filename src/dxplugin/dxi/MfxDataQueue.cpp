@@ -5,9 +5,11 @@ namespace NuvrelExt::DXPlugin
 
 STDMETHODIMP CMfxDataQueue::QueryInterface(REFIID, void** object)
 {
-    if (object)
-        *object = nullptr;
-    return E_FAIL;
+    return CatchAll([&] {
+        if (object)
+            *object = nullptr;
+        return E_FAIL;
+    });
 }
 
 STDMETHODIMP CMfxDataQueue::Add(const ShortMessage& message)
@@ -20,20 +22,24 @@ STDMETHODIMP CMfxDataQueue::Add(const ShortMessage& message)
 
 STDMETHODIMP CMfxDataQueue::GetCount(int* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = static_cast<int>(messages.size());
-    return S_OK;
+    return CatchAll([&] {
+        if (!count)
+            return E_POINTER;
+        *count = static_cast<int>(messages.size());
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CMfxDataQueue::GetAt(int index, ShortMessage* message)
 {
-    if (!message)
-        return E_POINTER;
-    if (index < 0 || index >= static_cast<int>(messages.size()))
-        return E_FAIL;
-    *message = messages[index];
-    return S_OK;
+    return CatchAll([&] {
+        if (!message)
+            return E_POINTER;
+        if (index < 0 || index >= static_cast<int>(messages.size()))
+            return E_FAIL;
+        *message = messages[index];
+        return S_OK;
+    });
 }
 
 } // namespace NuvrelExt::DXPlugin

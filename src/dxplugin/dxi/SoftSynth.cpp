@@ -135,44 +135,54 @@ void CSoftSynth::SendMIDIOutput(int outputIndex)
 
 STDMETHODIMP CSoftSynth::AttachHostContext(IUnknown* context)
 {
-    const CAutoLock guard(filterLock);
-    ReleaseHostContext();
-    outputPort = TComPtr<IHostOutputPort>::Query(context);
-    tempoMap = TComPtr<IHostTempoMap>::Query(context);
-    timeConverter = TComPtr<IHostTimeConverter>::Query(context);
-    return S_OK;
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        ReleaseHostContext();
+        outputPort = TComPtr<IHostOutputPort>::Query(context);
+        tempoMap = TComPtr<IHostTempoMap>::Query(context);
+        timeConverter = TComPtr<IHostTimeConverter>::Query(context);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CSoftSynth::DetachHostContext()
 {
-    const CAutoLock guard(filterLock);
-    ReleaseHostContext();
-    return S_OK;
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        ReleaseHostContext();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CSoftSynth::StartTransport(HostTicks time)
 {
-    const CAutoLock guard(filterLock);
-    startTime = TimeToSamples(time);
-    loopOffset = 0;
-    runningPosition = 0;
-    return S_OK;
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        startTime = TimeToSamples(time);
+        loopOffset = 0;
+        runningPosition = 0;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CSoftSynth::LoopTransport(HostTicks restart, HostTicks stop)
 {
-    const CAutoLock guard(filterLock);
-    loopOffset += TimeToSamples(stop) - TimeToSamples(restart);
-    return S_OK;
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        loopOffset += TimeToSamples(stop) - TimeToSamples(restart);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CSoftSynth::StopTransport(HostTicks)
 {
-    const CAutoLock guard(filterLock);
-    // Left in the list, they would stand at its head after a restart further back, and hold up every newer event
-    // until they were dropped as late.
-    pending.clear();
-    return S_OK;
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        // Left in the list, they would stand at its head after a restart further back, and hold up every newer event
+        // until they were dropped as late.
+        pending.clear();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CSoftSynth::QueueTimedEvents(HostTicks, HostTicks, int, ITimedEventQueue* queue)
@@ -204,86 +214,92 @@ STDMETHODIMP CSoftSynth::QueueTimedEvents(HostTicks, HostTicks, int, ITimedEvent
 
 STDMETHODIMP CSoftSynth::ReceiveMIDI(HostTicks, IMfxDataQueue* queue)
 {
-    const CAutoLock guard(filterLock);
-    if (!queue)
-        return E_POINTER;
-    int count = 0;
-    HRESULT result = queue->GetCount(&count);
-    bool anyControlChange = false;
-    for (int index = 0; SUCCEEDED(result) && index < count; ++index)
-    {
-        ShortMessage message;
-        result = queue->GetAt(index, &message);
-        if (SUCCEEDED(result))
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        if (!queue)
+            return E_POINTER;
+        int count = 0;
+        HRESULT result = queue->GetCount(&count);
+        bool anyControlChange = false;
+        for (int index = 0; SUCCEEDED(result) && index < count; ++index)
         {
-            unsigned char* bytes = incoming.GetData();
-            bytes[0] = message.status;
-            bytes[1] = message.data1;
-            bytes[2] = message.data2;
-            anyControlChange |= internals.ProcessMIDIInput(incoming, received);
+            ShortMessage message;
+            result = queue->GetAt(index, &message);
+            if (SUCCEEDED(result))
+            {
+                unsigned char* bytes = incoming.GetData();
+                bytes[0] = message.status;
+                bytes[1] = message.data1;
+                bytes[2] = message.data2;
+                anyControlChange |= internals.ProcessMIDIInput(incoming, received);
+            }
         }
-    }
-    if (anyControlChange)
-        internals.GetMIDIController().GetLastMessage().Set(received, false);
-    return result;
+        if (anyControlChange)
+            internals.GetMIDIController().GetLastMessage().Set(received, false);
+        return result;
+    });
 }
 
 STDMETHODIMP CSoftSynth::GetBankNumbers(int** banks, int* count)
 {
-    return AskInstrument(&CInstrument::GetBankNumbers, banks, count);
+    return CatchAll([&] { return AskInstrument(&CInstrument::GetBankNumbers, banks, count); });
 }
 
 STDMETHODIMP CSoftSynth::BankPatchQuery(int bank, int patch)
 {
-    return AskInstrument(&CInstrument::BankPatchQuery, bank, patch);
+    return CatchAll([&] { return AskInstrument(&CInstrument::BankPatchQuery, bank, patch); });
 }
 
 STDMETHODIMP CSoftSynth::BankPatchCheck(int bank, int patch)
 {
-    return AskInstrument(&CInstrument::BankPatchCheck, bank, patch);
+    return CatchAll([&] { return AskInstrument(&CInstrument::BankPatchCheck, bank, patch); });
 }
 
 STDMETHODIMP CSoftSynth::GetPatchNames(int bank, IMfxNameList** names)
 {
-    return AskInstrument(&CInstrument::GetPatchNames, bank, names);
+    return CatchAll([&] { return AskInstrument(&CInstrument::GetPatchNames, bank, names); });
 }
 
 STDMETHODIMP CSoftSynth::GetNoteNames(int bank, int patch, IMfxNameList** names)
 {
-    return AskInstrument(&CInstrument::GetNoteNames, bank, patch, names);
+    return CatchAll([&] { return AskInstrument(&CInstrument::GetNoteNames, bank, patch, names); });
 }
 
 STDMETHODIMP CSoftSynth::GetControllerNames(IMfxNameList** names)
 {
-    return AskInstrument(&CInstrument::GetControllerNames, names);
+    return CatchAll([&] { return AskInstrument(&CInstrument::GetControllerNames, names); });
 }
 
 STDMETHODIMP CSoftSynth::GetRPNNames(IMfxNameList** names)
 {
-    return AskInstrument(&CInstrument::GetRPNNames, names);
+    return CatchAll([&] { return AskInstrument(&CInstrument::GetRPNNames, names); });
 }
 
 STDMETHODIMP CSoftSynth::GetNRPNNames(IMfxNameList** names)
 {
-    return AskInstrument(&CInstrument::GetNRPNNames, names);
+    return CatchAll([&] { return AskInstrument(&CInstrument::GetNRPNNames, names); });
 }
 
 // IMfxInputPort
 
 STDMETHODIMP CSoftSynth::SetOutputPort(IHostOutputPort* port)
 {
-    const CAutoLock guard(filterLock);
-    outputPort = port;
-    return S_OK;
+    return CatchAll([&] {
+        const CAutoLock guard(filterLock);
+        outputPort = port;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CSoftSynth::GetOutputPort(IHostOutputPort** port)
 {
-    if (!port)
-        return E_POINTER;
-    const CAutoLock guard(filterLock);
-    *port = outputPort.Share();
-    return *port ? S_OK : S_FALSE;
+    return CatchAll([&] {
+        if (!port)
+            return E_POINTER;
+        const CAutoLock guard(filterLock);
+        *port = outputPort.Share();
+        return *port ? S_OK : S_FALSE;
+    });
 }
 
 } // namespace NuvrelExt::DXPlugin

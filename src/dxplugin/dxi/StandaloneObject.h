@@ -25,9 +25,11 @@ public:
         if (!object)
             return E_POINTER;
         *object = nullptr;
-        if (iid == IID_IUnknown)
-            return OfferInterfaces<Interface>(*this, __uuidof(Interface), object) ? S_OK : E_NOINTERFACE;
-        return OfferInterfaces<Interface, OtherFaces...>(*this, iid, object) ? S_OK : E_NOINTERFACE;
+        return CatchAll([&] {
+            if (iid == IID_IUnknown)
+                return OfferInterfaces<Interface>(*this, __uuidof(Interface), object) ? S_OK : E_NOINTERFACE;
+            return OfferInterfaces<Interface, OtherFaces...>(*this, iid, object) ? S_OK : E_NOINTERFACE;
+        });
     }
 
     STDMETHODIMP_(ULONG) AddRef() override { return ++references; }

@@ -51,78 +51,92 @@ void CStringMap::Clear()
 
 STDMETHODIMP CStringMap::GetTitle(char* buffer, int size)
 {
-    if (!buffer)
-        return E_POINTER;
-    CopyCutText(title, buffer, size);
-    return S_OK;
+    return CatchAll([&] {
+        if (!buffer)
+            return E_POINTER;
+        CopyCutText(title, buffer, size);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CStringMap::GetIndexRange(int* result)
 {
-    if (!result)
-        return E_POINTER;
-    *result = range;
-    return S_OK;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
+        *result = range;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CStringMap::GetNameAt(int index, char* buffer, int size)
 {
-    if (!buffer && size > 0)
-        return E_POINTER;
-    if (index < 0 || index >= range)
-        return E_INVALIDARG;
-    if (buffer)
-    {
-        const auto found = names.find(index);
-        CopyCutText(found != names.end() ? found->second : std::string(), buffer, size);
-    }
-    return S_OK;
+    return CatchAll([&] {
+        if (!buffer && size > 0)
+            return E_POINTER;
+        if (index < 0 || index >= range)
+            return E_INVALIDARG;
+        if (buffer)
+        {
+            const auto found = names.find(index);
+            CopyCutText(found != names.end() ? found->second : std::string(), buffer, size);
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CStringMap::GetCount(int* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = static_cast<int>(names.size());
-    return S_OK;
+    return CatchAll([&] {
+        if (!count)
+            return E_POINTER;
+        *count = static_cast<int>(names.size());
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CStringMap::GetFirstPosition(NameListPosition* position)
 {
-    if (!position)
-        return E_POINTER;
-    *position = names.empty() ? 0 : PositionOf(names.begin()->first);
-    return S_OK;
+    return CatchAll([&] {
+        if (!position)
+            return E_POINTER;
+        *position = names.empty() ? 0 : PositionOf(names.begin()->first);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CStringMap::GetNextName(NameListPosition* position, int* index, char* buffer, int size)
 {
-    if (!position || (!buffer && size > 0))
-        return E_POINTER;
-    if (*position == 0)
-        return S_FALSE;
-    const auto entry = names.lower_bound(IndexAt(*position));
-    if (entry == names.end())
-        return S_FALSE;
-    if (index)
-        *index = entry->first;
-    if (buffer)
-        CopyCutText(entry->second, buffer, size);
-    const auto next = std::next(entry);
-    *position = next != names.end() ? PositionOf(next->first) : 0;
-    return S_OK;
+    return CatchAll([&] {
+        if (!position || (!buffer && size > 0))
+            return E_POINTER;
+        if (*position == 0)
+            return S_FALSE;
+        const auto entry = names.lower_bound(IndexAt(*position));
+        if (entry == names.end())
+            return S_FALSE;
+        if (index)
+            *index = entry->first;
+        if (buffer)
+            CopyCutText(entry->second, buffer, size);
+        const auto next = std::next(entry);
+        *position = next != names.end() ? PositionOf(next->first) : 0;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CStringMap::FindName(int index, char* buffer, int size)
 {
-    if (!buffer && size > 0)
-        return E_POINTER;
-    const auto found = names.find(index);
-    if (found == names.end())
-        return S_FALSE;
-    if (buffer)
-        CopyCutText(found->second, buffer, size);
-    return S_OK;
+    return CatchAll([&] {
+        if (!buffer && size > 0)
+            return E_POINTER;
+        const auto found = names.find(index);
+        if (found == names.end())
+            return S_FALSE;
+        if (buffer)
+            CopyCutText(found->second, buffer, size);
+        return S_OK;
+    });
 }
 
 } // namespace NuvrelExt::DXPlugin

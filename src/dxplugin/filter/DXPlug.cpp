@@ -70,11 +70,13 @@ HRESULT CDXPlug::NonDelegatingQueryInterface(REFIID iid, void** object)
 
 STDMETHODIMP CDXPlug::GetClassID(CLSID* result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    *result = *setup.classId;
-    return S_OK;
+        *result = *setup.classId;
+        return S_OK;
+    });
 }
 
 // States
@@ -425,17 +427,19 @@ CBasePin* CDXPlug::GetPin(int index)
 
 STDMETHODIMP CDXPlug::GetPages(CAUUID* pages)
 {
-    if (!pages)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!pages)
+            return E_POINTER;
 
-    pages->cElems = 0;
-    pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID)));
-    if (!pages->pElems)
-        return E_OUTOFMEMORY;
+        pages->cElems = 0;
+        pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID)));
+        if (!pages->pElems)
+            return E_OUTOFMEMORY;
 
-    pages->cElems = 1;
-    pages->pElems[0] = pageClass;
-    return S_OK;
+        pages->cElems = 1;
+        pages->pElems[0] = pageClass;
+        return S_OK;
+    });
 }
 
 const Nuvrel::Audio::Plugin::IPluginGUIConnections* STDMETHODCALLTYPE CDXPlug::GetConnections()
@@ -452,11 +456,13 @@ Nuvrel::Audio::Plugin::IPluginGUI* STDMETHODCALLTYPE CDXPlug::GetPluginGUI()
 
 STDMETHODIMP CDXPlug::GetPresetCount(LONG* count)
 {
-    if (!count)
-        return E_INVALIDARG;
+    return CatchAll([&] {
+        if (!count)
+            return E_INVALIDARG;
 
-    *count = GetInternals().GetFactoryPresets().GetCount();
-    return S_OK;
+        *count = GetInternals().GetFactoryPresets().GetCount();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlug::GetPresetName(LONG index, wchar_t* buffer, LONG size)

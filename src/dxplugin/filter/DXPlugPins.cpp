@@ -61,29 +61,35 @@ STDMETHODIMP CDXPlugInputPin::EndOfStream()
 
 STDMETHODIMP CDXPlugInputPin::BeginFlush()
 {
-    CBaseInputPin::BeginFlush();
-    owner.GetStreamingGate().ForgetEnd();
-    return owner.GetOutputPin().IsConnected() ? owner.GetOutputPin().DeliverBeginFlush() : S_OK;
+    return CatchAll([&] {
+        CBaseInputPin::BeginFlush();
+        owner.GetStreamingGate().ForgetEnd();
+        return owner.GetOutputPin().IsConnected() ? owner.GetOutputPin().DeliverBeginFlush() : S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugInputPin::EndFlush()
 {
-    if (owner.GetOutputPin().IsConnected())
-    {
-        if (const HRESULT result = owner.GetOutputPin().DeliverEndFlush(); FAILED(result))
-            return result;
-    }
-    return CBaseInputPin::EndFlush();
+    return CatchAll([&] {
+        if (owner.GetOutputPin().IsConnected())
+        {
+            if (const HRESULT result = owner.GetOutputPin().DeliverEndFlush(); FAILED(result))
+                return result;
+        }
+        return CBaseInputPin::EndFlush();
+    });
 }
 
 STDMETHODIMP CDXPlugInputPin::NewSegment(REFERENCE_TIME start, REFERENCE_TIME stop, double rate)
 {
-    if (owner.GetOutputPin().IsConnected())
-    {
-        if (const HRESULT result = owner.GetOutputPin().DeliverNewSegment(start, stop, rate); FAILED(result))
-            return result;
-    }
-    return CBaseInputPin::NewSegment(start, stop, rate);
+    return CatchAll([&] {
+        if (owner.GetOutputPin().IsConnected())
+        {
+            if (const HRESULT result = owner.GetOutputPin().DeliverNewSegment(start, stop, rate); FAILED(result))
+                return result;
+        }
+        return CBaseInputPin::NewSegment(start, stop, rate);
+    });
 }
 
 HRESULT CDXPlugInputPin::CheckMediaType(const CMediaType& type)
@@ -134,13 +140,15 @@ HRESULT CDXPlugOutputPin::NonDelegatingQueryInterface(REFIID iid, void** object)
 
 STDMETHODIMP CDXPlugOutputPin::EnumMediaTypes(IEnumMediaTypes** enumerator)
 {
-    if (!enumerator)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!enumerator)
+            return E_POINTER;
 
-    // The upstream pin answers for itself, without our lock.
-    *enumerator = nullptr;
-    const TComPtr<IPin> upstream = input.GetConnected();
-    return upstream ? upstream->EnumMediaTypes(enumerator) : VFW_E_NOT_CONNECTED;
+        // The upstream pin answers for itself, without our lock.
+        *enumerator = nullptr;
+        const TComPtr<IPin> upstream = input.GetConnected();
+        return upstream ? upstream->EnumMediaTypes(enumerator) : VFW_E_NOT_CONNECTED;
+    });
 }
 
 HRESULT CDXPlugOutputPin::CheckMediaType(const CMediaType& type)

@@ -159,151 +159,169 @@ void CDXPlugPropPage::OnEditorStatus()
 
 STDMETHODIMP CDXPlugPropPage::SetPageSite(IPropertyPageSite* newSite)
 {
-    if (static_cast<bool>(newSite) == static_cast<bool>(site))
-        return E_UNEXPECTED;
-    site = newSite;
-    return S_OK;
+    return CatchAll([&] {
+        if (static_cast<bool>(newSite) == static_cast<bool>(site))
+            return E_UNEXPECTED;
+        site = newSite;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::Activate(HWND parent, LPCRECT bounds, BOOL)
 {
-    if (!editor)
-        return E_FAIL;
-    if (!bounds)
-        return E_POINTER;
-    if (timerWindow)
-        return E_UNEXPECTED;
+    return CatchAll([&] {
+        if (!editor)
+            return E_FAIL;
+        if (!bounds)
+            return E_POINTER;
+        if (timerWindow)
+            return E_UNEXPECTED;
 
-    editor->OpenWindow(parent);
-    editorOpen = true;
-    SetEditorBounds(*bounds);
-    editor->SetVisible(true);
-    active = true;
+        editor->OpenWindow(parent);
+        editorOpen = true;
+        SetEditorBounds(*bounds);
+        editor->SetVisible(true);
+        active = true;
 
-    RegisterWindowClass(timerClassName, TimerWindowProcedure, timerWindowBytes);
-    timerWindow = CreateWindowExA(0, timerClassName, "", WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, parent, nullptr, Module(), this);
-    if (timerWindow)
-        ShowWindow(timerWindow, SW_HIDE);
-    return S_OK;
+        RegisterWindowClass(timerClassName, TimerWindowProcedure, timerWindowBytes);
+        timerWindow = CreateWindowExA(0, timerClassName, "", WS_CHILD, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, parent, nullptr, Module(), this);
+        if (timerWindow)
+            ShowWindow(timerWindow, SW_HIDE);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::Deactivate()
 {
-    if (!editor)
-        return E_FAIL;
-    CloseEditor();
-    return S_OK;
+    return CatchAll([&] {
+        if (!editor)
+            return E_FAIL;
+        CloseEditor();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::GetPageInfo(PROPPAGEINFO* info)
 {
-    if (!info)
-        return E_POINTER;
-    if (!editor)
-        return E_FAIL;
-    TComPtr<IMalloc> allocator;
-    if (FAILED(CoGetMalloc(1, allocator.Put())) || !allocator)
-        return E_FAIL;
-    auto* title = static_cast<wchar_t*>(allocator->Alloc(titleCapacity * sizeof(wchar_t)));
-    if (!title)
-        return E_OUTOFMEMORY;
-    const std::size_t converted = std::mbstowcs(title, editor->GetTitle(), titleCapacity - 1);
-    title[converted == static_cast<std::size_t>(-1) ? 0 : converted] = L'\0';
+    return CatchAll([&] {
+        if (!info)
+            return E_POINTER;
+        if (!editor)
+            return E_FAIL;
+        TComPtr<IMalloc> allocator;
+        if (FAILED(CoGetMalloc(1, allocator.Put())) || !allocator)
+            return E_FAIL;
+        auto* title = static_cast<wchar_t*>(allocator->Alloc(titleCapacity * sizeof(wchar_t)));
+        if (!title)
+            return E_OUTOFMEMORY;
+        const std::size_t converted = std::mbstowcs(title, editor->GetTitle(), titleCapacity - 1);
+        title[converted == static_cast<std::size_t>(-1) ? 0 : converted] = L'\0';
 
-    // Moving an active editor would take it out of the host's window.
-    if (!active && measuringWindow)
-    {
-        editor->OpenWindow(measuringWindow);
-        editorOpen = true;
-    }
-    const Nuvrel::Core::C2DSize size = editor->GetSize();
+        // Moving an active editor would take it out of the host's window.
+        if (!active && measuringWindow)
+        {
+            editor->OpenWindow(measuringWindow);
+            editorOpen = true;
+        }
+        const Nuvrel::Core::C2DSize size = editor->GetSize();
 
-    info->pszTitle = title;
-    info->size = {size.width, size.height};
-    info->pszDocString = nullptr;
-    info->pszHelpFile = nullptr;
-    info->dwHelpContext = 0;
-    return S_OK;
+        info->pszTitle = title;
+        info->size = {size.width, size.height};
+        info->pszDocString = nullptr;
+        info->pszHelpFile = nullptr;
+        info->dwHelpContext = 0;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::SetObjects(ULONG count, IUnknown** objects)
 {
-    Detach();
-    if (count > 0 && !objects)
-        return E_POINTER;
+    return CatchAll([&] {
+        Detach();
+        if (count > 0 && !objects)
+            return E_POINTER;
 
-    for (ULONG index = 0; index < count; ++index)
-    {
-        if (auto found = TComPtr<IMediaParams>::Query(objects[index]))
+        for (ULONG index = 0; index < count; ++index)
         {
-            mediaParams = std::move(found);
-            uiCallback = mediaParams.As<IMediaParamsUICallback>();
-            customData = mediaParams.As<IDXCustomData>();
-            break;
+            if (auto found = TComPtr<IMediaParams>::Query(objects[index]))
+            {
+                mediaParams = std::move(found);
+                uiCallback = mediaParams.As<IMediaParamsUICallback>();
+                customData = mediaParams.As<IDXCustomData>();
+                break;
+            }
         }
-    }
-    editor = customData ? customData->GetPluginGUI() : nullptr;
-    if (editor)
-    {
-        changeSubscription = editor->GetChangeEvents().AddListener(this, &CDXPlugPropPage::OnEditorChanged);
-        statusSubscription = editor->GetSizeEvents().AddListener(this, &CDXPlugPropPage::OnEditorStatus);
-    }
-    return S_OK;
+        editor = customData ? customData->GetPluginGUI() : nullptr;
+        if (editor)
+        {
+            changeSubscription = editor->GetChangeEvents().AddListener(this, &CDXPlugPropPage::OnEditorChanged);
+            statusSubscription = editor->GetSizeEvents().AddListener(this, &CDXPlugPropPage::OnEditorStatus);
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::Show(UINT command)
 {
-    applySuppressed = true;
-    if (!editor)
-        return E_FAIL;
-    switch (command)
-    {
-    case SW_HIDE:
-        editor->SetVisible(false);
-        return S_OK;
-    case SW_SHOWNORMAL:
-    case SW_SHOW:
-        editor->SetVisible(true);
-        return S_OK;
-    default:
-        return E_INVALIDARG;
-    }
+    return CatchAll([&] {
+        applySuppressed = true;
+        if (!editor)
+            return E_FAIL;
+        switch (command)
+        {
+        case SW_HIDE:
+            editor->SetVisible(false);
+            return S_OK;
+        case SW_SHOWNORMAL:
+        case SW_SHOW:
+            editor->SetVisible(true);
+            return S_OK;
+        default:
+            return E_INVALIDARG;
+        }
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::Move(LPCRECT bounds)
 {
-    if (!editor)
-        return E_FAIL;
-    if (!bounds)
-        return E_POINTER;
-    SetEditorBounds(*bounds);
-    return S_OK;
+    return CatchAll([&] {
+        if (!editor)
+            return E_FAIL;
+        if (!bounds)
+            return E_POINTER;
+        SetEditorBounds(*bounds);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::IsPageDirty()
 {
-    if (!editor)
-        return E_FAIL;
-    return dirty ? S_OK : S_FALSE;
+    return CatchAll([&] {
+        if (!editor)
+            return E_FAIL;
+        return dirty ? S_OK : S_FALSE;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::Apply()
 {
-    // A show arms this: the apply that follows it leaves the dirty state as it is.
-    if (applySuppressed)
-    {
+    return CatchAll([&] {
+        // A show arms this: the apply that follows it leaves the dirty state as it is.
+        if (applySuppressed)
+        {
+            applySuppressed = false;
+            return S_OK;
+        }
+        applySuppressed = true;
+        if (!editor)
+            return E_FAIL;
+        if (site && dirty)
+            site->OnStatusChange(PROPPAGESTATUS_CLEAN);
+        dirty = false;
         applySuppressed = false;
         return S_OK;
-    }
-    applySuppressed = true;
-    if (!editor)
-        return E_FAIL;
-    if (site && dirty)
-        site->OnStatusChange(PROPPAGESTATUS_CLEAN);
-    dirty = false;
-    applySuppressed = false;
-    return S_OK;
+    });
 }
 
 STDMETHODIMP CDXPlugPropPage::Help(LPCOLESTR)

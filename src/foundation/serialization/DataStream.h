@@ -25,6 +25,9 @@ public:
     /// True when the stream holds only what changed. A missing name then means "keep the current value", not "lost".
     virtual bool IsIncremental() const = 0;
 
+    /// True when the stream holds no value at all, of any name.
+    virtual bool IsEmpty() const = 0;
+
     /// Lets `object` read the values nested under `name` and returns its result; false when there are none.
     /// An object that fails keeps whatever it could read.
     virtual bool ReadObject(const char* name, IDeSerialize& object) const = 0;

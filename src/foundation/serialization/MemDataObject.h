@@ -22,6 +22,7 @@ public:
     void Clear() { values.clear(); }
 
     bool IsIncremental() const override { return false; }
+    bool IsEmpty() const override { return values.empty(); }
 
     /// The values of an object that reports failure are kept all the same.
     bool WriteObject(const char* name, const ISerialize& object) override;

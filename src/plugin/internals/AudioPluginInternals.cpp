@@ -15,7 +15,6 @@ namespace
 
 constexpr double bypassFadeMilliseconds = 10;
 
-constexpr const char* versionKey = "version";
 constexpr const char* modelKey = "model";
 constexpr const char* editorKey = "GUI";
 
@@ -250,7 +249,7 @@ int CAudioPluginInternalsBase::ParamToControlValue(int outputIndex, double param
 
 bool CAudioPluginInternalsBase::SerializeState(Serialization::IWriteDataStream& stream) const
 {
-    bool written = stream.WriteInt(versionKey, StateVersion);
+    bool written = stream.WriteInt(StateVersionKey, StateVersion);
     written &= SerializePresetName(stream);
     written &= midi->Serialize(stream);
     written &= WriteInputSections(stream, inputs);
@@ -264,17 +263,26 @@ bool CAudioPluginInternalsBase::DeSerializeState(const Serialization::IReadDataS
     midi->ForgetSentValues();
     model->SetEnabled(false);
     editor->SuspendSkinModel();
-
-    int version = 0;
-    stream.ReadInt(versionKey, version);
-    DeSerializePresetName(stream);
-    midi->DeSerialize(stream);
-    ReadInputSections(stream, version, inputs, sampleRate.GetValue());
-    ReadSection(stream, modelKey, *model);
-    ReadSection(stream, editorKey, *editor);
-
-    editor->ResumeSkinModel();
-    model->SetEnabled(true);
+    const auto wake = [&] {
+        editor->ResumeSkinModel();
+        model->SetEnabled(true);
+    };
+    try
+    {
+        int version = 0;
+        stream.ReadInt(StateVersionKey, version);
+        DeSerializePresetName(stream);
+        midi->DeSerialize(stream);
+        ReadInputSections(stream, version, inputs, sampleRate.GetValue());
+        ReadSection(stream, modelKey, *model);
+        ReadSection(stream, editorKey, *editor);
+    }
+    catch (...)
+    {
+        wake(); // A load that ran out of memory half-way must not leave the model and the editor asleep.
+        throw;
+    }
+    wake();
     return true;
 }
 
@@ -285,8 +293,13 @@ bool CAudioPluginInternalsBase::SerializeHostState(Serialization::IWriteDataStre
 
 bool CAudioPluginInternalsBase::DeSerializeHostState(const Serialization::IReadDataStream& stream)
 {
-    if (flags.saveStateInHost && !stream.IsIncremental() && !HoldsStateSections(stream))
-        return false;
+    if (!stream.IsIncremental())
+    {
+        if (flags.saveStateInHost && !HoldsStateSections(stream))
+            return false;
+        if (!HoldsOnlyNumbers(stream, inputs))
+            return false;
+    }
     return DeSerializeState(stream);
 }
 

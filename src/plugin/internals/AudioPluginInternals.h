@@ -131,8 +131,8 @@ public:
     bool SerializeHostState(Serialization::IWriteDataStream& stream) const override;
 
     /// Refuses, with false and changing nothing, a document that holds nothing of a state, such as another plug-in's
-    /// that a host hands over by mistake. A product that saves no state writes an empty one, and reads whatever
-    /// document it is given.
+    /// that a host hands over by mistake, and one whose numbers are damaged (`HoldsOnlyNumbers`). A product that saves
+    /// no state writes an empty one, and reads any document that is not damaged.
     bool DeSerializeHostState(const Serialization::IReadDataStream& stream);
 
     bool Serialize(Serialization::IWriteDataStream& stream) const override { return SerializeState(stream); }

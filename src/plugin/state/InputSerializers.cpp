@@ -5,6 +5,7 @@
 #include "foundation/serialization/TypeDeSerializerTester.h"
 #include "plugin/internals/PluginInputs.h"
 #include "plugin/internals/SampleRateDependent.h"
+#include "plugin/state/StoredNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,16 @@ bool CInputParamsSerializer::DeSerialize(const IReadDataStream& stream)
 {
     return ReadList<ParamValue>(stream, params.GetCount(),
                                 [&](const char* key, int index) { ReadParam(stream, key, *params.GetItem(index)); });
+}
+
+bool CInputParamsSerializer::HoldsOnlyNumbers(const IReadDataStream& stream) const
+{
+    for (int index = 0; index < params.GetCount(); ++index)
+    {
+        if (!HoldsNumberOrNothing<double>(stream, ItemKey(itemPrefix<ParamValue>, index).c_str()))
+            return false;
+    }
+    return true;
 }
 
 template <class T>

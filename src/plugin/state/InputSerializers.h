@@ -23,6 +23,9 @@ public:
     bool Serialize(Serialization::IWriteDataStream& stream) const override;
     bool DeSerialize(const Serialization::IReadDataStream& stream) override;
 
+    /// Whether each value that a read would apply is a number, or missing (`HoldsNumberOrNothing`).
+    bool HoldsOnlyNumbers(const Serialization::IReadDataStream& stream) const;
+
 private:
     IInputParams& params;
 };

@@ -4,6 +4,7 @@
 #include "foundation/serialization/SerializerFunction.h"
 #include "plugin/internals/PluginInputs.h"
 #include "plugin/state/InputSerializers.h"
+#include "plugin/state/StoredNumbers.h"
 
 #include <algorithm>
 
@@ -28,25 +29,41 @@ constexpr const char* sectionKey<CustomPropertyValue> = "inputCustomProperties";
 
 /// What a state is written under at its top, now or by an older version: older ones wrote a subset. Its version is
 /// not among them, since the documents of other programs carry one as often as not.
-constexpr const char* stateValues[] = {"progName", "MIDIInputDefault", "MIDIOutputDefault"};
-constexpr const char* stateRecords[] = {"MIDIInputSettings",
-                                        "MIDIOutputSettings",
-                                        sectionKey<ParamValue>,
-                                        sectionKey<StringValue>,
-                                        sectionKey<CurveValue>,
-                                        sectionKey<SurfaceValue>,
-                                        sectionKey<CustomPropertyValue>,
-                                        "model",
-                                        "GUI"};
+constexpr const char* followDefaultsValues[] = {"MIDIInputDefault", "MIDIOutputDefault"};
+constexpr const char* stateValues[] = {"progName", followDefaultsValues[0], followDefaultsValues[1]};
+constexpr const char* stateRecords[] = {
+    "MIDIInputSettings",    "MIDIOutputSettings",     sectionKey<ParamValue>,         sectionKey<StringValue>,
+    sectionKey<CurveValue>, sectionKey<SurfaceValue>, sectionKey<CustomPropertyValue>};
+/// Records of names that other programs' documents use too: they count only with something in them.
+constexpr const char* commonRecords[] = {"model", "GUI"};
 
 } // namespace
 
 bool HoldsStateSections(const IReadDataStream& stream)
 {
     TDeSerializerFunction anyRecord([](const IReadDataStream&) { return true; });
+    TDeSerializerFunction fullRecord([](const IReadDataStream& record) { return !record.IsEmpty(); });
     Core::CCharString value;
     return std::ranges::any_of(stateValues, [&](const char* name) { return stream.ReadString(name, value); }) ||
-           std::ranges::any_of(stateRecords, [&](const char* name) { return stream.ReadObject(name, anyRecord); });
+           std::ranges::any_of(stateRecords, [&](const char* name) { return stream.ReadObject(name, anyRecord); }) ||
+           std::ranges::any_of(commonRecords, [&](const char* name) { return stream.ReadObject(name, fullRecord); });
+}
+
+bool HoldsOnlyNumbers(const IReadDataStream& stream, const CPluginInputs& inputs)
+{
+    bool numbers = HoldsNumberOrNothing<int>(stream, StateVersionKey) &&
+                   std::ranges::all_of(followDefaultsValues,
+                                       [&](const char* name) { return HoldsNumberOrNothing<bool>(stream, name); });
+    if (IInputParams* const params = inputs.GetParams())
+    {
+        const CInputParamsSerializer values(*params);
+        TDeSerializerFunction check([&](const IReadDataStream& record) {
+            numbers &= values.HoldsOnlyNumbers(record);
+            return true;
+        });
+        stream.ReadObject(sectionKey<ParamValue>, check);
+    }
+    return numbers;
 }
 
 void ReadSection(const IReadDataStream& stream, const char* key, IDeSerialize& section)

@@ -282,7 +282,7 @@ TEST_F(ParamEnvelopeTest, AmongManySegmentsInNoOrderEachBlockFindsExactlyTheBord
 
 TEST_F(ParamEnvelopeTest, ManySegmentsGoAsFewDoAndTakeTheirBordersAlong)
 {
-    // Enough that the segments which stay are copied, not the ones that go unlinked.
+    // Enough that they go a batch at a time.
     std::vector<Segment> all;
     for (REFERENCE_TIME start = 0; start < 2000 * 1000; start += 1000)
         all.push_back(MakeSegment(start, start + 1500, 0, 1, MP_CURVE_LINEAR));

@@ -225,6 +225,21 @@ TEST(XmlDataObject, ValuesWithoutTextAreEmptyButNoNumbers)
     EXPECT_TRUE(document.ReadData("child", data) && data.empty());
 }
 
+TEST(XmlDataObject, IsEmptyWithNeitherAttributesNorChildElements)
+{
+    for (const auto& [xml, empty] : {std::pair{"<P/>", true},
+                                     {"<P>text</P>", true},
+                                     {"<P><!-- note --></P>", true},
+                                     {"<P a=''/>", false},
+                                     {"<P><c/></P>", false}})
+    {
+        CXmlDataObject document("P");
+        ASSERT_TRUE(document.LoadFromBuffer(xml)) << xml;
+        EXPECT_EQ(document.IsEmpty(), empty) << xml;
+    }
+    EXPECT_TRUE(CMemDataObject().IsEmpty());
+}
+
 TEST(XmlDataObject, AcceptsWhatAnEditorAdds)
 {
     const Testing::CTempFolder folder;

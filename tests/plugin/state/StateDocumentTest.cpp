@@ -194,6 +194,78 @@ TEST_F(StateDocument, TheHostsStateIsRefusedWhenItHoldsNothingOfOursAndTakenWhen
     }
 }
 
+TEST_F(StateDocument, TheHostsStateIsRefusedWholeWhenANumberIsDamaged)
+{
+    Serialization::TDeSerializerFunction readHostState(
+        [&](auto& stream) { return plugin.internals.DeSerializeHostState(stream); });
+    ChangeEverything(plugin);
+    const std::string changed = ToXml(plugin.internals);
+    constexpr const char* storedGain = R"( p1="0.10000000000000001" )";
+    ASSERT_THAT(changed, HasSubstr(storedGain));
+    const auto withGain = [&](const char* text) {
+        return Replaced(changed, storedGain, std::string(" p1=\"") + text + "\" ");
+    };
+
+    // Each is refused before anything of the state is applied: every setting keeps its value.
+    for (const char* const damaged :
+         {"abc", "", " ", "nan", "inf", "-inf", "1e999", "0x10", "1abc", "1,5", "+-1", "- 1"})
+    {
+        EXPECT_FALSE(FromXml(withGain(damaged), readHostState)) << damaged;
+        EXPECT_EQ(ToXml(plugin.internals), changed) << damaged;
+    }
+    for (const auto& [part, damaged] : {std::pair{R"(version="3")", R"(version="three")"},
+                                        {R"(version="3")", R"(version="3.5")"},
+                                        {R"(MIDIOutputDefault="1")", R"(MIDIOutputDefault="2")"}})
+    {
+        EXPECT_FALSE(FromXml(Replaced(changed, part, damaged), readHostState)) << damaged;
+        EXPECT_EQ(ToXml(plugin.internals), changed) << damaged;
+    }
+
+    // What a reader takes as a number is one, and a value that is not there takes its default.
+    for (const auto& [text, gain] : {std::pair{" 1", 1.0}, {"1 ", 1.0}, {"+0.5", 0.5}, {"1e-1", 0.1}, {".25", 0.25}})
+    {
+        EXPECT_TRUE(FromXml(withGain(text), readHostState)) << text;
+        EXPECT_EQ(plugin.params[Gain].GetValue(), gain) << text;
+    }
+    EXPECT_TRUE(FromXml(Replaced(changed, storedGain, " "), readHostState));
+    EXPECT_EQ(plugin.params[Gain].GetValue(), plugin.params[Gain].GetInfo().GetDefault());
+}
+
+TEST_F(StateDocument, AnEmptyRecordOfANameThatOthersUseTooIsNoState)
+{
+    Serialization::TDeSerializerFunction readHostState(
+        [&](auto& stream) { return plugin.internals.DeSerializeHostState(stream); });
+    ChangeEverything(plugin);
+    const std::string changed = ToXml(plugin.internals);
+    for (const char* const foreign : {"<Doc><model/></Doc>", "<GUI/>", "<Preset><GUI></GUI><model> </model></Preset>",
+                                      "<Doc version='3'><model/></Doc>"})
+    {
+        EXPECT_FALSE(FromXml(foreign, readHostState)) << foreign;
+        EXPECT_EQ(ToXml(plugin.internals), changed) << foreign;
+    }
+
+    // Under any root, one record or value of ours is enough, even with the common records empty beside it.
+    for (const char* const ours :
+         {"<Doc><model/><GUI/><inputParams/></Doc>", "<Project progName='Old'/>", "<Doc><model><x/></model></Doc>"})
+    {
+        ChangeEverything(plugin);
+        EXPECT_TRUE(FromXml(ours, readHostState)) << ours;
+        EXPECT_NE(ToXml(plugin.internals), changed) << ours;
+    }
+}
+
+TEST_F(StateDocument, ALoadThatFailsHalfWayLeavesTheModelAwake)
+{
+    sandbox.Write(sandbox.GetPaths().GetModelFile(), "<MODEL><PARAM id='own' persistent='true'/></MODEL>");
+    CTestInstance modelled(sandbox);
+    const IAudioPluginModel& model = *modelled.GetBag().GetModel();
+    const std::string xml = ToXml(modelled.internals);
+    const auto subscription =
+        modelled.params[Gain].GetCaptureBeginEventProvider().Subscribe([] { throw std::bad_alloc(); });
+    EXPECT_THROW(FromXml(xml, modelled.internals), std::bad_alloc);
+    EXPECT_TRUE(model.IsEnabled());
+}
+
 TEST_F(StateDocument, AProductThatSavesNoStateStillReadsOne)
 {
     PluginDefinition definition = MakeTestDefinition();

@@ -14,6 +14,11 @@ using Nuvrel::System::CComApartment;
 using Nuvrel::System::TComPtr;
 
 /// Runs the body of a COM entry and turns whatever it throws into a result code: exceptions must not reach the host.
+///
+/// Every COM method of the library runs its body through this one guard, so that a host that runs out of memory
+/// gets E_OUTOFMEMORY, from whichever call, and anything else unforeseen E_FAIL. Only AddRef and Release, a method
+/// that answers a constant and one that passes the call straight to a QueryInterface of ours go without;
+/// `scripts/check-com-entries.sh` finds any other.
 template <class Body>
 HRESULT CatchAll(Body&& body) noexcept
 {

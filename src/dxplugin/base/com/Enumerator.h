@@ -53,35 +53,44 @@ public:
         else if (wanted > 1)
             return E_INVALIDARG;
 
-        const ULONG count = LimitToRemaining(wanted);
-        for (ULONG i = 0; i < count; ++i)
-        {
-            results[i] = Traits::Export(items[position + i]);
-            if (!results[i])
+        return CatchAll([&] {
+            const ULONG count = LimitToRemaining(wanted);
+            for (ULONG i = 0; i < count; ++i)
             {
-                std::for_each_n(results, i, Traits::Discard);
-                return E_OUTOFMEMORY;
+                results[i] = Traits::Export(items[position + i]);
+                if (!results[i])
+                {
+                    std::for_each_n(results, i, Traits::Discard);
+                    return E_OUTOFMEMORY;
+                }
             }
-        }
-        if (fetched)
-            *fetched = count;
-        return Skip(wanted);
+            if (fetched)
+                *fetched = count;
+            return Skip(wanted);
+        });
     }
 
     STDMETHODIMP Skip(ULONG wanted) override
     {
-        const ULONG count = LimitToRemaining(wanted);
-        position += count;
-        return count == wanted ? S_OK : S_FALSE;
+        return CatchAll([&] {
+            const ULONG count = LimitToRemaining(wanted);
+            position += count;
+            return count == wanted ? S_OK : S_FALSE;
+        });
     }
 
     STDMETHODIMP Reset() override
     {
-        position = 0;
-        return S_OK;
+        return CatchAll([&] {
+            position = 0;
+            return S_OK;
+        });
     }
 
-    STDMETHODIMP Clone(Interface** clone) override { return Create(items, clone, position); }
+    STDMETHODIMP Clone(Interface** clone) override
+    {
+        return CatchAll([&] { return Create(items, clone, position); });
+    }
 
 private:
     ULONG LimitToRemaining(ULONG wanted) const

@@ -33,7 +33,7 @@ bool IsWellFormed(const VersionHeader& header)
 
 STDMETHODIMP CPersistStream::IsDirty()
 {
-    return dirty ? S_OK : S_FALSE;
+    return CatchAll([&] { return dirty ? S_OK : S_FALSE; });
 }
 
 STDMETHODIMP CPersistStream::Load(IStream* stream)

@@ -35,11 +35,13 @@ HRESULT CBaseFilter::NonDelegatingQueryInterface(REFIID iid, void** object)
 
 STDMETHODIMP CBaseFilter::GetClassID(CLSID* result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    *result = classId;
-    return S_OK;
+        *result = classId;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseFilter::Stop()
@@ -72,38 +74,46 @@ STDMETHODIMP CBaseFilter::Pause()
 
 STDMETHODIMP CBaseFilter::Run(REFERENCE_TIME)
 {
-    const HRESULT result = IsStopped() ? Pause() : S_OK;
-    if (FAILED(result))
-        return result;
+    return CatchAll([&] {
+        const HRESULT result = IsStopped() ? Pause() : S_OK;
+        if (FAILED(result))
+            return result;
 
-    state = State_Running;
-    return S_OK;
+        state = State_Running;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseFilter::GetState(DWORD, FILTER_STATE* result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    *result = state;
-    return S_OK;
+        *result = state;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseFilter::SetSyncSource(IReferenceClock* newClock)
 {
-    CAutoLock lock(membershipLock);
-    clock = newClock;
-    return S_OK;
+    return CatchAll([&] {
+        CAutoLock lock(membershipLock);
+        clock = newClock;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseFilter::GetSyncSource(IReferenceClock** result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    CAutoLock lock(membershipLock);
-    *result = clock.Share();
-    return S_OK;
+        CAutoLock lock(membershipLock);
+        *result = clock.Share();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseFilter::EnumPins(IEnumPins** enumerator)
@@ -135,13 +145,15 @@ STDMETHODIMP CBaseFilter::FindPin(LPCWSTR id, IPin** result)
 
 STDMETHODIMP CBaseFilter::QueryFilterInfo(FILTER_INFO* info)
 {
-    if (!info)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!info)
+            return E_POINTER;
 
-    CAutoLock lock(membershipLock);
-    lstrcpynW(info->achName, nameInGraph.c_str(), MAX_FILTER_NAME);
-    info->pGraph = GetGraph().Detach();
-    return S_OK;
+        CAutoLock lock(membershipLock);
+        lstrcpynW(info->achName, nameInGraph.c_str(), MAX_FILTER_NAME);
+        info->pGraph = GetGraph().Detach();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseFilter::JoinFilterGraph(IFilterGraph* newGraph, LPCWSTR name)
@@ -167,8 +179,10 @@ STDMETHODIMP CBaseFilter::Register()
 
 STDMETHODIMP CBaseFilter::Unregister()
 {
-    const AMOVIESETUP_FILTER* setup = GetSetupData();
-    return setup ? UnregisterFromFilterMapper(*setup) : S_FALSE;
+    return CatchAll([&] {
+        const AMOVIESETUP_FILTER* setup = GetSetupData();
+        return setup ? UnregisterFromFilterMapper(*setup) : S_FALSE;
+    });
 }
 
 HRESULT CBaseFilter::ReconnectPin(IPin& pin)

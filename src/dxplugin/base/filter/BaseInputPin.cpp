@@ -21,45 +21,55 @@ STDMETHODIMP CBaseInputPin::Connect(IPin*, const AM_MEDIA_TYPE*)
 
 STDMETHODIMP CBaseInputPin::ReceiveConnection(IPin* connector, const AM_MEDIA_TYPE* type)
 {
-    if (!connector || !type)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!connector || !type)
+            return E_POINTER;
 
-    CAutoLock lock(GetFilterLock());
-    const HRESULT result = CheckConnect(*connector);
-    return SUCCEEDED(result) ? AttemptConnection(*connector, *type) : result;
+        CAutoLock lock(GetFilterLock());
+        const HRESULT result = CheckConnect(*connector);
+        return SUCCEEDED(result) ? AttemptConnection(*connector, *type) : result;
+    });
 }
 
 STDMETHODIMP CBaseInputPin::BeginFlush()
 {
-    flushing = true;
-    return S_OK;
+    return CatchAll([&] {
+        flushing = true;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseInputPin::EndFlush()
 {
-    flushing = false;
-    return S_OK;
+    return CatchAll([&] {
+        flushing = false;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseInputPin::GetAllocator(IMemAllocator** result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    CAutoLock lock(GetFilterLock());
-    const HRESULT status = allocator ? S_OK : allocator.Create(CLSID_MemoryAllocator);
-    *result = allocator.Share();
-    return status;
+        CAutoLock lock(GetFilterLock());
+        const HRESULT status = allocator ? S_OK : allocator.Create(CLSID_MemoryAllocator);
+        *result = allocator.Share();
+        return status;
+    });
 }
 
 STDMETHODIMP CBaseInputPin::NotifyAllocator(IMemAllocator* agreed, BOOL)
 {
-    if (!agreed)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!agreed)
+            return E_POINTER;
 
-    CAutoLock lock(GetFilterLock());
-    allocator = agreed;
-    return S_OK;
+        CAutoLock lock(GetFilterLock());
+        allocator = agreed;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseInputPin::GetAllocatorRequirements(ALLOCATOR_PROPERTIES*)
@@ -69,15 +79,17 @@ STDMETHODIMP CBaseInputPin::GetAllocatorRequirements(ALLOCATOR_PROPERTIES*)
 
 STDMETHODIMP CBaseInputPin::ReceiveMultiple(IMediaSample** samples, LONG count, LONG* processed)
 {
-    if (!samples || !processed)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!samples || !processed)
+            return E_POINTER;
 
-    for (*processed = 0; *processed < count; ++*processed)
-    {
-        if (const HRESULT result = Receive(samples[*processed]); result != S_OK)
-            return result;
-    }
-    return S_OK;
+        for (*processed = 0; *processed < count; ++*processed)
+        {
+            if (const HRESULT result = Receive(samples[*processed]); result != S_OK)
+                return result;
+        }
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBaseInputPin::ReceiveCanBlock()

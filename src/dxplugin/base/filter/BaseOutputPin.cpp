@@ -12,17 +12,19 @@ CBaseOutputPin::CBaseOutputPin(CBaseFilter& filter, std::wstring name)
 
 STDMETHODIMP CBaseOutputPin::Connect(IPin* receiver, const AM_MEDIA_TYPE* type)
 {
-    if (!receiver)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!receiver)
+            return E_POINTER;
 
-    CAutoLock lock(GetFilterLock());
-    if (const HRESULT result = CheckConnect(*receiver); FAILED(result))
-        return result;
-    if (type && IsFullySpecified(*type))
-        return AttemptConnection(*receiver, *type);
+        CAutoLock lock(GetFilterLock());
+        if (const HRESULT result = CheckConnect(*receiver); FAILED(result))
+            return result;
+        if (type && IsFullySpecified(*type))
+            return AttemptConnection(*receiver, *type);
 
-    const HRESULT result = TryPreferredTypes(*receiver, *receiver, type);
-    return SUCCEEDED(result) ? result : TryPreferredTypes(*this, *receiver, type);
+        const HRESULT result = TryPreferredTypes(*receiver, *receiver, type);
+        return SUCCEEDED(result) ? result : TryPreferredTypes(*this, *receiver, type);
+    });
 }
 
 STDMETHODIMP CBaseOutputPin::ReceiveConnection(IPin*, const AM_MEDIA_TYPE*)

@@ -43,58 +43,68 @@ ULONG CBasePin::NonDelegatingRelease()
 
 STDMETHODIMP CBasePin::Disconnect()
 {
-    CAutoLock lock(GetFilterLock());
-    if (!IsStopped())
-        return VFW_E_NOT_STOPPED;
-    if (!IsConnected())
-        return S_FALSE;
+    return CatchAll([&] {
+        CAutoLock lock(GetFilterLock());
+        if (!IsStopped())
+            return VFW_E_NOT_STOPPED;
+        if (!IsConnected())
+            return S_FALSE;
 
-    BreakConnect();
-    return S_OK;
+        BreakConnect();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBasePin::ConnectedTo(IPin** result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    *result = GetConnected().Detach();
-    return *result ? S_OK : VFW_E_NOT_CONNECTED;
+        *result = GetConnected().Detach();
+        return *result ? S_OK : VFW_E_NOT_CONNECTED;
+    });
 }
 
 STDMETHODIMP CBasePin::ConnectionMediaType(AM_MEDIA_TYPE* result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    *result = {};
-    CAutoLock lock(connectionLock);
-    return peer ? CopyMediaType(*result, connectionType) : VFW_E_NOT_CONNECTED;
+        *result = {};
+        CAutoLock lock(connectionLock);
+        return peer ? CopyMediaType(*result, connectionType) : VFW_E_NOT_CONNECTED;
+    });
 }
 
 STDMETHODIMP CBasePin::QueryPinInfo(PIN_INFO* info)
 {
-    if (!info)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!info)
+            return E_POINTER;
 
-    info->pFilter = TComPtr<IBaseFilter>(&filter).Detach();
-    info->dir = direction;
-    lstrcpynW(info->achName, name.c_str(), MAX_PIN_NAME);
-    return S_OK;
+        info->pFilter = TComPtr<IBaseFilter>(&filter).Detach();
+        info->dir = direction;
+        lstrcpynW(info->achName, name.c_str(), MAX_PIN_NAME);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBasePin::QueryDirection(PIN_DIRECTION* result)
 {
-    if (!result)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!result)
+            return E_POINTER;
 
-    *result = direction;
-    return S_OK;
+        *result = direction;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CBasePin::QueryId(LPWSTR* id)
 {
-    return CopyToTaskMemory(name, id);
+    return CatchAll([&] { return CopyToTaskMemory(name, id); });
 }
 
 STDMETHODIMP CBasePin::QueryAccept(const AM_MEDIA_TYPE* type)

@@ -59,11 +59,13 @@ public:
 
     STDMETHODIMP LockServer(BOOL lock) override
     {
-        if (!lock)
-            return ModuleUse::RemoveLock() ? S_OK : E_UNEXPECTED;
+        return CatchAll([&] {
+            if (!lock)
+                return ModuleUse::RemoveLock() ? S_OK : E_UNEXPECTED;
 
-        ModuleUse::AddLock();
-        return S_OK;
+            ModuleUse::AddLock();
+            return S_OK;
+        });
     }
 
 private:

@@ -31,6 +31,7 @@ public:
     void ResetUnchanged() { allWritesMatched = reference != nullptr; }
 
     bool IsIncremental() const override { return incremental; }
+    bool IsEmpty() const override { return values.empty(); }
     void SetIncremental(bool isIncremental) { incremental = isIncremental; }
 
     /// True whether or not the name was there.

@@ -27,6 +27,11 @@ bool CXmlBaseDataObject::HasValue(const char* name) const
     return FindText(name) || FindChild(name);
 }
 
+bool CXmlBaseDataObject::IsEmpty() const
+{
+    return !element || (!element->FirstAttribute() && !element->FirstChildElement());
+}
+
 bool CXmlBaseDataObject::RemoveValue(const char* name)
 {
     if (!element)

@@ -42,6 +42,9 @@ public:
 
     bool IsIncremental() const final { return false; }
 
+    /// A text of the element itself is no value.
+    bool IsEmpty() const final;
+
     bool ReadObject(const char* name, IDeSerialize& object) const final;
 
     /// A value without text is no bytes. Base64 of an impossible length fails.

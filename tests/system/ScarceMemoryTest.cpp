@@ -1,0 +1,228 @@
+// The library in a host that runs out of memory, and in one that sends more automation than any song needs.
+
+#include "FailingHeap.h"
+#include "HostileInput.h"
+#include "SystemLibrary.h"
+
+#include "foundation/system/windows/ComApartment.h"
+
+#include <gtest/gtest.h>
+#include <medparam.h>
+#include <ocidl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace SystemTesting
+{
+namespace
+{
+
+constexpr REFERENCE_TIME second = 10'000'000;
+constexpr REFERENCE_TIME endOfTime = std::numeric_limits<REFERENCE_TIME>::max();
+
+/// `count` linear segments of 10 ms each, one after the other from `start`.
+std::vector<MP_ENVELOPE_SEGMENT> MakeSegments(int count, REFERENCE_TIME start = 0)
+{
+    std::vector<MP_ENVELOPE_SEGMENT> segments(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index)
+    {
+        MP_ENVELOPE_SEGMENT& segment = segments[static_cast<size_t>(index)];
+        segment.rtStart = start + index * second / 100;
+        segment.rtEnd = segment.rtStart + second / 100;
+        segment.valStart = static_cast<float>(index % 100) / 100;
+        segment.valEnd = static_cast<float>((index + 1) % 100) / 100;
+        segment.iCurve = MP_CURVE_LINEAR;
+    }
+    return segments;
+}
+
+class ScarceMemoryTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(RunRegistrationTool(), 0u);
+        filter = CreateRegisteredFilter();
+        ASSERT_TRUE(filter);
+        media = TComPtr<IMediaParams>::Query(filter.Get());
+        ASSERT_TRUE(media);
+    }
+    void TearDown() override
+    {
+        media.Reset();
+        filter.Reset();
+        RunRegistrationTool(true);
+    }
+
+    HRESULT Add(DWORD index, const std::vector<MP_ENVELOPE_SEGMENT>& segments)
+    {
+        return media->AddEnvelope(index, static_cast<DWORD>(segments.size()),
+                                  const_cast<MP_ENVELOPE_SEGMENT*>(segments.data()));
+    }
+
+    const Nuvrel::System::CComApartment apartment;
+    TComPtr<IBaseFilter> filter;
+    TComPtr<IMediaParams> media;
+};
+
+TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHeapRunsDry)
+{
+    CFailingHeap heap(GetModuleHandleW(GetLibraryPath().c_str()));
+    ASSERT_TRUE(heap.IsHooked());
+
+    // Enough that a flush of half of them removes many at once.
+    ASSERT_EQ(Add(1, MakeSegments(20'000)), S_OK);
+    heap.RefuseAfter(0);
+    const HRESULT flushed = media->FlushEnvelope(1, 100 * second, endOfTime);
+    heap.Refill();
+    EXPECT_EQ(flushed, S_OK);
+    EXPECT_FALSE(heap.HasRefused()) << "A host that runs short of memory frees it by flushing";
+
+    // Every entry that a host reaches, with each of its blocks refused in turn (the later ones of a long call more
+    // sparsely): each answers, and the plug-in goes on as before once memory is back.
+    const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
+    const auto info = TComPtr<IMediaParamInfo>::Query(filter.Get());
+    const auto pages = TComPtr<ISpecifyPropertyPages>::Query(filter.Get());
+    const std::vector<std::byte> saved = SaveState(*filter);
+    ASSERT_FALSE(saved.empty());
+    const std::vector<MP_ENVELOPE_SEGMENT> segments = MakeSegments(1'000, 200 * second);
+
+    TComPtr<IPin> input;
+    {
+        TComPtr<IEnumPins> pins;
+        ASSERT_EQ(filter->EnumPins(pins.Put()), S_OK);
+        ASSERT_EQ(pins->Next(1, input.Put(), nullptr), S_OK);
+    }
+    const struct
+    {
+        const char* what;
+        std::function<HRESULT()> call;
+    } calls[] = {
+        {"IMediaParams::AddEnvelope", [&] { return Add(0xFFFFFFFF, segments); }},
+        {"IMediaParams::FlushEnvelope", [&] { return media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime); }},
+        {"IMediaParams::SetParam", [&] { return media->SetParam(1, 0.25f); }},
+        {"IMediaParamInfo::GetParamText",
+         [&] {
+             WCHAR* text = nullptr;
+             const HRESULT result = info->GetParamText(2, &text);
+             CoTaskMemFree(text);
+             return result;
+         }},
+        {"IPersistStream::Save", [&] { return SaveState(*filter).empty() ? E_FAIL : S_OK; }},
+        {"IPersistStream::Load", [&] { return LoadState(*filter, saved); }},
+        {"IPersistStream::GetSizeMax",
+         [&] {
+             ULARGE_INTEGER size{};
+             return persist->GetSizeMax(&size);
+         }},
+        {"IBaseFilter::QueryFilterInfo",
+         [&] {
+             FILTER_INFO filterInfo{};
+             const HRESULT result = filter->QueryFilterInfo(&filterInfo);
+             if (filterInfo.pGraph)
+                 filterInfo.pGraph->Release();
+             return result;
+         }},
+        {"IBaseFilter::EnumPins",
+         [&] {
+             TComPtr<IEnumPins> pins;
+             return filter->EnumPins(pins.Put());
+         }},
+        {"IBaseFilter::Pause", [&] { return filter->Pause(); }},
+        {"IBaseFilter::Stop", [&] { return filter->Stop(); }},
+        {"IPin::QueryId",
+         [&] {
+             WCHAR* id = nullptr;
+             const HRESULT result = input->QueryId(&id);
+             CoTaskMemFree(id);
+             return result;
+         }},
+        {"IPin::EnumMediaTypes",
+         [&] {
+             TComPtr<IEnumMediaTypes> types;
+             return input->EnumMediaTypes(types.Put());
+         }},
+        {"ISpecifyPropertyPages::GetPages",
+         [&] {
+             CAUUID ids{};
+             const HRESULT result = pages->GetPages(&ids);
+             CoTaskMemFree(ids.pElems);
+             return result;
+         }},
+        {"the property page", // Not its page information, which loads the skin.
+         [&] {
+             TComPtr<IPropertyPage> page;
+             if (const HRESULT result = page.Create(pageClass); FAILED(result))
+                 return result;
+             IUnknown* const objects[] = {filter.Get()};
+             const HRESULT result = page->SetObjects(1, const_cast<IUnknown**>(objects));
+             page->SetObjects(0, nullptr);
+             return result;
+         }},
+        {"creating a filter",
+         [&] {
+             TComPtr<IBaseFilter> another;
+             return another.Create(filterClass);
+         }},
+    };
+    constexpr int lastRefused = 3'000;
+    for (const auto& [what, call] : calls)
+    {
+        int allowed = 0;
+        for (bool refused = true; refused && allowed <= lastRefused; allowed += 1 + allowed / 16)
+        {
+            SCOPED_TRACE(testing::Message() << what << " with block " << allowed << " refused");
+            heap.RefuseAfter(allowed);
+            const HRESULT result = call();
+            refused = heap.HasRefused();
+            heap.Refill();
+            EXPECT_TRUE(result == S_OK || result == S_FALSE || FAILED(result)) << std::hex << result;
+        }
+        std::printf("%s: %d blocks refused in turn\n", what, allowed);
+    }
+
+    ASSERT_EQ(filter->Stop(), S_OK);
+    ASSERT_EQ(calls[5].call(), S_OK) << "The state loads once memory is back";
+    EXPECT_EQ(SaveState(*filter), saved);
+    EXPECT_EQ(Add(1, segments), S_OK);
+    EXPECT_EQ(media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime), S_OK);
+}
+
+TEST_F(ScarceMemoryTest, TheAutomationPendingForOneParameterHasACeiling)
+{
+    // Far more than the longest automation of a host: a segment every 10 ms for close to three hours.
+    constexpr int ceiling = 1 << 20;
+    constexpr int call = 1 << 16;
+    for (int sent = 0; sent < ceiling; sent += call)
+        ASSERT_EQ(Add(1, MakeSegments(call, sent * second / 100)), S_OK) << sent;
+
+    const std::vector<MP_ENVELOPE_SEGMENT> one = MakeSegments(1, endOfTime / 2);
+    EXPECT_EQ(Add(1, one), E_OUTOFMEMORY);
+    EXPECT_EQ(Add(0xFFFFFFFF, one), E_OUTOFMEMORY) << "One parameter is full";
+    EXPECT_EQ(Add(2, one), S_OK) << "The others are not";
+
+    // A flush makes room, and what was refused took none.
+    const auto timed = [](const char* what, auto call) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(call(), S_OK) << what;
+        const auto took = std::chrono::steady_clock::now() - start;
+        std::printf("%s of %d segments took %.0f ms\n", what, ceiling,
+                    std::chrono::duration<double, std::milli>(took).count());
+        EXPECT_LT(took, std::chrono::seconds(1)) << what << " holds up the host";
+    };
+    timed("flushing half", [&] { return media->FlushEnvelope(1, (ceiling / 2) * second / 100, endOfTime / 4); });
+    EXPECT_EQ(Add(1, MakeSegments(ceiling / 2 - 10, endOfTime / 3)), S_OK);
+    EXPECT_EQ(Add(1, MakeSegments(10, endOfTime / 3 + 1)), S_OK) << "Full to the last segment";
+    EXPECT_EQ(Add(1, one), E_OUTOFMEMORY);
+
+    timed("flushing all", [&] { return media->FlushEnvelope(1, 0, endOfTime); });
+    EXPECT_EQ(Add(1, MakeSegments(call)), S_OK);
+}
+
+} // namespace
+} // namespace SystemTesting
