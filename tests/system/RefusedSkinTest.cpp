@@ -258,6 +258,21 @@ TEST_F(RefusedSkinTest, ASkinLargerThanAScreenOrOfNegativeSizeIsRefusedAndThePag
     EXPECT_EQ(GetPageSize(), factorySize);
 }
 
+TEST_F(RefusedSkinTest, AMistakeInEveryItemOfACollectionRefusesTheSkinInOneBoxThatSaysItOnce)
+{
+    const Size factorySize = MeasureFactorySkin();
+    const std::string item = "<PARAM id='gain'/><PARAM_TEXT param_id='gain' width='40' height='10'/>";
+    const Texts texts = OpenWithSkin(WriteSkin("strips.xml", "<SKIN><COLUMN><COLLECTION id='strip' count='32'>" + item +
+                                                                 "</COLLECTION></COLUMN></SKIN>"));
+    const std::string duplicate = "'gain' : this object identifier already exists";
+    ExpectFallbackToGlobalSkin(texts, duplicate);
+    EXPECT_EQ(CountContaining(texts, duplicate), 1u);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].find(duplicate), texts[0].rfind(duplicate)) << texts[0];
+    EXPECT_NE(texts[0].find("(31 times)"), std::string::npos) << texts[0];
+    EXPECT_EQ(GetPageSize(), factorySize) << "The refused skin is shown";
+}
+
 TEST_F(RefusedSkinTest, AMessageAboutALongTextShowsItsEndsAndTheCut)
 {
     const std::string id(600'000, 'a');
