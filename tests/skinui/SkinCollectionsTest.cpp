@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "foundation/serialization/history/IncrementalHistoryManager.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
@@ -189,6 +190,18 @@ TEST_F(SkinCollectionsTest, FaultsOfItemsFailTheLoadAndAreShownOnceForEachLaterC
     Set("n", 4);
     PumpMessages();
     EXPECT_EQ(answer.GetSeen().size(), 2u);
+}
+
+TEST_F(SkinCollectionsTest, ACountPastTheMostThatACollectionMayHaveIsCutWithAWarning)
+{
+    ASSERT_TRUE(Load(Collection("a", Limits::MaxCollectionCount) + Collection("b", 600, "") +
+                     "<COLLECTION id='' count='2147483647'/>"));
+    EXPECT_THAT(GetMessages(Core::MessageLevel::Warning),
+                ElementsAre("b: a collection has too many items (600 asked for; at most 512, which are built).",
+                            "COLLECTION: a collection has too many items (2 147 483 647 asked for; at most 512, which "
+                            "are built)."));
+    EXPECT_EQ(Value("a.count"), Limits::MaxCollectionCount);
+    EXPECT_EQ(Value("b.count"), Limits::MaxCollectionCount);
 }
 
 TEST_F(SkinCollectionsTest, SkinMayBeClosedWhileTheFaultOfAnItemIsShown)
