@@ -163,6 +163,15 @@ TEST_F(SkinCollectionsTest, FaultsOfItemsFailTheLoadAndAreShownOnceForEachLaterC
         EXPECT_THAT(answer.GetSeen()[0].text, testing::EndsWith("- error: " + nope + " (3 times)"));
         PumpMessages();
         EXPECT_EQ(answer.GetSeen().size(), 1u) << "An item was reported on its own as well";
+
+        // So do the items of the collections in the items.
+        const std::string inner = "<COLLECTION id='$item_id$.in' item_name='inner' count='2'>" + Cell("$inner$") +
+                                  "<PARAM_LINK from='nope' to='sink'/></COLLECTION>";
+        EXPECT_FALSE(Load("<PARAM id='sink'/>" + Collection("a", 2, inner)));
+        EXPECT_THAT(GetErrors(), ElementsAre(nope, nope, nope, nope));
+        PumpMessages();
+        ASSERT_EQ(answer.GetSeen().size(), 2u);
+        EXPECT_THAT(answer.GetSeen()[1].text, testing::EndsWith(" (4 times)"));
     }
 
     // After the load, the faults of one change of the count come in one box, once the change is over.
