@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/DynamicObject.h"
 #include "foundation/serialization/DataStream.h"
+#include "foundation/values/ScopedValue.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
 #include "skinui/factory/SkinRootElement.h"
@@ -112,6 +113,7 @@ bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
     publishing.Forget();
     announcing.Forget();
     itemReport.Forget();
+    building = false; // A build that the system abandoned with an earlier window did not get to say that it ended.
     windowThread = GetCurrentThreadId();
     const HWND topLevel = GetOwnerHandle();
     layeredBefore = topLevel && !GUI::IsWindowObjectOpaque(topLevel);
@@ -145,9 +147,11 @@ bool CGUISkinWindow::BuildSkin()
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
     const Core::C2DSize sizeBefore = GetSize();
-    building = true;
-    const bool parsed = uiFactory.Parse(skinPath) && HasShowableSize();
-    building = false;
+    bool parsed = false;
+    {
+        const Core::TScopedValue whileBuilding(building, true);
+        parsed = uiFactory.Parse(skinPath) && HasShowableSize();
+    }
     uiFactory.Reset();
     // The report of a failure is shown, and the window painted under it, at the size that the window had before:
     // the skin that failed may have asked for more than the host can hold.
