@@ -208,6 +208,9 @@ TEST_F(RefusedSkinTest, ARefusedSkinLeavesNothingBehindForTheSkinsShownAfterIt)
         {"patterns.xml", MakeManyPatternsSkin(), "the document uses too many name patterns"},
         {"stars.xml", "<SKIN><PARAM_TEXT param_id='" + std::string(100'000, '*') + "'/></SKIN>", "Unknown identifier"},
         {"verbose.xml", verboseFailingSkin, "nowhere: Unknown"},
+        {"widgets.xml", "<SKIN><COLUMN><REPEAT count='1024'><CELL width='1' height='1'/></REPEAT></COLUMN></SKIN>",
+         "the skin has too many widgets (1 025 elements of its page, containers, fonts and tooltips included; at most "
+         "1 024)."},
     };
     for (const CRefusal& refusal : refusals)
     {
