@@ -21,6 +21,8 @@ struct Allowance
     const char* counted; ///< What the figures of the message count.
 };
 
+static_assert(Limits::HeavyNestingLevels == 16, "The message of the nesting says what a file counts for");
+
 /// In the order of the resources.
 constexpr std::array Allowances{
     Allowance{Limits::MaxNestingDepth, "Parsing stopped: elements, definitions or files are nested too deeply",
@@ -59,6 +61,7 @@ constexpr std::size_t IndexOf(CExpansionBudget::Resource resource)
 {
     return static_cast<std::size_t>(resource);
 }
+static_assert(Allowances.size() == IndexOf(CExpansionBudget::Resource::PatternWork) + 1, "One allowance a resource");
 } // namespace
 
 struct CExpansionBudget::Account
