@@ -30,7 +30,7 @@ constexpr std::array Allowances{
     Allowance{Limits::MaxElements, "Parsing stopped: the document expands to too many elements",
               "elements read or replayed, a round of a repeat counting as one"},
     Allowance{Limits::MaxFiles, "Parsing stopped: the document includes too many files",
-              "files read, each time that one is included"},
+              "files, the document included, counted each time that one is included"},
     Allowance{Limits::MaxPageElements, "Parsing stopped: the skin has too many widgets",
               "elements of its page, containers, fonts and tooltips included"},
     Allowance{Limits::MaxWindows, "Parsing stopped: the skin has too many widgets with windows of their own",
