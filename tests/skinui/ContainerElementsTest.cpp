@@ -143,7 +143,9 @@ TEST_F(ContainerElementsTest, ATreeThatWouldEndangerTheStackIsRefused)
     EXPECT_EQ(window.GetSize().height, 512);
 
     EXPECT_FALSE(Load(nest(300)));
-    EXPECT_THAT(GetErrors(), testing::ElementsAre("CELL: nested too deeply.", "Fatal error: skin parsing failed"));
+    EXPECT_THAT(GetErrors(),
+                testing::ElementsAre("CELL: nested too deeply (257 levels of widgets and containers; at most 256).",
+                                     "Fatal error: skin parsing failed"));
 }
 
 TEST_F(ContainerElementsTest, APageOfMoreElementsOrWindowsThanCanBeBuiltAtOnceIsRefused)
@@ -160,8 +162,15 @@ TEST_F(ContainerElementsTest, APageOfMoreElementsOrWindowsThanCanBeBuiltAtOnceIs
     EXPECT_EQ(window.GetSize().height, Limits::MaxPageElements - 1);
 
     EXPECT_FALSE(Load(column(Limits::MaxPageElements, cell)));
-    EXPECT_THAT(GetErrors(), testing::ElementsAre("Parsing stopped: the skin has too many widgets.",
-                                                  "Fatal error: skin parsing failed"));
+    const char* const tooManyWidgets = "Parsing stopped: the skin has too many widgets (1 025 elements of its page, "
+                                       "containers, fonts and tooltips included; at most 1 024).";
+    EXPECT_THAT(GetErrors(), testing::ElementsAre(tooManyWidgets, "Fatal error: skin parsing failed"));
+
+    // A tooltip is one of them too.
+    const std::string tooltip = "<TOOLTIP text='t'/>";
+    ASSERT_TRUE(Load(column(Limits::MaxPageElements - 2, cell) + tooltip));
+    EXPECT_FALSE(Load(column(Limits::MaxPageElements - 1, cell) + tooltip));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre(tooManyWidgets, "Fatal error: skin parsing failed"));
 
     // The skin's background is one of the windows.
     const std::string text = "<TEXT system_widget='true' value='t' width='1' height='1'/>";
@@ -169,9 +178,9 @@ TEST_F(ContainerElementsTest, APageOfMoreElementsOrWindowsThanCanBeBuiltAtOnceIs
     EXPECT_EQ(window.GetSize().height, Limits::MaxWindows - 1);
 
     EXPECT_FALSE(Load(column(Limits::MaxWindows, text)));
-    EXPECT_THAT(GetErrors(),
-                testing::ElementsAre("Parsing stopped: the skin has too many widgets with windows of their own.",
-                                     "Fatal error: skin parsing failed"));
+    EXPECT_THAT(GetErrors(), testing::ElementsAre("Parsing stopped: the skin has too many widgets with windows of "
+                                                  "their own (513 windows, the skin's own included; at most 512).",
+                                                  "Fatal error: skin parsing failed"));
 }
 
 } // namespace

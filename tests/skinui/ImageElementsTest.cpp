@@ -135,7 +135,8 @@ TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSays
     EXPECT_EQ(picture.CountColor(0), 4 * 4);
     EXPECT_EQ(picture.CountColor(white), 5 * 4);
     EXPECT_THAT(GetWarnings(),
-                testing::ElementsAre("The skin's pictures together are too large: 4 of them were not loaded."));
+                testing::ElementsAre("The skin's pictures together are too large: 4 of them were not loaded (at "
+                                     "most 67 108 864 pixels together)."));
 }
 
 TEST_F(ImageElementsTest, AGroupBoxPutsItsCornersAtTheCornersAndFillsTheMiddle)

@@ -1,3 +1,4 @@
+#include "SkinEngine/SkinLimits.h"
 #include "foundation/serialization/history/IncrementalHistoryManager.h"
 #include "support/foundation/EventCounter.h"
 #include "support/gui/DialogAnswers.h"
@@ -148,31 +149,79 @@ TEST_F(SkinCollectionsTest, CountsAndValuesOfItemsAreRestored)
     EXPECT_EQ(Value("a[2].gain"), 4);
 }
 
-TEST_F(SkinCollectionsTest, FaultOfAnItemIsShownButDoesNotFailTheSkin)
+TEST_F(SkinCollectionsTest, FaultsOfItemsFailTheLoadAndAreShownOnceForEachLaterChange)
 {
-    const CMessageBoxAnswer answer;
-    ASSERT_TRUE(Load(Collection("a", 1, Cell("$item_id$") + "<PARAM_LINK from='nope' to='a.count'/>")));
-    ASSERT_TRUE(PumpUntil([&] { return answer.GetSeen().size() == 1; }));
-    Set("a.count", 2);
-    EXPECT_EQ(answer.GetSeen().size(), 1u) << "the box came while the count was changing";
+    const std::string faulty = Cell("$item_id$") + "<PARAM_LINK from='nope' to='sink'/>";
+    const std::string nope = "nope: Unknown identifier (object does not exist).";
+    window.SetShowReport(true);
+    {
+        const CMessageBoxAnswer answer;
+        EXPECT_FALSE(Load("<PARAM id='sink'/>" + Collection("a", 3, faulty)))
+            << "A fault of an item fails the load as any other";
+        EXPECT_THAT(GetErrors(), ElementsAre(nope, nope, nope));
+        ASSERT_EQ(answer.GetSeen().size(), 1u) << "The load tells of all its items at once";
+        EXPECT_THAT(answer.GetSeen()[0].text, testing::EndsWith("- error: " + nope + " (3 times)"));
+        PumpMessages();
+        EXPECT_EQ(answer.GetSeen().size(), 1u) << "An item was reported on its own as well";
 
+        // So do the items of the collections in the items.
+        const std::string inner = "<COLLECTION id='$item_id$.in' item_name='inner' count='2'>" + Cell("$inner$") +
+                                  "<PARAM_LINK from='nope' to='sink'/></COLLECTION>";
+        EXPECT_FALSE(Load("<PARAM id='sink'/>" + Collection("a", 2, inner)));
+        EXPECT_THAT(GetErrors(), ElementsAre(nope, nope, nope, nope));
+        PumpMessages();
+        ASSERT_EQ(answer.GetSeen().size(), 2u);
+        EXPECT_THAT(answer.GetSeen()[1].text, testing::EndsWith(" (4 times)"));
+    }
+
+    // After the load, the faults of one change of the count come in one box, once the change is over.
+    ASSERT_TRUE(Load("<PARAM id='sink'/><PARAM id='n' max='9'/><PARAM_LINK from='n' to='b.count'/>" +
+                     Collection("b", 0, faulty)));
+    const CMessageBoxAnswer answer;
+    Set("n", 2);
+    EXPECT_TRUE(answer.GetSeen().empty()) << "The box came while the count was changing";
+    ASSERT_TRUE(PumpUntil([&] { return !answer.GetSeen().empty(); }));
+    Set("n", 3);
     ASSERT_TRUE(PumpUntil([&] { return answer.GetSeen().size() == 2; }));
+    PumpMessages();
+    ASSERT_EQ(answer.GetSeen().size(), 2u);
+    EXPECT_EQ(answer.GetSeen()[0].text, "There were errors while parsing the skin:\n- error: " + nope + " (2 times)");
+    EXPECT_EQ(answer.GetSeen()[1].text, "There were errors while parsing the skin:\n- error: " + nope);
     for (const CSeenMessageBox& box : answer.GetSeen())
     {
         EXPECT_EQ(box.caption, "Skin Parsing Error");
-        EXPECT_THAT(box.text, testing::HasSubstr("nope: Unknown identifier"));
         EXPECT_EQ(box.owner, host.GetHandle()) << "the box belongs to the skin's window";
     }
-    EXPECT_EQ(ListCells(), "a[0] a[1]");
+    EXPECT_EQ(ListCells(), "b[0] b[1] b[2]") << "A faulty item is kept once the skin is shown";
+
+    // A skin whose owner wants no boxes shows none for its items either.
+    window.SetShowReport(false);
+    Set("n", 4);
+    PumpMessages();
+    EXPECT_EQ(answer.GetSeen().size(), 2u);
+}
+
+TEST_F(SkinCollectionsTest, ACountPastTheMostThatACollectionMayHaveIsCutWithAWarning)
+{
+    ASSERT_TRUE(Load(Collection("a", Limits::MaxCollectionCount) + Collection("b", 600, "") +
+                     "<COLLECTION id='' count='2147483647'/>"));
+    EXPECT_THAT(GetMessages(Core::MessageLevel::Warning),
+                ElementsAre("b: a collection has too many items (600 asked for; at most 512, which are built).",
+                            "COLLECTION: a collection has too many items (2 147 483 647 asked for; at most 512, which "
+                            "are built)."));
+    EXPECT_EQ(Value("a.count"), Limits::MaxCollectionCount);
+    EXPECT_EQ(Value("b.count"), Limits::MaxCollectionCount);
 }
 
 TEST_F(SkinCollectionsTest, SkinMayBeClosedWhileTheFaultOfAnItemIsShown)
 {
     // The button adds an item whose content is faulty. While the box is up, the skin is closed, as a host might do.
-    const std::string faulty = Cell("$item_id$") + "<PARAM_LINK from='nope' to='a.count'/>";
-    ASSERT_TRUE(Load("<PARAM id='more' max='1'/><PARAM_LINK from='more' to='a.count'/><COLUMN>"
-                     "<INVISIBLE_PARAM_BUTTON param_id='more' positions_count='2' width='10' height='10'/>" +
-                     Collection("a", 0, faulty) + "</COLUMN>"));
+    const std::string skin = "<PARAM id='more' max='1'/><PARAM_LINK from='more' to='a.count'/><COLUMN>"
+                             "<INVISIBLE_PARAM_BUTTON param_id='more' positions_count='2' width='10' height='10'/>" +
+                             Collection("a", 0, Cell("$item_id$") + "<PARAM_LINK from='nope' to='a.count'/>") +
+                             "</COLUMN>";
+    window.SetShowReport(true);
+    ASSERT_TRUE(Load(skin));
     {
         bool shown = false;
         const CModalAnswer closeSkin("Skin Parsing Error", [this, &shown](HWND box) {
@@ -192,8 +241,9 @@ TEST_F(SkinCollectionsTest, SkinMayBeClosedWhileTheFaultOfAnItemIsShown)
         doomed.reset();
         PostMessageA(box, WM_CLOSE, 0, 0);
     });
-    const auto path = folder.Write("doomed.xml", "<SKIN>" + Collection("a", 1, faulty) + "</SKIN>");
+    const auto path = folder.Write("doomed.xml", "<SKIN>" + skin + "</SKIN>");
     ASSERT_TRUE(doomed->Load(&host.GetWidget(), path.GetCString(), true));
+    doomed->GetSkinUI().GetSkinModel().GetObjects().FindParam("more", false)->SetValue(1);
     ASSERT_TRUE(PumpUntil([&] { return doomed == nullptr; }));
     PumpMessages();
 }

@@ -208,6 +208,9 @@ TEST_F(RefusedSkinTest, ARefusedSkinLeavesNothingBehindForTheSkinsShownAfterIt)
         {"patterns.xml", MakeManyPatternsSkin(), "the document uses too many name patterns"},
         {"stars.xml", "<SKIN><PARAM_TEXT param_id='" + std::string(100'000, '*') + "'/></SKIN>", "Unknown identifier"},
         {"verbose.xml", verboseFailingSkin, "nowhere: Unknown"},
+        {"widgets.xml", "<SKIN><COLUMN><REPEAT count='1024'><CELL width='1' height='1'/></REPEAT></COLUMN></SKIN>",
+         "the skin has too many widgets (1 025 elements of its page, containers, fonts and tooltips included; at most "
+         "1 024)."},
     };
     for (const CRefusal& refusal : refusals)
     {
@@ -256,6 +259,21 @@ TEST_F(RefusedSkinTest, ASkinLargerThanAScreenOrOfNegativeSizeIsRefusedAndThePag
     for (const Size& size : sizesUnderBoxes)
         EXPECT_EQ(size, factorySize) << "The page took another size while a box was up";
     EXPECT_EQ(GetPageSize(), factorySize);
+}
+
+TEST_F(RefusedSkinTest, AMistakeInEveryItemOfACollectionRefusesTheSkinInOneBoxThatSaysItOnce)
+{
+    const Size factorySize = MeasureFactorySkin();
+    const std::string item = "<PARAM id='gain'/><PARAM_TEXT param_id='gain' width='40' height='10'/>";
+    const Texts texts = OpenWithSkin(WriteSkin("strips.xml", "<SKIN><COLUMN><COLLECTION id='strip' count='32'>" + item +
+                                                                 "</COLLECTION></COLUMN></SKIN>"));
+    const std::string duplicate = "'gain' : this object identifier already exists";
+    ExpectFallbackToGlobalSkin(texts, duplicate);
+    EXPECT_EQ(CountContaining(texts, duplicate), 1u);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].find(duplicate), texts[0].rfind(duplicate)) << texts[0];
+    EXPECT_NE(texts[0].find("(31 times)"), std::string::npos) << texts[0];
+    EXPECT_EQ(GetPageSize(), factorySize) << "The refused skin is shown";
 }
 
 TEST_F(RefusedSkinTest, AMessageAboutALongTextShowsItsEndsAndTheCut)

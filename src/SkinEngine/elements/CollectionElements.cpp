@@ -1,9 +1,11 @@
 #include "SkinEngine/elements/CollectionElements.h"
 
+#include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/collections/ForEachSkinCollection.h"
 #include "SkinEngine/collections/SkinCollection.h"
 #include "SkinEngine/connections/ExposedOptions.h"
 #include "SkinEngine/elements/ModelVocabulary.h"
+#include "SkinEngine/parser/ExpansionBudget.h"
 #include "foundation/text/StringTokenIterator.h"
 
 #include <algorithm>
@@ -76,6 +78,14 @@ CDeclaredCollection DeclareCollection(CElementContext& context, const Attributes
     const int minimum = GetIntAttribute(attributes, Attribute::MinCount, 0);
     const int maximum = GetIntAttribute(attributes, Attribute::MaxCount, std::numeric_limits<int>::max());
     const int count = std::min(std::max(GetIntAttribute(attributes, Attribute::Count, 0), minimum), maximum);
+
+    if (count > Limits::MaxCollectionCount)
+    {
+        context.Log(Core::MessageLevel::Warning,
+                    Core::CCharString(*id ? id : Element::Collection) + ": a collection has too many items (" +
+                        CExpansionBudget::FormatAmount(count) + " asked for; at most " +
+                        CExpansionBudget::FormatAmount(Limits::MaxCollectionCount) + ", which are built).");
+    }
 
     auto& collection = AddCollection<CSkinCollection, ICollection>(context.GetModel(), attributes);
     context.NotePersistentAndExposed(id, attributes);

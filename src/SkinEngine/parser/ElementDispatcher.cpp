@@ -71,7 +71,7 @@ void CElementDispatcher::RegisterMacroElements(const int& line)
 bool CElementDispatcher::Conclude(bool succeeded, const CExpansionBudget& budget)
 {
     if (budget.IsExhausted() && !std::exchange(progress.stopped, true))
-        messages.Error(budget.GetFailure());
+        messages.Error(budget.DescribeFailure());
 
     succeeded &= !progress.stopped;
     progress.result &= succeeded;
@@ -107,7 +107,7 @@ bool CElementDispatcher::StartElement(const char* name, INamedAttributes& attrib
     budget.Spend(Resource::Text, Core::CTextView(name).GetLength());
     budget.SpendOn(attributes);
     if (std::ssize(openElements) >= Limits::MaxNestingDepth)
-        budget.Exhaust(Resource::Nesting);
+        budget.Exhaust(Resource::Nesting, std::ssize(openElements) + 1);
 
     return Conclude(true, budget) && Conclude(Dispatch(name, attributes, budget), budget);
 }
@@ -163,7 +163,7 @@ bool CElementDispatcher::Expand(const char* name, INamedAttributes& attributes, 
 
         name = baseType;
         if (links == Limits::MaxNestingDepth)
-            budget.Exhaust(Resource::Nesting);
+            budget.Exhaust(Resource::Nesting, links + 1);
     }
 
     SubstituteNamesInAttributes(variables.GetValues(), attributes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/text/CharString.h"
+
 #include <cstdint>
 
 namespace Nuvrel::Containers
@@ -27,6 +29,7 @@ public:
         PageElements,
         Windows,
         Text,
+        AttributeLength, ///< Of one attribute after substitution, which the caller checks.
         ReaderMemory,
         ReaderAllocations,
         Items,
@@ -53,13 +56,16 @@ public:
     /// Gives back something that was only held. It does not revive an exhausted account.
     void Refund(Resource resource, std::int64_t amount);
 
-    /// For a limit that the caller checks itself.
-    void Exhaust(Resource resource);
+    /// For a limit that the caller checks itself: `reached` is how much the load asked for, past the limit.
+    void Exhaust(Resource resource, std::int64_t reached);
 
-    [[nodiscard]] bool IsExhausted() const { return GetFailure() != nullptr; }
+    [[nodiscard]] bool IsExhausted() const;
 
-    /// Tells the user what ran out first; null while nothing has.
-    [[nodiscard]] const char* GetFailure() const;
+    /// Tells the user what ran out first, how much the load had reached then, and the limit; empty while nothing has.
+    [[nodiscard]] Core::CCharString DescribeFailure() const;
+
+    /// Writes a number as the messages of the limits do, in groups of three digits: "1 025".
+    [[nodiscard]] static Core::CCharString FormatAmount(std::int64_t amount);
 
 private:
     struct Account;

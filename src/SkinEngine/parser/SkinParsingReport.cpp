@@ -2,7 +2,12 @@
 
 #include "SkinEngine/SkinLimits.h"
 
+#include "foundation/text/NumberText.h"
+
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Nuvrel::AppEngine
@@ -21,22 +26,48 @@ struct ListedLevel
     const char* prefix;
 };
 
-/// Each level has its own quota, so that a flood of information cannot push the errors out.
+/// One message as the report lists it: the first time that it was logged, and how often it was.
+struct ListedMessage
+{
+    const ListedLevel* level;
+    std::string_view text;
+    int times;
+};
+
+/// Each message is listed once, where it first came: a mistake in content that is built many times, such as the items
+/// of a collection, is one line. Each level has its own quota of lines, so that a flood of information cannot push the
+/// errors out.
 Core::CCharString ListMessages(const CMemMessageLog& log, const std::vector<ListedLevel>& levels)
 {
-    Core::CCharString text;
-    std::vector<int> counts(levels.size());
+    std::vector<ListedMessage> listed;
+    std::vector<std::unordered_map<std::string_view, std::size_t>> placesOfLevels(levels.size());
+    std::vector<char> cut(levels.size(), false);
     for (const CMemMessageLog::Entry& entry : log.GetEntries())
     {
-        const auto listed = std::ranges::find(levels, entry.level, &ListedLevel::level);
-        if (listed == levels.end())
+        const auto level = std::ranges::find(levels, entry.level, &ListedLevel::level);
+        if (level == levels.end())
             continue;
 
-        const int count = ++counts[listed - levels.begin()];
-        if (count <= Limits::MaxReportedMessages)
-            text += Core::CCharString(Bullet) + listed->prefix + entry.text;
-        else if (count == Limits::MaxReportedMessages + 1)
-            text += Core::CCharString(Bullet) + listed->prefix + "...";
+        const auto levelIndex = static_cast<std::size_t>(level - levels.begin());
+        auto& places = placesOfLevels[levelIndex];
+        const std::string_view text(entry.text.GetCString(), entry.text.GetLength());
+        if (const auto place = places.find(text); place != places.end())
+            ++listed[place->second].times;
+        else if (std::ssize(places) < Limits::MaxReportedMessages)
+        {
+            places.emplace(text, listed.size());
+            listed.push_back({&*level, text, 1});
+        }
+        else if (!std::exchange(cut[levelIndex], true))
+            listed.push_back({&*level, "...", 1});
+    }
+
+    Core::CCharString text;
+    for (const ListedMessage& message : listed)
+    {
+        text += Core::CCharString(Bullet) + message.level->prefix + Core::CTextView(message.text);
+        if (message.times > 1)
+            text += Core::CCharString(" (") + Core::IntToString(message.times) + " times)";
     }
     return text;
 }

@@ -76,6 +76,15 @@ int CMemMessageLog::GetTotalCount() const
     return static_cast<int>(std::ranges::count_if(entries, [this](const Entry& entry) { return IsVisible(entry); }));
 }
 
+void CMemMessageLog::CopyLevelTo(Core::IMessageLog& target, MessageLevel level) const
+{
+    for (const Entry& entry : entries)
+    {
+        if (entry.level == level && IsVisible(entry))
+            target.Log(level, entry.text.GetCString());
+    }
+}
+
 void CMemMessageLog::PrintMessage(const Entry& entry) const
 {
     if (IsVisible(entry))

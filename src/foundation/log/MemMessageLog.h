@@ -45,6 +45,9 @@ public:
     int GetMessagesCount(Core::MessageLevel level) const;
     int GetTotalCount() const;
 
+    /// Logs the visible messages of one level again, in their order, into another log.
+    void CopyLevelTo(Core::IMessageLog& target, Core::MessageLevel level) const;
+
     /// Every stored message, visible or not.
     const std::vector<Entry>& GetEntries() const { return entries; }
     bool IsVisible(const Entry& entry) const { return verbosityLimit >= entry.verbosityLimit; }

@@ -3,7 +3,6 @@
 #include "SkinEngine/factory/ModelSharing.h"
 #include "skinui/factory/SkinUIElementsHandler.h"
 #include "skinui/window/GUISkinData.h"
-#include "skinui/window/ParsingReportBox.h"
 
 namespace Nuvrel::AppEngine
 {
@@ -57,14 +56,6 @@ private:
     CGUISkinData skinData;
     const std::weak_ptr<ISkinWidgetOpenList> openList;
 };
-
-/// The native window of what is placed there, once it has one.
-GUI::IWidget* FindWindow(const CPlacement& placement)
-{
-    if (placement.nativeWidget)
-        return placement.nativeWidget;
-    return placement.lightWidget ? placement.lightWidget->GetHostWidget() : nullptr;
-}
 
 } // namespace
 
@@ -125,25 +116,10 @@ std::unique_ptr<ISkinCollectionItem> CSkinUICollectionItemFactory::BuildItem(
         handler.BuildWidgets();
     }
 
-    if (log.GetMessagesCount(Core::MessageLevel::Error) > 0)
-        ReportLater(std::move(log));
+    // The skin tells the user once of the errors of all the items that one load or one change builds.
+    if (Core::IMessageLog* const report = parent.GetItemReport())
+        log.CopyLevelTo(*report, Core::MessageLevel::Error);
     return item;
-}
-
-/// The box waits for the user, who may meanwhile close the skin whose count is changing, or its whole editor. So it
-/// comes once the running event has returned and the window that holds the items exists, from the message loop of that
-/// window, and takes nothing with it but the messages. It is dropped if that window goes first.
-void CSkinUICollectionItemFactory::ReportLater(CoreUtilities::CMemMessageLog log) const
-{
-    parent.GetSkinModel().GetThreadInvoker().InvokeAsync(
-        [alive = surroundings, holder = places->front().scope.placement, messages = std::move(log)]() mutable {
-            GUI::IWidget* const window = alive.IsAlive() ? FindWindow(holder) : nullptr;
-            if (!window)
-                return;
-            window->GetThreadInvoker().InvokeAsync([window, messages = std::move(messages)]() mutable {
-                ShowSkinParsingReport(messages, window, /*showWarnings=*/false, /*showInformation=*/false);
-            });
-        });
 }
 
 /// Null once the cells around the collection are gone, which it may outlive if something is bound to its neighbours.

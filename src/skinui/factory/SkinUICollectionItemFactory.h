@@ -16,8 +16,8 @@ namespace Nuvrel::AppEngine
 /// Builds the items of a collection in a skin, one after the other at the place of its element.
 ///
 /// Each item has skin data of its own. Its objects also stand in the skin's model, and its captures count as the
-/// skin's. The errors of an item are shown in a message box after the running event, and do not fail the skin. A
-/// removed item vanishes at once, but is deleted only after the event that removed it.
+/// skin's, and its errors go to the skin's item report. A removed item vanishes at once, but is deleted only after the
+/// event that removed it.
 class CSkinUICollectionItemFactory final : public CRecordedItemFactory
 {
 public:
@@ -41,7 +41,6 @@ public:
 private:
     std::unique_ptr<ISkinCollectionItem> BuildItem(int index,
                                                    const Containers::IConstNamedAttributes& parameters) override;
-    void ReportLater(CoreUtilities::CMemMessageLog log) const;
     Layout::IGroupLayoutCell* FindGroup() const;
 
     ISkinUI& parent;

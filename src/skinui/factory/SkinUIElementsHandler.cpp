@@ -122,7 +122,11 @@ void CSkinUIElementsHandler::RegisterScopedElement(const char* name, StartHandle
             return false;
         const int depth = ++context.GetScope().depth;
         if (depth == maxTreeDepth + 1)
-            context.Fail(Core::CCharString(context.GetParser().GetCurrentElementName()) + ": nested too deeply.");
+        {
+            context.Fail(Core::CCharString(context.GetParser().GetCurrentElementName()) + ": nested too deeply (" +
+                         CExpansionBudget::FormatAmount(depth) + " levels of widgets and containers; at most " +
+                         CExpansionBudget::FormatAmount(maxTreeDepth) + ").");
+        }
         return depth <= maxTreeDepth && start(attributes);
     };
     const auto close = [this] {

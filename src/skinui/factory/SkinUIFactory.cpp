@@ -1,5 +1,7 @@
 #include "skinui/factory/SkinUIFactory.h"
 
+#include "SkinEngine/parser/ExpansionBudget.h"
+#include "graphics/images/PictureLimits.h"
 #include "skinui/factory/SkinRootElement.h"
 
 #include <string>
@@ -59,7 +61,9 @@ bool CSkinUIFactory::Parse(Core::CTextView path)
     {
         handler.GetContext().Log(Core::MessageLevel::Warning,
                                  Core::CCharString("The skin's pictures together are too large: ") +
-                                     Core::CCharString(std::to_string(refused).c_str()) + " of them were not loaded.");
+                                     CExpansionBudget::FormatAmount(refused) + " of them were not loaded (at most " +
+                                     CExpansionBudget::FormatAmount(Graphics::maxLoadPicturePixels) +
+                                     " pixels together).");
     }
     return parsed || handler.GetContext().Fail(ParsingFailed);
 }

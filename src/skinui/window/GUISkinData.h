@@ -42,6 +42,10 @@ public:
     void RemoveCaptureObject(const Core::IConstCapture& control) override;
     GUI::CLifetime::CWitness WatchContent() const override { return content->Watch(); }
 
+    /// Borrowed, and none at first. Clearing the skin keeps it.
+    void SetItemReport(Core::IMessageLog* report) { itemReport = report; }
+    Core::IMessageLog* GetItemReport() const override { return itemReport; }
+
     void BeginCapture() override;
     void EndCapture() override;
     bool IsCaptured() const override { return captureCount > 0; }
@@ -72,6 +76,7 @@ private:
 
     CSkinModel skinModel;
     ERefreshPriority refreshPriority = ERefreshPriority::Low;
+    Core::IMessageLog* itemReport = nullptr;
     std::vector<std::unique_ptr<GUI::ICreatableWidget>> nativeWidgets;
     std::vector<std::unique_ptr<GUI::ILightWidget>> lightWidgets;
     std::vector<std::unique_ptr<Layout::ILayoutCell>> rootCells;

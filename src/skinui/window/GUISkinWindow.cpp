@@ -2,6 +2,7 @@
 
 #include "foundation/runtime/DynamicObject.h"
 #include "foundation/serialization/DataStream.h"
+#include "foundation/values/ScopedValue.h"
 #include "gui/handles/HandleOperations.h"
 #include "gui/handles/NativeHandles.h"
 #include "skinui/factory/SkinRootElement.h"
@@ -43,6 +44,7 @@ CGUISkinWindow::CGUISkinWindow()
           skinData.GetCaptureBeginEventProvider().Subscribe([this] { modifiedDuringCapture = false; })),
       captureEndSubscription(skinData.GetCaptureEndEventProvider().Subscribe([this] { EndGesture(); }))
 {
+    skinData.SetItemReport(&itemReport);
 }
 
 CGUISkinWindow::~CGUISkinWindow()
@@ -110,6 +112,8 @@ bool CGUISkinWindow::OnCreate(const GUI::IWindowCreateEvent& event)
     // What was queued for an earlier window went with it.
     publishing.Forget();
     announcing.Forget();
+    itemReport.Forget();
+    building = false; // A build that the system abandoned with an earlier window did not get to say that it ended.
     windowThread = GetCurrentThreadId();
     const HWND topLevel = GetOwnerHandle();
     layeredBefore = topLevel && !GUI::IsWindowObjectOpaque(topLevel);
@@ -143,7 +147,11 @@ bool CGUISkinWindow::BuildSkin()
     skinData.GetSkinModel().GetObjects().Add(invokerObjectId, std::move(invokerObject));
 
     const Core::C2DSize sizeBefore = GetSize();
-    const bool parsed = uiFactory.Parse(skinPath) && HasShowableSize();
+    bool parsed = false;
+    {
+        const Core::TScopedValue whileBuilding(building, true);
+        parsed = uiFactory.Parse(skinPath) && HasShowableSize();
+    }
     uiFactory.Reset();
     // The report of a failure is shown, and the window painted under it, at the size that the window had before:
     // the skin that failed may have asked for more than the host can hold.
@@ -220,10 +228,37 @@ void CGUISkinWindow::Unload()
     invokerSerializer.Flush();
     backgroundDrawer.reset();
     messageLog.Clear();
+    itemReport.Clear();
     // A first pass whose skin was never built goes with the rest: the next load begins with a pass of its own.
     uiFactory.Reset();
     if (wasLoaded)
         loadedEvents.Notify();
+}
+
+// Faults of the items
+
+CGUISkinWindow::CItemReport::CItemReport(CGUISkinWindow& window)
+    : window(window), showing(window.threadInvoker, [this] { Show(); })
+{
+}
+
+void CGUISkinWindow::CItemReport::Log(Core::MessageLevel level, const char* text, unsigned verbosity)
+{
+    if (window.building)
+    {
+        window.messageLog.Log(level, text, verbosity);
+        return;
+    }
+    waiting.Log(level, text, verbosity);
+    showing.Request();
+}
+
+/// The box waits for the user, who may meanwhile close the skin or delete the window: it takes its messages along.
+void CGUISkinWindow::CItemReport::Show()
+{
+    CoreUtilities::CMemMessageLog messages = std::exchange(waiting, {});
+    if (window.showReport)
+        ShowSkinParsingReport(messages, &window, /*showWarnings=*/false, /*showInformation=*/false);
 }
 
 // Appearance

@@ -174,7 +174,31 @@ private:
     void NoteModification() { modifiedDuringCapture = true; }
     void EndGesture();
 
+    /// Takes the errors of the items that the skin's collections build. While the skin is built they are the build's,
+    /// and refuse the skin as any other error does. Later, as counts change, they are shown in one box for all that the
+    /// running event built, once that event has returned.
+    class CItemReport final : public Core::IMessageLog
+    {
+    public:
+        explicit CItemReport(CGUISkinWindow& window);
+
+        void Log(Core::MessageLevel level, const char* text, unsigned verbosity = 0) override;
+
+        /// Drops the errors that wait for their box.
+        void Clear() { waiting.Clear(); }
+        /// For a new native window: what was queued for the earlier one went with it.
+        void Forget() { showing.Forget(); }
+
+    private:
+        void Show();
+
+        CGUISkinWindow& window;
+        CoreUtilities::CMemMessageLog waiting;
+        System::CCoalescedInvocation showing;
+    };
+
     CoreUtilities::CMemMessageLog messageLog;
+    bool building = false; // While the parse pass runs, and builds the items of the collections with it.
     std::unique_ptr<Graphics::I2DGraphics> backgroundDrawer;
     Core::TCommand<CGUISkinWindow> modelChangeListener{this, &CGUISkinWindow::PostModelChanged};
     Core::TCommand<CGUISkinWindow> modificationListener{this, &CGUISkinWindow::NoteModification};
@@ -220,6 +244,7 @@ private:
     // on another thread, and the announcement of any change.
     System::CCoalescedInvocation publishing{threadInvoker, [this] { PublishState(); }};
     System::CCoalescedInvocation announcing{threadInvoker, [this] { modelChangedEvents.Notify(); }};
+    CItemReport itemReport{*this};
     CGUISkinData skinData;
     CSkinParser skinParser;
     CSkinUIFactory uiFactory;

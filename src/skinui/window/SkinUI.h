@@ -3,6 +3,7 @@
 #include "SkinEngine/model/SkinModelInterface.h"
 #include "foundation/commands/AnyCommand.h"
 #include "foundation/events/Disconnect.h"
+#include "foundation/log/MessageLog.h"
 #include "foundation/text/TextView.h"
 #include "foundation/values/Capture.h"
 #include "gui/layout/LayoutCell.h"
@@ -55,6 +56,9 @@ public:
     virtual void AddCaptureObject(const Core::IConstCapture& control) = 0;
     /// If the control is being held, that capture ends as far as the skin is concerned.
     virtual void RemoveCaptureObject(const Core::IConstCapture& control) = 0;
+
+    /// Where the items of the skin's collections, however deeply nested, tell of their errors. Null drops them.
+    virtual Core::IMessageLog* GetItemReport() const = 0;
 
     /// Alive until the skin is next disconnected. Whoever points at its cells or widgets must not use them afterwards.
     [[nodiscard]] virtual GUI::CLifetime::CWitness WatchContent() const = 0;

@@ -286,7 +286,8 @@ TEST(NestedCollectionsTest, ItemsShareTheLimitsOfTheirDocument)
 
     EXPECT_EQ(load("<LIST count='3'><LIST count='2'/></LIST>", nullptr), 3 + 6);
     EXPECT_GT(load("<LIST><INCLUDE file='self.xml'/></LIST>", "nested too deeply"), 10);
-    EXPECT_LE(load("<LIST count='999'><LIST count='999'><LIST count='999'/></LIST></LIST>", "too many items"),
+    EXPECT_LE(load("<LIST count='500'><LIST count='500'><LIST count='500'/></LIST></LIST>",
+                   "too many items (2 049 items built in all collections; at most 2 048)."),
               Limits::MaxBuiltItems);
 }
 } // namespace

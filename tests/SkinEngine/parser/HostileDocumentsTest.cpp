@@ -158,7 +158,9 @@ TEST_F(HostileDocumentsTest, ReadsNoMoreFilesThanCanBeReadAtOnce)
     EXPECT_TRUE(GetMessages().empty());
 
     EXPECT_EQ(include(Limits::MaxFiles + 1), std::pair(false, std::ptrdiff_t{Limits::MaxFiles - 1}));
-    EXPECT_THAT(GetMessages(), ElementsAre("Error: Parsing stopped: the document includes too many files."));
+    EXPECT_THAT(GetMessages(),
+                ElementsAre("Error: Parsing stopped: the document includes too many files (1 025 files, the document "
+                            "included, counted each time that one is included; at most 1 024)."));
 }
 
 TEST_F(HostileDocumentsTest, OpensNothingThatADocumentRefersTo)

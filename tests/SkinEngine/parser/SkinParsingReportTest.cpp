@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -55,12 +57,23 @@ TEST_F(SkinParsingReportTest, WarningsThatAreNotShownCountAsSuccess)
 TEST_F(SkinParsingReportTest, AFloodOfMessagesIsCutWithoutHidingTheError)
 {
     for (int count = 0; count < 3 * Limits::MaxReportedMessages; ++count)
-        log.Log(MessageLevel::Warning, "w");
+        log.Log(MessageLevel::Warning, ("w" + std::to_string(count)).c_str());
     log.Log(MessageLevel::Error, "e");
 
     const Core::CCharString text = ComposeSkinParsingReport(log, true, false)->text;
     EXPECT_EQ(text.CountOccurrences("warning: w"), Limits::MaxReportedMessages);
     EXPECT_TRUE(text.GetView().ends_with("\n- warning: ...\n- error: e"));
+}
+
+TEST_F(SkinParsingReportTest, ARepeatedMessageIsListedOnceWhereItFirstCameWithHowOftenItCame)
+{
+    for (const char* text : {"twice", "thrice", "thrice", "once", "twice", "thrice"})
+        log.Log(MessageLevel::Error, text);
+    log.Log(MessageLevel::Warning, "w");
+    log.Log(MessageLevel::Warning, "once");
+    ExpectReport(true, false, MessageLevel::Error, "Skin Parsing Error",
+                 "There were errors while parsing the skin:\n- warning: w (2 times)\n- error: twice (2 times)"
+                 "\n- error: thrice (3 times)\n- error: once\n- warning: once");
 }
 } // namespace
 } // namespace Nuvrel::AppEngine

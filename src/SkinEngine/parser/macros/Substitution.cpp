@@ -32,7 +32,7 @@ bool SubstituteNames(const Containers::IConstNamedAttributes& names, Core::CChar
         result += source.substr(copied, opening - copied);
         result += value;
         if (result.GetLength() > Limits::MaxSubstitutedLength)
-            budget.Exhaust(CExpansionBudget::Resource::Text);
+            budget.Exhaust(CExpansionBudget::Resource::AttributeLength, result.GetLength());
         if (!budget.Spend(CExpansionBudget::Resource::Text, value.GetLength()))
             return false;
 
