@@ -179,7 +179,7 @@ TEST_F(ContainerElementsTest, APageOfMoreElementsOrWindowsThanCanBeBuiltAtOnceIs
 
     EXPECT_FALSE(Load(column(Limits::MaxWindows, text)));
     EXPECT_THAT(GetErrors(), testing::ElementsAre("Parsing stopped: the skin has too many widgets with windows of "
-                                                  "their own (513 windows, the skin's own included; at most 512).",
+                                                  "their own (257 windows, the skin's own included; at most 256).",
                                                   "Fatal error: skin parsing failed"));
 }
 
