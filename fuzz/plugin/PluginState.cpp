@@ -30,6 +30,14 @@ void RequireParamsInRange(CTestInstance& plugin)
     }
 }
 
+Core::CCharString SavedState(CTestInstance& plugin)
+{
+    Serialization::CXmlDataObject saved(Audio::Plugin::StateRootName);
+    Core::CCharString text;
+    Require(plugin.internals.SerializeHostState(saved) && saved.SaveToText(text));
+    return text;
+}
+
 /// Runs everything that uses the loaded values: a block, the published curve, and the MIDI settings of both sides.
 void Play(CTestInstance& plugin)
 {
@@ -47,7 +55,8 @@ void Play(CTestInstance& plugin)
 }
 } // namespace
 
-/// Whatever a preset or a project holds, an instance loads it, plays with it, can save it again, and can undo it.
+/// Whatever a preset or a project holds, an instance loads it or refuses it whole. What it loads, it plays with, can
+/// save again, and can undo.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Serialization::CXmlDataObject document(Audio::Plugin::StateRootName);
@@ -61,7 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Serialization::IHistoryManager& history = plugin.internals.GetHistoryManager();
     history.Store();
 
-    Require(plugin.internals.DeSerializeHostState(document));
+    // A state with a damaged number is refused whole, and leaves every setting as it was.
+    const Core::CCharString before = SavedState(plugin);
+    if (!plugin.internals.DeSerializeHostState(document))
+    {
+        Require(SavedState(plugin) == before);
+        return 0;
+    }
     RequireParamsInRange(plugin);
     history.Store();
     Play(plugin);
