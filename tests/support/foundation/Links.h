@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/system/FilePath.h"
+
+#include <string_view>
+
+namespace Nuvrel::Testing
+{
+
+// Links that a skin's folder may hold. Each is false where it cannot be made: a test then skips what needs it.
+
+/// A symbolic link to a file or a folder. `target` is written into the link as it stands: relative to the link's
+/// folder, or absolute, with either kind of slash. Under Wine, whose own calls make none, the link is made by the host.
+bool MakeSymbolicLink(const Core::CFilePath& link, std::string_view target);
+
+/// A junction to a folder, which Windows lets anyone make; none elsewhere, nor under Wine.
+bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder);
+
+/// A second name of a file.
+bool MakeHardLink(const Core::CFilePath& link, const Core::CFilePath& file);
+
+/// Under Wine, deletes a folder with all in it as the host does, which removes links to folders and does not follow
+/// them; false elsewhere.
+bool RemoveOnHost(const Core::CFilePath& path);
+
+} // namespace Nuvrel::Testing
