@@ -97,7 +97,7 @@ CFileLoad::COpened CFileLoad::Open(Core::CTextView path, bool anywhere)
 
 CFileLoad::ERefusal CFileLoad::Check(Core::CTextView path)
 {
-    return Find(path, false, false).refusal;
+    return IsLoading() ? Find(path, false, false).refusal : ERefusal::None;
 }
 
 CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool open)

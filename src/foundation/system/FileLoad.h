@@ -55,7 +55,7 @@ public:
     /// while it is missing or outside; a chosen file (`anywhere`) may lie outside the folder.
     [[nodiscard]] static COpened Open(Core::CTextView path, bool anywhere = false);
 
-    /// Whether the load would open the file, without reading it.
+    /// Whether the load would open the file, without reading it; None without a load, which keeps nothing out.
     [[nodiscard]] static ERefusal Check(Core::CTextView path);
 
     /// Reads an opened file to its end, on the account of the load; nothing if it is longer than `maxLength` or the
