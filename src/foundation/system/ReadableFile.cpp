@@ -48,6 +48,14 @@ CReadableFile::CReadableFile(CReadableFile&& other) noexcept
 {
 }
 
+CReadableFile& CReadableFile::operator=(CReadableFile&& other) noexcept
+{
+    std::swap(handle, other.handle);
+    std::swap(finalPath, other.finalPath);
+    std::swap(length, other.length);
+    return *this;
+}
+
 CReadableFile::~CReadableFile()
 {
     if (handle != noFile)

@@ -21,7 +21,7 @@ public:
     static std::optional<CReadableFile> Open(Core::CTextView path);
 
     CReadableFile(CReadableFile&& other) noexcept;
-    CReadableFile& operator=(CReadableFile&& other) = delete;
+    CReadableFile& operator=(CReadableFile&& other) noexcept;
     ~CReadableFile();
 
     /// Absolute, normalized, in the framework's notation, with every link on the way followed: one text for all the

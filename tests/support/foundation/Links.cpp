@@ -156,6 +156,24 @@ bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder)
 #endif
 }
 
+std::vector<std::string> MakeLinksOut(const Core::CFilePath& folder, const Core::CFilePath& outside,
+                                      std::string_view file)
+{
+    const std::string name(file);
+    const std::string besides = "../" + std::string(outside.GetFileName().GetView());
+    std::vector<std::string> made;
+    const auto add = [&](bool madeOne, const std::string& path) {
+        if (madeOne)
+            made.push_back(path);
+    };
+    add(MakeSymbolicLink(folder / ("relative-" + name).c_str(), besides + "/" + name), "relative-" + name);
+    add(MakeSymbolicLink(folder / ("absolute-" + name).c_str(), outside / name.c_str()), "absolute-" + name);
+    add(MakeSymbolicLink(folder / "relative-folder", besides), "relative-folder/" + name);
+    add(MakeSymbolicLink(folder / "absolute-folder", outside), "absolute-folder/" + name);
+    add(MakeJunction(folder / "junction", outside), "junction/" + name);
+    return made;
+}
+
 bool MakeHardLink(const Core::CFilePath& link, const Core::CFilePath& file)
 {
     std::error_code error;

@@ -2,7 +2,9 @@
 
 #include "foundation/system/FilePath.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Nuvrel::Testing
 {
@@ -18,6 +20,12 @@ bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder);
 
 /// A second name of a file.
 bool MakeHardLink(const Core::CFilePath& link, const Core::CFilePath& file);
+
+/// Every kind of link that leads from `folder` to `file` in `outside`, a folder beside it: a relative and an absolute
+/// link to the file, a relative and an absolute link to its folder, and a junction. The paths, relative to `folder`,
+/// of the file through those that could be made.
+std::vector<std::string> MakeLinksOut(const Core::CFilePath& folder, const Core::CFilePath& outside,
+                                      std::string_view file);
 
 /// Under Wine, deletes a folder with all in it as the host does, which removes links to folders and does not follow
 /// them; false elsewhere.
