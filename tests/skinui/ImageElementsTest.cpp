@@ -6,6 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <chrono>
+#include <iostream>
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -143,6 +147,36 @@ TEST_F(ImageElementsTest, NoLinkTakesAPictureOutOfTheSkinsFolderButAHardLinkIsAP
     EXPECT_EQ(Capture().CountColor(red), 16);
     EXPECT_EQ(Capture().CountColor(green), 16);
     EXPECT_THAT(GetWarnings(), IsEmpty());
+}
+
+TEST_F(ImageElementsTest, EverySpellingOfAPictureFileIsOnePictureReadOnce)
+{
+    // A picture file that declares more pixels than a picture may have, refused only once it has been read whole.
+    std::string enormous = EncodeEmptyRunLengthBMP({30'000, 30'000}, red);
+    enormous.resize(std::size_t{32} << 20);
+    folder.Write("enormous.bmp", enormous);
+    std::string spellings;
+    constexpr int count = 64;
+    for (int spelling = 0; spelling < count; ++spelling)
+    {
+        std::string name = "enormous.bmp";
+        for (std::size_t letter = 0; letter < 6; ++letter)
+            if ((spelling >> letter) & 1)
+                name[letter] = static_cast<char>(std::toupper(name[letter]));
+        spellings += "<IMAGE image='" + name + "' width='2' height='2'/>";
+    }
+    const auto timeLoad = [this](const std::string& content) {
+        GUI::CResourcesManager::Instance().Clear(true);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(LoadOnWhite("<ROW>" + content + "</ROW>"));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto once = timeLoad("<IMAGE image='enormous.bmp' width='2' height='2'/>");
+    const auto all = timeLoad(spellings);
+    std::cout << "One spelling " << std::chrono::duration<double>(once).count() << " s, " << count << " spellings "
+              << std::chrono::duration<double>(all).count() << " s\n";
+    EXPECT_EQ(Capture().CountColor(white), count * 4);
+    EXPECT_LT(all, 2 * once + std::chrono::milliseconds(500));
 }
 
 TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSaysSoOnce)
