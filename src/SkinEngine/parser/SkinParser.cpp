@@ -1,11 +1,11 @@
 #include "SkinEngine/parser/SkinParser.h"
 
+#include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/parser/ElementDispatcher.h"
 #include "SkinEngine/parser/ExpansionBudget.h"
 #include "SkinEngine/parser/ReservedNames.h"
 #include "foundation/system/FileLoad.h"
 #include "foundation/system/Files.h"
-#include "SkinEngine/SkinLimits.h"
 #include "foundation/values/ScopedValue.h"
 
 namespace Nuvrel::AppEngine
@@ -142,7 +142,8 @@ void CSkinParser::ReadDocument(const Core::CFilePath& path, bool chosen)
     CExpansionBudget budget;
     ERefusal refusal = ERefusal::Missing;
     std::optional<std::string> document;
-    if (budget.Spend(CExpansionBudget::Resource::Files) && (CheckFileExists(path) || (chosen && System::IsPlainFile(path))))
+    if (budget.Spend(CExpansionBudget::Resource::Files) &&
+        (CheckFileExists(path) || (chosen && System::IsPlainFile(path))))
     {
         System::CFileLoad::COpened opened = System::CFileLoad::Open(path, chosen);
         refusal = opened.refusal;

@@ -14,11 +14,11 @@ namespace Nuvrel::System
 ///
 /// A document from a stranger may name a link that leads out of its folder, or one large file in many spellings. The
 /// readers of what a document names open their files here, and learn where each really lies before they read a byte
-/// of it: a file that a link took outside the folder, by a symbolic link, a linked folder or a junction, is refused as a
-/// missing one is. A hard link is a name of the folder's own, and its file is read.
+/// of it: a file that a link took outside the folder, by a symbolic link, a linked folder or a junction, is refused as
+/// a missing one is. A hard link is a name of the folder's own, and its file is read.
 ///
-/// Create one on the stack around a load, on the thread that loads. The outermost holder opens the load and those inside
-/// share its account; each one that names a folder keeps the files opened while it lives inside that folder, and
+/// Create one on the stack around a load, on the thread that loads. The outermost holder opens the load and those
+/// inside share its account; each one that names a folder keeps the files opened while it lives inside that folder, and
 /// hands the folder of the holder around it back when it ends. The outermost ends the load, and one whose outermost
 /// holder has left the stack without ending it is ended as `StackFrames.h` tells. Without a load, files are read from
 /// anywhere and without a budget.
@@ -41,8 +41,8 @@ public:
         ERefusal refusal = ERefusal::None;
     };
 
-    /// `folder` may be empty: the files are then kept in the folder of the holder around this one, if any. The budget is
-    /// that of the outermost holder.
+    /// `folder` may be empty: the files are then kept in the folder of the holder around this one, if any. The budget
+    /// is that of the outermost holder.
     explicit CFileLoad(Core::CTextView folder = {}, std::int64_t maxBytes = INT64_MAX);
     CFileLoad(const CFileLoad&) = delete;
     CFileLoad& operator=(const CFileLoad&) = delete;

@@ -32,8 +32,8 @@ extern const bool namesIgnoreCase;
 /// Whether the file system has a plain file on a disk there, asked without opening anything.
 bool IsPlainFile(const std::string& path);
 
-/// Opens a path that IsPlainFile accepted for reading, and checks that what was opened is such a file still: its handle,
-/// or -1, with its length and where it really lies (a native path).
+/// Opens a path that IsPlainFile accepted for reading, and checks that what was opened is such a file still: its
+/// handle, or -1, with its length and where it really lies (a native path).
 std::intptr_t OpenPlainFile(const std::string& path, std::int64_t& length, std::string& finalPath);
 
 /// As many bytes as could be read, 0 at the end, less than 0 on failure.

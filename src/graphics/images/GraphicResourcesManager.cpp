@@ -37,7 +37,8 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::CCachedImage::Share(bool
     return image ? image->Clone() : nullptr;
 }
 
-std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path, std::optional<System::CReadableFile>* file)
+std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path,
+                                                             std::optional<System::CReadableFile>* file)
 {
     if (!System::CFileLoad::IsLoading())
     {
@@ -78,8 +79,8 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* pa
         const bool overPixels = account && account->decodedPixels >= maxLoadPicturePixels && length > 0;
         if (!overPixels)
         {
-            entry.image = file ? ReadSharedImage(*file, path, &entry.hasAlpha, &refusal)
-                               : LoadSharedImage(path, &entry.hasAlpha);
+            entry.image =
+                file ? ReadSharedImage(*file, path, &entry.hasAlpha, &refusal) : LoadSharedImage(path, &entry.hasAlpha);
         }
         // Refused by a budget, it may load in another load.
         if (overPixels || refusal == System::CFileLoad::ERefusal::OverBudget)

@@ -1,8 +1,8 @@
 #include "SkinEngine/SkinLimits.h"
-#include "support/foundation/Links.h"
 #include "support/SkinEngine/Attributes.h"
 #include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/AbandonedFrames.h"
+#include "support/foundation/Links.h"
 #include "support/foundation/TempFolder.h"
 
 #include <gmock/gmock.h>

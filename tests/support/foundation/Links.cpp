@@ -73,8 +73,7 @@ bool MakeHostLink(const Core::CFilePath& link, std::string_view target)
 
     // Wine splits the command line as Windows does.
     return RunOnHost("Z:\\bin\\ln",
-                     "/bin/ln -s \"" + hostTarget + "\" \"" + hostFolder + "/" + std::string(link.GetFileName()) +
-                         "\"",
+                     "/bin/ln -s \"" + hostTarget + "\" \"" + hostFolder + "/" + std::string(link.GetFileName()) + "\"",
                      [&] { return Exists(link); });
 }
 
@@ -86,9 +85,8 @@ bool RemoveOnHost(const Core::CFilePath& path)
 {
 #ifdef _WIN32
     const std::string hostPath = GetHostPath(path);
-    return !hostPath.empty() && RunOnHost("Z:\\bin\\rm", "/bin/rm -rf \"" + hostPath + "\"", [&] {
-        return !Exists(path);
-    });
+    return !hostPath.empty() &&
+           RunOnHost("Z:\\bin\\rm", "/bin/rm -rf \"" + hostPath + "\"", [&] { return !Exists(path); });
 #else
     (void)path;
     return false;
