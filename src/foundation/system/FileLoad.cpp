@@ -100,6 +100,11 @@ CFileLoad::ERefusal CFileLoad::Check(Core::CTextView path)
     return IsLoading() ? Find(path, false, false).refusal : ERefusal::None;
 }
 
+CFileLoad::COpened CFileLoad::Locate(Core::CTextView path)
+{
+    return Find(path, false, false);
+}
+
 CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool open)
 {
     Account* const account = GetAccount();
@@ -107,7 +112,10 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
     {
         std::optional<CReadableFile> file = CReadableFile::Open(path);
         const ERefusal refusal = file ? ERefusal::None : ERefusal::Missing;
-        return {std::move(file), refusal};
+        std::optional<Core::CFilePath> finalPath;
+        if (file)
+            finalPath = file->GetFinalPath();
+        return {open ? std::move(file) : std::nullopt, refusal, std::move(finalPath)};
     }
 
     const auto refusalOf = [&](const std::optional<Core::CFilePath>& finalPath) {
@@ -120,14 +128,16 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
 
     // A step back leaves the folder by its text alone, and no reader opens a path that has one.
     if (account->folder && !anywhere && HasClimbingStep(path))
-        return {std::nullopt, ERefusal::OutsideFolder};
+        return {std::nullopt, ERefusal::OutsideFolder, std::nullopt};
 
     const std::string key(path);
     if (const auto known = account->finalPaths.find(key); known != account->finalPaths.end())
     {
         const ERefusal refusal = refusalOf(known->second);
-        if (refusal != ERefusal::None || !open)
-            return {std::nullopt, refusal};
+        if (refusal != ERefusal::None)
+            return {std::nullopt, refusal, std::nullopt};
+        if (!open)
+            return {std::nullopt, refusal, known->second};
     }
 
     std::optional<CReadableFile> file = CReadableFile::Open(path);
@@ -136,9 +146,11 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
     if (file)
         finalPath = file->GetFinalPath();
     const ERefusal refusal = refusalOf(finalPath);
-    if (refusal != ERefusal::None || !open)
-        return {std::nullopt, refusal};
-    return {std::move(file), ERefusal::None};
+    if (refusal != ERefusal::None)
+        return {std::nullopt, refusal, std::nullopt};
+    if (!open)
+        return {std::nullopt, refusal, finalPath};
+    return {std::move(file), ERefusal::None, finalPath};
 }
 
 CFileLoad::ERefusal CFileLoad::Admit(const CReadableFile& file)

@@ -39,6 +39,7 @@ public:
     {
         std::optional<CReadableFile> file;
         ERefusal refusal = ERefusal::None;
+        std::optional<Core::CFilePath> finalPath; ///< Where the file lies, unless it was refused.
     };
 
     /// `folder` may be empty: the files are then kept in the folder of the holder around this one, if any. The budget
@@ -54,6 +55,10 @@ public:
     /// Opens a file that the document names, for the load on this thread. Each path is asked of the disk once a load
     /// while it is missing or outside; a chosen file (`anywhere`) may lie outside the folder.
     [[nodiscard]] static COpened Open(Core::CTextView path, bool anywhere = false);
+
+    /// Where the file lies, or why the load would not open it, without a file: the load asks the disk once for each
+    /// path. Without a load, where the file lies now.
+    [[nodiscard]] static COpened Locate(Core::CTextView path);
 
     /// Whether the load would open the file, without reading it; None without a load, which keeps nothing out.
     [[nodiscard]] static ERefusal Check(Core::CTextView path);

@@ -37,30 +37,19 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::CCachedImage::Share(bool
     return image ? image->Clone() : nullptr;
 }
 
-std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path,
-                                                             std::optional<System::CReadableFile>* file)
+std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path)
 {
     if (!System::CFileLoad::IsLoading())
     {
         return std::string(path);
     }
-    System::CFileLoad::COpened opened = System::CFileLoad::Open(path);
-    if (!opened.file)
-    {
-        return std::nullopt;
-    }
-    std::string key(opened.file->GetFinalPath().GetView());
-    if (file)
-    {
-        *file = std::move(opened.file);
-    }
-    return key;
+    const System::CFileLoad::COpened found = System::CFileLoad::Locate(path);
+    return found.finalPath ? std::optional(std::string(found.finalPath->GetView())) : std::nullopt;
 }
 
 std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* path, bool* hasAlpha)
 {
-    std::optional<System::CReadableFile> file;
-    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path, &file);
+    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
     if (!key)
     {
         Report(hasAlpha, false);
@@ -71,6 +60,18 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* pa
     CCachedImage& entry = found->second;
     if (isNew)
     {
+        // During a load, the file that is read is the one that the load opens and checks.
+        std::optional<System::CReadableFile> file;
+        if (System::CFileLoad::IsLoading())
+        {
+            file = System::CFileLoad::Open(path).file;
+            if (!file)
+            {
+                images.erase(found);
+                Report(hasAlpha, false);
+                return nullptr;
+            }
+        }
         CLoadAccount* const account = GetLoadAccount();
         // A file that is not there, or holds nothing, would decode nothing: it fails as it would at any time, and is
         // not counted against the budget.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/system/ReadableFile.h"
 #include "graphics/images/Bitmap.h"
 
 #include <cstdint>
@@ -78,9 +77,9 @@ private:
         std::unique_ptr<ISharedImage> Share(bool* reportedAlpha) const;
     };
 
-    /// What a file is cached under: its path, or during a load where it really lies, with the file opened there;
-    /// nothing for a file that the load refuses.
-    static std::optional<std::string> FindKey(const char* path, std::optional<System::CReadableFile>* file = nullptr);
+    /// What a file is cached under: its path, or during a load where it really lies; nothing for a file that the load
+    /// refuses.
+    static std::optional<std::string> FindKey(const char* path);
 
     template <class Factory>
     std::unique_ptr<ISharedBitmap> FindOrCreateMask(const std::string& key, Factory create);

@@ -18,12 +18,12 @@ std::unique_ptr<CCursor> CResourcesManager::GetCursorFromFile(Core::CTextView pa
     std::string key(path);
     if (System::CFileLoad::IsLoading())
     {
-        const System::CFileLoad::COpened opened = System::CFileLoad::Open(path);
-        if (!opened.file)
+        const System::CFileLoad::COpened found = System::CFileLoad::Locate(path);
+        if (!found.finalPath)
         {
             return nullptr;
         }
-        key = opened.file->GetFinalPath().GetView();
+        key = found.finalPath->GetView();
     }
     if (const auto cached = cursors.find(key); cached != cursors.end())
     {
