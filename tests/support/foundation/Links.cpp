@@ -1,44 +1,40 @@
 #include "support/foundation/Links.h"
 
-#include "foundation/system/Files.h"
-
-#include <filesystem>
-#include <string>
 #include <system_error>
 
 #ifdef _WIN32
-#include "foundation/system/windows/Handle.h"
+#include "foundation/system/windows/Win32.h"
 
 #include <winioctl.h>
 
+#include <cstddef>
 #include <cstring>
-#include <vector>
 #endif
+
+// Only the standard library and the system: programs that see nothing of the framework use these.
 
 namespace Nuvrel::Testing
 {
 namespace
 {
 
-bool Exists(const Core::CFilePath& path)
+bool Exists(const std::filesystem::path& path)
 {
     std::error_code ignored;
-    return std::filesystem::is_symlink(System::ToNativePath(path), ignored) ||
-           std::filesystem::exists(System::ToNativePath(path), ignored);
+    return std::filesystem::is_symlink(path, ignored) || std::filesystem::exists(path, ignored);
 }
 
 #ifdef _WIN32
 
 /// Where Wine keeps a file on the host's disk; empty when not under Wine.
-std::string GetHostPath(const Core::CFilePath& path)
+std::string GetHostPath(const std::filesystem::path& path)
 {
     using Convert = char* (*)(const WCHAR*);
     const auto convert = reinterpret_cast<Convert>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
     if (!convert)
         return {};
-    const std::wstring wide(path.GetView().begin(), path.GetView().end());
-    char* const converted = convert(wide.c_str());
+    char* const converted = convert(path.wstring().c_str());
     std::string hostPath = converted ? converted : "";
     HeapFree(GetProcessHeap(), 0, converted);
     return hostPath;
@@ -60,20 +56,16 @@ bool RunOnHost(const char* program, std::string commandLine, Done done)
 }
 
 /// The host's `ln -s`, since Wine's own calls make no link.
-bool MakeHostLink(const Core::CFilePath& link, std::string_view target)
+bool MakeHostLink(const std::filesystem::path& link, const std::filesystem::path& target)
 {
-    std::string hostTarget(target);
-    if (Core::CFilePath(target).IsAbsolute())
-        hostTarget = GetHostPath(Core::CFilePath(target));
-    for (char& character : hostTarget)
-        character = character == '\\' ? '/' : character;
-    const std::string hostFolder = GetHostPath(link.GetFolder());
+    std::string hostTarget = target.is_absolute() ? GetHostPath(target) : target.generic_string();
+    const std::string hostFolder = GetHostPath(link.parent_path());
     if (hostTarget.empty() || hostFolder.empty())
         return false;
 
     // Wine splits the command line as Windows does.
     return RunOnHost("Z:\\bin\\ln",
-                     "/bin/ln -s \"" + hostTarget + "\" \"" + hostFolder + "/" + std::string(link.GetFileName()) + "\"",
+                     "/bin/ln -s \"" + hostTarget + "\" \"" + hostFolder + "/" + link.filename().string() + "\"",
                      [&] { return Exists(link); });
 }
 
@@ -81,23 +73,10 @@ bool MakeHostLink(const Core::CFilePath& link, std::string_view target)
 
 } // namespace
 
-bool RemoveOnHost(const Core::CFilePath& path)
-{
-#ifdef _WIN32
-    const std::string hostPath = GetHostPath(path);
-    return !hostPath.empty() &&
-           RunOnHost("Z:\\bin\\rm", "/bin/rm -rf \"" + hostPath + "\"", [&] { return !Exists(path); });
-#else
-    (void)path;
-    return false;
-#endif
-}
-
-bool MakeSymbolicLink(const Core::CFilePath& link, std::string_view target)
+bool MakeSymbolicLink(const std::filesystem::path& link, const std::filesystem::path& target)
 {
     std::error_code error;
-    const std::filesystem::path native(System::ToNativePath(Core::CFilePath(target)));
-    std::filesystem::create_symlink(native, System::ToNativePath(link), error);
+    std::filesystem::create_symlink(target, link, error);
 #ifdef _WIN32
     // Wine answers that it made the link, and makes none.
     if (!Exists(link))
@@ -106,16 +85,17 @@ bool MakeSymbolicLink(const Core::CFilePath& link, std::string_view target)
     return !error && Exists(link);
 }
 
-bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder)
+bool MakeJunction(const std::filesystem::path& link, const std::filesystem::path& folder)
 {
 #ifdef _WIN32
-    if (!CreateDirectoryA(link.GetCString(), nullptr))
+    if (!CreateDirectoryW(link.c_str(), nullptr))
         return false;
     const bool made = [&] {
-        const System::CHandle handle(CreateFileA(link.GetCString(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        const std::string targetText = R"(\??\)" + std::string(folder.GetView());
-        const std::wstring target(targetText.begin(), targetText.end());
+        const HANDLE handle = CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return false;
+        const std::wstring target = L"\\??\\" + folder.wstring();
         const auto targetBytes = static_cast<WORD>(target.size() * sizeof(WCHAR));
 
         // A mount point's reparse data: its tag, the length of what follows, and two names, each ended by a NUL.
@@ -130,7 +110,7 @@ bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder)
             WORD printLength;
         };
         constexpr WORD namesStart = sizeof(Header) - offsetof(Header, substituteOffset);
-        std::vector<char> buffer(sizeof(Header) + targetBytes + 2 * sizeof(WCHAR));
+        std::string buffer(sizeof(Header) + targetBytes + 2 * sizeof(WCHAR), '\0');
         const Header header{.tag = IO_REPARSE_TAG_MOUNT_POINT,
                             .dataLength = static_cast<WORD>(namesStart + targetBytes + 2 * sizeof(WCHAR)),
                             .reserved = 0,
@@ -141,11 +121,13 @@ bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder)
         std::memcpy(buffer.data(), &header, sizeof header);
         std::memcpy(buffer.data() + sizeof header, target.data(), targetBytes);
         DWORD written = 0;
-        return handle && DeviceIoControl(handle.Get(), FSCTL_SET_REPARSE_POINT, buffer.data(),
+        const bool set = DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(),
                                          static_cast<DWORD>(buffer.size()), nullptr, 0, &written, nullptr);
+        CloseHandle(handle);
+        return set != FALSE;
     }();
     if (!made)
-        RemoveDirectoryA(link.GetCString());
+        RemoveDirectoryW(link.c_str());
     return made;
 #else
     (void)link;
@@ -154,29 +136,16 @@ bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder)
 #endif
 }
 
-std::vector<std::string> MakeLinksOut(const Core::CFilePath& folder, const Core::CFilePath& outside,
-                                      std::string_view file)
+bool RemoveOnHost(const std::filesystem::path& path)
 {
-    const std::string name(file);
-    const std::string besides = "../" + std::string(outside.GetFileName().GetView());
-    std::vector<std::string> made;
-    const auto add = [&](bool madeOne, const std::string& path) {
-        if (madeOne)
-            made.push_back(path);
-    };
-    add(MakeSymbolicLink(folder / ("relative-" + name).c_str(), besides + "/" + name), "relative-" + name);
-    add(MakeSymbolicLink(folder / ("absolute-" + name).c_str(), outside / name.c_str()), "absolute-" + name);
-    add(MakeSymbolicLink(folder / "relative-folder", besides), "relative-folder/" + name);
-    add(MakeSymbolicLink(folder / "absolute-folder", outside), "absolute-folder/" + name);
-    add(MakeJunction(folder / "junction", outside), "junction/" + name);
-    return made;
-}
-
-bool MakeHardLink(const Core::CFilePath& link, const Core::CFilePath& file)
-{
-    std::error_code error;
-    std::filesystem::create_hard_link(System::ToNativePath(file), System::ToNativePath(link), error);
-    return !error && Exists(link);
+#ifdef _WIN32
+    const std::string hostPath = GetHostPath(path);
+    return !hostPath.empty() &&
+           RunOnHost("Z:\\bin\\rm", "/bin/rm -rf \"" + hostPath + "\"", [&] { return !Exists(path); });
+#else
+    (void)path;
+    return false;
+#endif
 }
 
 } // namespace Nuvrel::Testing

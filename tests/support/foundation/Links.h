@@ -2,6 +2,7 @@
 
 #include "foundation/system/FilePath.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +11,15 @@ namespace Nuvrel::Testing
 {
 
 // Links that a skin's folder may hold. Each is false where it cannot be made: a test then skips what needs it.
+// The forms on native paths need nothing of the framework, for programs that see only the built library.
 
 /// A symbolic link to a file or a folder. `target` is written into the link as it stands: relative to the link's
-/// folder, or absolute, with either kind of slash. Under Wine, whose own calls make none, the link is made by the host.
+/// folder, or absolute. Under Wine, whose own calls make none, the link is made by the host.
+bool MakeSymbolicLink(const std::filesystem::path& link, const std::filesystem::path& target);
 bool MakeSymbolicLink(const Core::CFilePath& link, std::string_view target);
 
 /// A junction to a folder, which Windows lets anyone make; none elsewhere, nor under Wine.
+bool MakeJunction(const std::filesystem::path& link, const std::filesystem::path& folder);
 bool MakeJunction(const Core::CFilePath& link, const Core::CFilePath& folder);
 
 /// A second name of a file.
@@ -29,6 +33,6 @@ std::vector<std::string> MakeLinksOut(const Core::CFilePath& folder, const Core:
 
 /// Under Wine, deletes a folder with all in it as the host does, which removes links to folders and does not follow
 /// them; false elsewhere.
-bool RemoveOnHost(const Core::CFilePath& path);
+bool RemoveOnHost(const std::filesystem::path& path);
 
 } // namespace Nuvrel::Testing

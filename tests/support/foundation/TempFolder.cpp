@@ -28,7 +28,7 @@ CTempFolder::CTempFolder()
 CTempFolder::~CTempFolder()
 {
     // Wine can neither remove a link to a folder nor tell it from the folder.
-    RemoveOnHost(path);
+    RemoveOnHost(System::ToNativePath(path));
     std::error_code ignored;
     std::filesystem::remove_all(System::ToNativePath(path), ignored);
 }
