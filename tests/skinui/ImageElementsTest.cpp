@@ -1,12 +1,12 @@
 #include "support/SkinEngine/IncrementAction.h"
 #include "support/foundation/Links.h"
+#include "support/foundation/Spellings.h"
 #include "support/graphics/PictureFiles.h"
 #include "support/gui/PopupMenuAnswer.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <chrono>
 #include <iostream>
 
@@ -157,14 +157,8 @@ TEST_F(ImageElementsTest, EverySpellingOfAPictureFileIsOnePictureReadOnce)
     folder.Write("enormous.bmp", enormous);
     std::string spellings;
     constexpr int count = 64;
-    for (int spelling = 0; spelling < count; ++spelling)
-    {
-        std::string name = "enormous.bmp";
-        for (std::size_t letter = 0; letter < 6; ++letter)
-            if ((spelling >> letter) & 1)
-                name[letter] = static_cast<char>(std::toupper(name[letter]));
+    for (const std::string& name : SpellInCases("enormous.bmp", count))
         spellings += "<IMAGE image='" + name + "' width='2' height='2'/>";
-    }
     const auto timeLoad = [this](const std::string& content) {
         GUI::CResourcesManager::Instance().Clear(true);
         const auto start = std::chrono::steady_clock::now();

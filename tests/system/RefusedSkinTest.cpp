@@ -9,11 +9,11 @@
 #include "host/BoxAnswerer.h"
 #include "host/PluginPage.h"
 #include "support/foundation/Links.h"
+#include "support/foundation/Spellings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -303,14 +303,8 @@ TEST_F(RefusedSkinTest, ALargePictureFileNamedInManySpellingsIsReadOnce)
 
     constexpr int count = 64;
     std::string spellings;
-    for (int spelling = 0; spelling < count; ++spelling)
-    {
-        std::string name = "enormous.bmp";
-        for (std::size_t letter = 0; letter < 6; ++letter)
-            if ((spelling >> letter) & 1)
-                name[letter] = static_cast<char>(std::toupper(name[letter]));
+    for (const std::string& name : Nuvrel::Testing::SpellInCases("enormous.bmp", count))
         spellings += "<IMAGE image='" + name + "' width='2' height='2'/>";
-    }
     const auto timeOpening = [&](const char* name, const std::string& images) {
         const auto start = std::chrono::steady_clock::now();
         const Texts texts = OpenWithSkin(WriteSkin(name, "<SKIN><ROW>" + images + "</ROW></SKIN>"));
