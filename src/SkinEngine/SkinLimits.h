@@ -47,6 +47,12 @@ inline constexpr int MaxWindows = 256;
 /// takes up to fifteen milliseconds a megabyte, while the host's window thread waits: these take under half a second.
 inline constexpr std::int64_t MaxExpandedText = 32 * Megabyte;
 
+/// Bytes of the files that one load reads, its documents, pictures, cursors and fonts together, each file each time
+/// that it is read. The largest picture file that is read at all is 144 MB, and the pictures that one load may decode
+/// hold 256 MB; reading a megabyte takes up to ten milliseconds, decoding it more. An honest skin reads a few
+/// megabytes.
+inline constexpr std::int64_t MaxReadBytes = 512 * Megabyte;
+
 /// The length to which substitution may bring one attribute.
 inline constexpr std::int64_t MaxSubstitutedLength = Megabyte;
 

@@ -3,6 +3,7 @@
 #include "gui/resources/OpenHandCursor.h"
 #include "skinui/factory/FontAttributes.h"
 #include "support/SkinEngine/Attributes.h"
+#include "support/foundation/Links.h"
 #include "support/graphics/RenamedFont.h"
 #include "support/skinui/SkinFixture.h"
 
@@ -151,6 +152,33 @@ TEST_F(FontsAndCursorsTest, AFontOrCursorOutsideTheSkinsFolderOrADeviceIsMissing
         EXPECT_TRUE(Load("", "width='20' height='20' cursor='" + file + "'"));
         EXPECT_THAT(GetWarnings(), ElementsAre("'" + file + "': could not load cursor. Using default cursor instead."));
     }
+}
+
+TEST_F(FontsAndCursorsTest, NoLinkTakesAFontOrCursorOutOfTheSkinsFolder)
+{
+    const CTempFolder outside;
+    const CRenamedFont font;
+    outside.Write("skin.ttf", font.file);
+    outside.Write("grab.cur", GUI::MakeOpenHandCursorFile());
+    const std::vector<std::string> fonts = MakeLinksOut(folder.GetPath(), outside.GetPath(), "skin.ttf");
+    const std::vector<std::string> cursors = MakeLinksOut(folder.GetPath(), outside.GetPath(), "grab.cur");
+    if (fonts.size() < 4 || !MakeHardLink(folder.GetPath("hard.cur"), outside.GetPath("grab.cur")))
+        GTEST_SKIP() << "Links cannot be made here";
+
+    for (const std::string& file : fonts)
+    {
+        EXPECT_FALSE(Load("<LOAD_FONT file='" + file + "'/>")) << file;
+        EXPECT_THAT(GetErrors(),
+                    ElementsAre(testing::StartsWith("Could not load font "), "Fatal error: skin parsing failed"))
+            << file;
+    }
+    for (const std::string& file : cursors)
+    {
+        EXPECT_TRUE(Load("", "width='20' height='20' cursor='" + file + "'"));
+        EXPECT_THAT(GetWarnings(), ElementsAre("'" + file + "': could not load cursor. Using default cursor instead."));
+    }
+    EXPECT_TRUE(Load("", "width='20' height='20' cursor='hard.cur'"));
+    EXPECT_THAT(GetWarnings(), IsEmpty());
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "support/SkinEngine/IncrementAction.h"
+#include "support/foundation/Links.h"
+#include "support/foundation/Spellings.h"
 #include "support/graphics/PictureFiles.h"
 #include "support/gui/PopupMenuAnswer.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <iostream>
 
 namespace Nuvrel::AppEngine
 {
@@ -68,7 +73,8 @@ TEST_F(ImageElementsTest, AnImageIsDrawnOnceTiledOrStretched)
     EXPECT_EQ(Capture().CountColor(red), 6 * 6);
 
     ASSERT_TRUE(LoadOnWhite("<IMAGE image='missing.png' width='5' height='5'/>"));
-    EXPECT_THAT(GetWarnings(), IsEmpty());
+    EXPECT_THAT(GetWarnings(),
+                testing::ElementsAre("'missing.png': could not load picture. Nothing is drawn in its place."));
 }
 
 TEST_F(ImageElementsTest, ADamagedPictureIsLeftOutAndTheRestOfTheSkinStays)
@@ -91,6 +97,8 @@ TEST_F(ImageElementsTest, ADamagedPictureIsLeftOutAndTheRestOfTheSkinStays)
         const CPicture picture = Capture();
         EXPECT_EQ(picture.CountColor(green), 16);
         EXPECT_EQ(picture.CountColor(red), 0);
+        EXPECT_THAT(GetWarnings(), testing::ElementsAre(std::string("'") + damaged +
+                                                        "': could not load picture. Nothing is drawn in its place."));
     }
 }
 
@@ -110,6 +118,59 @@ TEST_F(ImageElementsTest, APictureOutsideTheSkinsFolderOrADeviceIsMissing)
 
     ASSERT_TRUE(LoadOnWhite("<IMAGE image='sub/../red.png'/>"));
     EXPECT_EQ(Capture().CountColor(red), 16) << "steps back that stay inside the folder";
+}
+
+TEST_F(ImageElementsTest, NoLinkTakesAPictureOutOfTheSkinsFolderButAHardLinkIsAPictureOfIt)
+{
+    const CTempFolder outside;
+    WriteImage("own.png", CPicture({4, 4}, 0xFF000000 | green));
+    const Core::CFilePath picture = outside.Write("red.png", EncodePNG(CPicture({4, 4}, 0xFF000000 | red)));
+    const std::vector<std::string> links = MakeLinksOut(folder.GetPath(), outside.GetPath(), "red.png");
+    if (links.size() < 4 || !MakeHardLink(folder.GetPath("hard.png"), picture) ||
+        !MakeSymbolicLink(folder.GetPath("inner.png"), "own.png"))
+        GTEST_SKIP() << "Links cannot be made here";
+
+    for (const std::string& link : links)
+    {
+        SCOPED_TRACE(link);
+        ASSERT_TRUE(LoadOnWhite("<IMAGE image='" + link + "' width='4' height='4'/>"));
+        EXPECT_EQ(Capture().CountColor(red), 0);
+        Core::CFilePath shown(link.c_str());
+        shown.Normalize();
+        EXPECT_THAT(GetWarnings(), testing::ElementsAre("'" + std::string(shown) +
+                                                        "': could not load picture, since its path leaves the skin's "
+                                                        "folder. Nothing is drawn in its place."));
+        ASSERT_TRUE(Load("<CELL width='4' height='4'/>", "background_color='#FFFFFF' background_image='" + link + "'"));
+        EXPECT_EQ(Capture().CountColor(red), 0);
+    }
+    ASSERT_TRUE(LoadOnWhite("<ROW><IMAGE image='hard.png'/><IMAGE image='inner.png'/></ROW>"));
+    EXPECT_EQ(Capture().CountColor(red), 16);
+    EXPECT_EQ(Capture().CountColor(green), 16);
+    EXPECT_THAT(GetWarnings(), IsEmpty());
+}
+
+TEST_F(ImageElementsTest, EverySpellingOfAPictureFileIsOnePictureReadOnce)
+{
+    // A picture file that declares more pixels than a picture may have, refused only once it has been read whole.
+    std::string enormous = EncodeEmptyRunLengthBMP({30'000, 30'000}, red);
+    enormous.resize(std::size_t{32} << 20);
+    folder.Write("enormous.bmp", enormous);
+    std::string spellings;
+    constexpr int count = 64;
+    for (const std::string& name : SpellInCases("enormous.bmp", count))
+        spellings += "<IMAGE image='" + name + "' width='2' height='2'/>";
+    const auto timeLoad = [this](const std::string& content) {
+        GUI::CResourcesManager::Instance().Clear(true);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(LoadOnWhite("<ROW>" + content + "</ROW>"));
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto once = timeLoad("<IMAGE image='enormous.bmp' width='2' height='2'/>");
+    const auto all = timeLoad(spellings);
+    std::cout << "One spelling " << std::chrono::duration<double>(once).count() << " s, " << count << " spellings "
+              << std::chrono::duration<double>(all).count() << " s\n";
+    EXPECT_EQ(Capture().CountColor(white), count * 4);
+    EXPECT_LT(all, 2 * once + std::chrono::milliseconds(500));
 }
 
 TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSaysSoOnce)
@@ -135,7 +196,8 @@ TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSays
     EXPECT_EQ(picture.CountColor(0), 4 * 4);
     EXPECT_EQ(picture.CountColor(white), 5 * 4);
     EXPECT_THAT(GetWarnings(),
-                testing::ElementsAre("The skin's pictures together are too large: 4 of them were not loaded (at "
+                testing::ElementsAre("'missing.png': could not load picture. Nothing is drawn in its place.",
+                                     "The skin's pictures together are too large: 4 of them were not loaded (at "
                                      "most 67 108 864 pixels together)."));
 }
 

@@ -1,6 +1,8 @@
 #include "SkinEngine/SkinLimits.h"
 #include "foundation/serialization/history/IncrementalHistoryManager.h"
 #include "support/foundation/EventCounter.h"
+#include "support/foundation/Links.h"
+#include "support/graphics/PictureFiles.h"
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/MessagePump.h"
 #include "support/skinui/SkinFixture.h"
@@ -88,6 +90,26 @@ TEST_F(SkinCollectionsTest, ItemsStayAtThePlaceOfTheirElement)
     Set("a.count", 4);
     EXPECT_EQ(ListCells(), "first a[0] a[1] a[2] a[3] last");
     EXPECT_EQ(window.GetSize(), C2DSize(60, 10));
+}
+
+TEST_F(SkinCollectionsTest, ItemsBuiltAfterTheLoadKeepTheirPicturesInTheSkinsFolder)
+{
+    constexpr ARGB red = 0xFF0000;
+    constexpr ARGB green = 0x00FF00;
+    const CTempFolder outside;
+    outside.Write("red.png", EncodePNG(CPicture({4, 4}, 0xFF000000 | red)));
+    WriteImage("green.png", CPicture({4, 4}, 0xFF000000 | green));
+    const std::vector<std::string> links = MakeLinksOut(folder.GetPath(), outside.GetPath(), "red.png");
+    if (links.empty())
+        GTEST_SKIP() << "Links cannot be made here";
+
+    const std::string item =
+        "<ROW><IMAGE image='green.png'/><IMAGE image='" + links[0] + "' width='4' height='4'/></ROW>";
+    ASSERT_TRUE(Load("<COLUMN>" + Collection("a", 1, item) + "</COLUMN>", "background_color='#FFFFFF'"));
+    Set("a.count", 3);
+    const CPicture picture = Capture();
+    EXPECT_EQ(picture.CountColor(green), 3 * 16);
+    EXPECT_EQ(picture.CountColor(red), 0);
 }
 
 TEST_F(SkinCollectionsTest, NeighbouringCollectionsKeepTheOrderOfTheDocument)

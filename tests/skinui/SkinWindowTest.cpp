@@ -111,7 +111,9 @@ TEST_P(SkinRootTest, SizeComesFromTheAttributesThePictureOrTheContent)
     {
         ASSERT_TRUE(LoadRoot(attributes, content)) << attributes;
         EXPECT_EQ(window.GetSize(), size) << attributes;
-        EXPECT_THAT(GetWarnings(), IsEmpty());
+        // Only the missing picture is told of.
+        EXPECT_EQ(GetWarnings().size(), std::string_view(attributes).find("missing") == std::string_view::npos ? 0 : 1)
+            << attributes;
     }
 }
 

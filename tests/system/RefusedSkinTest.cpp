@@ -8,13 +8,18 @@
 #include "foundation/system/windows/ComApartment.h"
 #include "host/BoxAnswerer.h"
 #include "host/PluginPage.h"
+#include "support/foundation/Links.h"
+#include "support/foundation/Spellings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -274,6 +279,65 @@ TEST_F(RefusedSkinTest, AMistakeInEveryItemOfACollectionRefusesTheSkinInOneBoxTh
     EXPECT_EQ(texts[0].find(duplicate), texts[0].rfind(duplicate)) << texts[0];
     EXPECT_NE(texts[0].find("(31 times)"), std::string::npos) << texts[0];
     EXPECT_EQ(GetPageSize(), factorySize) << "The refused skin is shown";
+}
+
+TEST_F(RefusedSkinTest, NoLinkTakesAFileOfTheSkinOutOfItsFolder)
+{
+    const std::filesystem::path outside = folder.parent_path() / "refused skins outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "secret.xml") << "<TEXT value='secret'/>";
+    struct CCleanUp
+    {
+        ~CCleanUp()
+        {
+            // Wine can neither remove a link to a folder nor tell it from the folder.
+            Nuvrel::Testing::RemoveOnHost(link);
+            std::error_code ignored;
+            std::filesystem::remove_all(outside, ignored);
+        }
+        std::filesystem::path link;
+        std::filesystem::path outside;
+    } cleanUp{folder / "linked", outside};
+    if (!Nuvrel::Testing::MakeSymbolicLink(folder / "linked", "../refused skins outside"))
+        GTEST_SKIP() << "Links cannot be made here";
+
+    const Texts texts = OpenWithSkin(WriteSkin("linked.xml", "<SKIN><INCLUDE file='linked/secret.xml'/></SKIN>"));
+    ExpectFallbackToGlobalSkin(texts, "linked\\secret.xml: the path leaves the skin's folder");
+}
+
+TEST_F(RefusedSkinTest, ALargePictureFileNamedInManySpellingsIsReadOnce)
+{
+    // A picture file that declares more pixels than a picture may have, and is refused only once it has been read.
+    std::string enormous(std::size_t{32} << 20, '\0');
+    enormous.replace(0, 2, "BM");
+    const auto put = [&](std::size_t at, std::uint32_t value) { std::memcpy(enormous.data() + at, &value, 4); };
+    put(10, 54);    // where the pixels begin
+    put(14, 40);    // the size of the header
+    put(18, 30000); // width
+    put(22, 30000); // height
+    enormous[26] = 1;
+    enormous[28] = 24;
+    std::ofstream(folder / "enormous.bmp", std::ios::binary) << enormous;
+
+    constexpr int count = 64;
+    std::string spellings;
+    for (const std::string& name : Nuvrel::Testing::SpellInCases("enormous.bmp", count))
+        spellings += "<IMAGE image='" + name + "' width='2' height='2'/>";
+    const auto timeOpening = [&](const char* name, const std::string& images) {
+        const auto start = std::chrono::steady_clock::now();
+        const Texts texts = OpenWithSkin(WriteSkin(name, "<SKIN><ROW>" + images + "</ROW></SKIN>"));
+        const auto time = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(CountContaining(texts, "': could not load picture. Nothing is drawn in its place."), 1u)
+            << testing::PrintToString(texts);
+        page.reset();
+        plugin = {};
+        return time;
+    };
+    const auto once = timeOpening("once.xml", "<IMAGE image='enormous.bmp' width='2' height='2'/>");
+    const auto all = timeOpening("spellings.xml", spellings);
+    std::cout << "One spelling " << std::chrono::duration<double>(once).count() << " s, " << count << " spellings "
+              << std::chrono::duration<double>(all).count() << " s\n";
+    EXPECT_LT(all, 2 * once + std::chrono::milliseconds(500));
 }
 
 TEST_F(RefusedSkinTest, AMessageAboutALongTextShowsItsEndsAndTheCut)

@@ -1,5 +1,6 @@
 #include "SkinEngine/parser/SkinFileLocator.h"
 
+#include "foundation/system/FileLoad.h"
 #include "foundation/system/Files.h"
 
 #include <span>
@@ -120,6 +121,7 @@ bool CSkinFileLocator::CheckFileExists(Core::CTextView path)
     const auto [entry, isNew] = existingFiles.try_emplace(Core::CCharString(path));
     if (isNew)
         entry->second = System::IsPlainFile(path);
-    return entry->second;
+    // Where the file really lies depends on the folder of the load; the load remembers its answer.
+    return entry->second && System::CFileLoad::Check(path) == System::CFileLoad::ERefusal::None;
 }
 } // namespace Nuvrel::AppEngine

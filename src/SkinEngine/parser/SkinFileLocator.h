@@ -65,8 +65,9 @@ public:
     [[nodiscard]] OptionalPath FindFilePathByNamePartsAndSuffixes(const Attributes& attributes, const NameParts& parts,
                                                                   const NameParts& suffixes);
 
-    /// Whether a path may be read (System::IsPlainFile): a device or a folder is missing here too. Asks the disk once
-    /// for each path. The answers last from one parse to the next.
+    /// Whether a path may be read (System::IsPlainFile): a device or a folder is missing here too, and so is a file
+    /// that a link takes out of the folder of the load that is running (System::CFileLoad). Asks the disk once for
+    /// each path; whether it is a plain file is remembered from one parse to the next.
     [[nodiscard]] bool CheckFileExists(Core::CTextView path);
     void ClearFileExistenceCache() { existingFiles.clear(); }
 

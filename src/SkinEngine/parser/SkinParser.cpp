@@ -1,8 +1,10 @@
 #include "SkinEngine/parser/SkinParser.h"
 
+#include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/parser/ElementDispatcher.h"
 #include "SkinEngine/parser/ExpansionBudget.h"
 #include "SkinEngine/parser/ReservedNames.h"
+#include "foundation/system/FileLoad.h"
 #include "foundation/system/Files.h"
 #include "foundation/values/ScopedValue.h"
 
@@ -17,13 +19,22 @@ Core::CFilePath Normalized(Core::CTextView text)
     return path;
 }
 
-/// Nothing if the file cannot be read or afforded. No more is read than the budget was charged for.
-std::optional<std::string> LoadDocument(const Core::CFilePath& path, CExpansionBudget& budget)
+using ERefusal = System::CFileLoad::ERefusal;
+
+/// What the user learns of a file that was not read.
+const char* DescribeRefusal(ERefusal refusal)
 {
-    const std::int64_t length = System::GetFileLength(path);
-    if (!budget.Spend(CExpansionBudget::Resource::Text, length))
-        return std::nullopt;
-    return System::LoadFile(path, length);
+    switch (refusal)
+    {
+    case ERefusal::Missing:
+        return ": file does not exist";
+    case ERefusal::OutsideFolder:
+        return ": the path leaves the skin's folder";
+    case ERefusal::OverBudget:
+        return ": file cannot be read, since the skin's files together are too large";
+    default:
+        return ": file cannot be read";
+    }
 }
 } // namespace
 
@@ -89,13 +100,15 @@ bool CSkinParser::ParseFile(Core::CTextView path)
     const Core::CFilePath file = System::ResolveChosenPath(path);
     BeginParse();
     GetPublicState().rootFolder = file.GetFolder();
-    ReadDocument(file);
+    const System::CFileLoad files(GetPublicState().rootFolder, Limits::MaxReadBytes);
+    ReadDocument(file, true);
     return EndParse();
 }
 
 bool CSkinParser::ParseMemory(Core::CTextView text)
 {
     BeginParse();
+    const System::CFileLoad files(GetPublicState().rootFolder, Limits::MaxReadBytes);
     if (!text.IsNull())
         ReadText(text);
     return EndParse() && !text.IsNull();
@@ -104,7 +117,7 @@ bool CSkinParser::ParseMemory(Core::CTextView text)
 bool CSkinParser::ParseIncludedFile(Core::CTextView path)
 {
     const std::size_t openAround = dispatcher->GetOpenElementCount();
-    ReadDocument(Normalized(path));
+    ReadDocument(Normalized(path), false);
     dispatcher->EndElementsDownTo(openAround);
     return dispatcher->GetResult();
 }
@@ -123,19 +136,35 @@ bool CSkinParser::EndParse()
     return result;
 }
 
-void CSkinParser::ReadDocument(const Core::CFilePath& path)
+void CSkinParser::ReadDocument(const Core::CFilePath& path, bool chosen)
 {
     const Core::TScopedValue reading(GetPublicState().currentFile, path);
     CExpansionBudget budget;
-    const bool exists = budget.Spend(CExpansionBudget::Resource::Files) && CheckFileExists(path);
-    if (const std::optional<std::string> document = exists ? LoadDocument(path, budget) : std::nullopt)
+    ERefusal refusal = ERefusal::Missing;
+    std::optional<std::string> document;
+    if (budget.Spend(CExpansionBudget::Resource::Files) &&
+        (CheckFileExists(path) || (chosen && System::IsPlainFile(path))))
+    {
+        System::CFileLoad::COpened opened = System::CFileLoad::Open(path, chosen);
+        refusal = opened.refusal;
+        // No more is read than the budget was charged for.
+        const std::int64_t length = opened.file ? opened.file->GetLength() : 0;
+        if (opened.file && budget.Spend(CExpansionBudget::Resource::Text, length))
+            document = System::CFileLoad::Read(*opened.file, length, &refusal);
+    }
+    else if (!budget.IsExhausted())
+    {
+        refusal = System::CFileLoad::Check(path);
+        refusal = refusal == ERefusal::None ? ERefusal::Missing : refusal;
+    }
+
+    if (document)
     {
         ReadText(*document);
         return;
     }
-
     if (!budget.IsExhausted())
-        CParserMessages(&log).Error(path, exists ? ": file cannot be read" : ": file does not exist");
+        CParserMessages(&log).Error(path, DescribeRefusal(refusal));
     dispatcher->Conclude(false, budget);
 }
 

@@ -111,7 +111,8 @@ public:
 private:
     void BeginParse();
     bool EndParse();
-    void ReadDocument(const Core::CFilePath& path);
+    /// A chosen file may lie outside the root folder; any other is refused there.
+    void ReadDocument(const Core::CFilePath& path, bool chosen);
     void ReadText(std::string_view text);
     bool Include(const Attributes& attributes);
     bool IncludeOnce(const Attributes& attributes);

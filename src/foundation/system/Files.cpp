@@ -1,6 +1,7 @@
 #include "foundation/system/Files.h"
 
 #include "foundation/system/Native.h"
+#include "foundation/system/ReadableFile.h"
 
 #include "foundation/text/TextUtilities.h"
 
@@ -73,25 +74,34 @@ bool IsDeviceName(std::string_view name)
 /// What a path's text alone tells: it has a name, takes no `..` step, and names no device.
 bool IsOrdinaryFilePath(std::string_view path)
 {
-    if (path.empty() || path.starts_with("\\\\.\\") || path.starts_with("//./"))
+    if (path.empty() || path.starts_with("\\\\.\\") || path.starts_with("//./") || HasClimbingStep(path))
     {
         return false;
     }
-    std::string_view step;
-    for (std::size_t start = 0; start <= path.size();)
-    {
-        const auto end = std::find_if(path.begin() + start, path.end(), IsSeparator);
-        step = path.substr(start, static_cast<std::size_t>(end - path.begin()) - start);
-        if (Core::CFilePath::IsClimbingStep(step))
-        {
-            return false;
-        }
-        start += step.size() + 1;
-    }
-    return !step.empty() && !IsDeviceName(step);
+    const auto lastSeparator = std::find_if(path.rbegin(), path.rend(), IsSeparator);
+    const std::string_view name = path.substr(static_cast<std::size_t>(path.rend() - lastSeparator));
+    return !name.empty() && !IsDeviceName(name);
 }
 
 } // namespace
+
+bool HasClimbingStep(Core::CTextView path)
+{
+    const std::string_view text = path;
+    for (auto start = text.begin();;)
+    {
+        const auto end = std::find_if(start, text.end(), IsSeparator);
+        if (Core::CFilePath::IsClimbingStep(std::string_view(start, end)))
+        {
+            return true;
+        }
+        if (end == text.end())
+        {
+            return false;
+        }
+        start = end + 1;
+    }
+}
 
 bool CreateFolderPath(Core::CTextView path)
 {
@@ -137,11 +147,8 @@ Core::CFilePath ResolveChosenPath(Core::CTextView path)
 
 std::optional<std::string> LoadFile(Core::CTextView path, std::int64_t maxLength)
 {
-    if (!IsPlainFile(path))
-    {
-        return std::nullopt;
-    }
-    return Native::ReadPlainFile(ToNativePath(path), maxLength);
+    std::optional<CReadableFile> file = CReadableFile::Open(path);
+    return file ? file->Read(maxLength) : std::nullopt;
 }
 
 bool SaveFile(Core::CTextView path, std::string_view bytes)

@@ -33,6 +33,9 @@ bool CreateFolderPath(Core::CTextView path);
 /// cannot leave it that way (CFilePath::ResolveDotSteps takes out the steps that stay inside).
 bool IsPlainFile(Core::CTextView path);
 
+/// Whether a path takes a `..` step, or one that Windows takes as such (CFilePath::IsClimbingStep).
+bool HasClimbingStep(Core::CTextView path);
+
 /// A path that was chosen rather than written in a file (by the user in a dialog or a preset, or by the system), in the
 /// form in which to check and read it: normalized, with its `.` and `..` steps taken out after its root (`C:\` or
 /// `\\server\share\`), as Windows takes them when it opens the path. The steps are the chooser's own, and the file's

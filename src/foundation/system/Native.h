@@ -26,12 +26,23 @@ bool CommitToDisk(std::FILE* file);
 /// Renames a file, replacing any of the new name in the same step.
 bool MoveOver(const std::string& source, const std::string& target);
 
+/// Whether the names of files differ only when more than their case does.
+extern const bool namesIgnoreCase;
+
 /// Whether the file system has a plain file on a disk there, asked without opening anything.
 bool IsPlainFile(const std::string& path);
 
-/// Opens a path that IsPlainFile accepted, checks that what was opened is such a file still, and reads it to its end;
-/// nothing if it is longer than `maxLength`, which is the most that is read.
-std::optional<std::string> ReadPlainFile(const std::string& path, std::int64_t maxLength);
+/// Opens a path that IsPlainFile accepted for reading, and checks that what was opened is such a file still: its
+/// handle, or -1, with its length and where it really lies (a native path).
+std::intptr_t OpenPlainFile(const std::string& path, std::int64_t& length, std::string& finalPath);
+
+/// As many bytes as could be read, 0 at the end, less than 0 on failure.
+std::int64_t ReadOpenFile(std::intptr_t file, char* buffer, std::size_t room);
+
+void CloseFile(std::intptr_t file);
+
+/// Where a file or folder really lies, every link followed; empty if nothing is there.
+std::string FindFinalPath(const std::string& path);
 
 /// Reads a file to its end, as `read(buffer, room)` gives its bytes: as many as it could, 0 at the end, less than 0 on
 /// failure. Nothing, and no more read, once the file proves longer than `maxLength`; `expectedLength` is a hint.

@@ -1,5 +1,6 @@
 #include "graphics/images/GraphicResourcesManager.h"
 
+#include "foundation/system/FileLoad.h"
 #include "foundation/system/Files.h"
 #include "foundation/threads/StackFrames.h"
 #include "graphics/images/BitmapUtilities.h"
@@ -36,29 +37,61 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::CCachedImage::Share(bool
     return image ? image->Clone() : nullptr;
 }
 
+std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path)
+{
+    if (!System::CFileLoad::IsLoading())
+    {
+        return std::string(path);
+    }
+    const System::CFileLoad::COpened found = System::CFileLoad::Locate(path);
+    return found.finalPath ? std::optional(std::string(found.finalPath->GetView())) : std::nullopt;
+}
+
 std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* path, bool* hasAlpha)
 {
-    if (IsBlank(path))
+    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
+    if (!key)
     {
         Report(hasAlpha, false);
         return nullptr;
     }
 
-    const auto [found, isNew] = images.try_emplace(path);
+    const auto [found, isNew] = images.try_emplace(*key);
     CCachedImage& entry = found->second;
     if (isNew)
     {
+        // During a load, the file that is read is the one that the load opens and checks.
+        std::optional<System::CReadableFile> file;
+        if (System::CFileLoad::IsLoading())
+        {
+            file = System::CFileLoad::Open(path).file;
+            if (!file)
+            {
+                images.erase(found);
+                Report(hasAlpha, false);
+                return nullptr;
+            }
+        }
         CLoadAccount* const account = GetLoadAccount();
         // A file that is not there, or holds nothing, would decode nothing: it fails as it would at any time, and is
         // not counted against the budget.
-        if (account && account->decodedPixels >= maxLoadPicturePixels && System::GetFileLength(path) > 0)
+        const std::int64_t length = file ? file->GetLength() : System::GetFileLength(path);
+        System::CFileLoad::ERefusal refusal = System::CFileLoad::ERefusal::None;
+        const bool overPixels = account && account->decodedPixels >= maxLoadPicturePixels && length > 0;
+        if (!overPixels)
         {
-            ++account->refused;
+            entry.image =
+                file ? ReadSharedImage(*file, path, &entry.hasAlpha, &refusal) : LoadSharedImage(path, &entry.hasAlpha);
+        }
+        // Refused by a budget, it may load in another load.
+        if (overPixels || refusal == System::CFileLoad::ERefusal::OverBudget)
+        {
+            if (account)
+                ++account->refused;
             images.erase(found);
             Report(hasAlpha, false);
             return nullptr;
         }
-        entry.image = LoadSharedImage(path, &entry.hasAlpha);
         if (account && entry.image)
         {
             const C2DSize size = entry.image->GetSize();
@@ -76,7 +109,13 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImageWithMask(const 
         return LoadImage(path, hasAlpha);
     }
 
-    const std::string key = std::string(path) + pairSeparator + maskPath;
+    const std::optional<std::string> imageKey = FindKey(path);
+    const std::optional<std::string> maskKey = FindKey(maskPath);
+    if (!imageKey || !maskKey)
+    {
+        return LoadImage(path, hasAlpha);
+    }
+    const std::string key = *imageKey + pairSeparator + *maskKey;
     if (const auto found = images.find(key); found != images.end())
     {
         return found->second.Share(hasAlpha);
@@ -125,11 +164,12 @@ std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::FindOrCreateMask(const 
 
 std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadMask(const char* path)
 {
-    if (IsBlank(path))
+    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
+    if (!key)
     {
         return nullptr;
     }
-    return FindOrCreateMask(path, [&] {
+    return FindOrCreateMask(*key, [&] {
         const std::unique_ptr<ISharedImage> image = LoadImage(path);
         return image ? CreateMonochromeMask(*image) : nullptr;
     });
@@ -137,11 +177,12 @@ std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadMask(const char* pa
 
 std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadAlphaMask(const char* path)
 {
-    if (IsBlank(path))
+    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
+    if (!key)
     {
         return nullptr;
     }
-    return FindOrCreateMask(std::string(path) + alphaMaskSuffix, [&] {
+    return FindOrCreateMask(*key + alphaMaskSuffix, [&] {
         bool hasAlpha = false;
         const std::unique_ptr<ISharedImage> image = LoadImage(path, &hasAlpha);
         return image && hasAlpha ? CreateAlphaMask(*image) : nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -12,8 +13,10 @@ namespace Nuvrel::Graphics
 
 /// Loads each picture of a skin once, and hands out clones that share its pixels. For the GUI thread; it has no lock.
 ///
-/// Paths are compared exactly as they are given. Every loader gives null for a null or empty path, or a file that does
-/// not load. `hasAlpha`, unless it is null, learns whether the picture needs blending.
+/// Paths are compared exactly as they are given, except while a load is open on the thread (System::CFileLoad): then a
+/// file is known by where it really lies, so that every spelling of its name is one picture, read once, and a file that
+/// the load keeps out is not handed out from the cache either. Every loader gives null for a null or empty path, or a
+/// file that does not load. `hasAlpha`, unless it is null, learns whether the picture needs blending.
 class CGraphicResourcesManager
 {
 public:
@@ -32,6 +35,9 @@ public:
 
     /// A black and white hit mask made from a picture's alpha; null for a picture that has none.
     std::unique_ptr<ISharedBitmap> LoadAlphaMask(const char* path);
+
+    /// How many pictures the budget of the load that is open has refused so far (see CLoadBudget); 0 without one.
+    [[nodiscard]] int GetRefusedCount() { return GetLoadAccount() ? loadAccount.refused : 0; }
 
     /// Forgets everything, or only the pictures and masks that nobody else holds.
     void Clear(bool all);
@@ -70,6 +76,10 @@ private:
 
         std::unique_ptr<ISharedImage> Share(bool* reportedAlpha) const;
     };
+
+    /// What a file is cached under: its path, or during a load where it really lies; nothing for a file that the load
+    /// refuses.
+    static std::optional<std::string> FindKey(const char* path);
 
     template <class Factory>
     std::unique_ptr<ISharedBitmap> FindOrCreateMask(const std::string& key, Factory create);

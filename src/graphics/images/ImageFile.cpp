@@ -1,6 +1,6 @@
 #include "graphics/images/ImageFile.h"
 
-#include "foundation/system/Files.h"
+#include "foundation/system/FileLoad.h"
 #include "foundation/text/TextUtilities.h"
 #include "graphics/images/BMPReader.h"
 #include "graphics/images/BitmapUtilities.h"
@@ -35,25 +35,16 @@ bool Premultiply(HBITMAP bitmap)
     return translucent;
 }
 
-} // namespace
-
-TGdiObject<HBITMAP> LoadImageFile(const char* path, bool* hasAlpha)
+TGdiObject<HBITMAP> DecodePNG(const std::optional<std::string>& file, bool* hasAlpha)
 {
-    return IsPNGPath(path) ? LoadPNGFile(path, hasAlpha) : LoadBMPFile(path, hasAlpha);
-}
-
-TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
-{
-    const std::optional file = System::LoadFile(path, maxPictureFileBytes);
     TGdiObject<HBITMAP> bitmap = file ? ReadPNG(*file) : nullptr;
     const bool translucent = Premultiply(bitmap.get());
     Report(hasAlpha, translucent);
     return bitmap;
 }
 
-TGdiObject<HBITMAP> LoadBMPFile(const char* path, bool* hasAlpha)
+TGdiObject<HBITMAP> DecodeBMP(const std::optional<std::string>& file, bool* hasAlpha)
 {
-    const std::optional file = System::LoadFile(path, maxPictureFileBytes);
     TGdiObject<HBITMAP> bitmap = file ? ReadBMP(*file) : nullptr;
     const bool hasAlphaChannel = GetBitmapBitDepth(bitmap.get()) == alphaBitDepth;
     Report(hasAlpha, hasAlphaChannel);
@@ -63,6 +54,30 @@ TGdiObject<HBITMAP> LoadBMPFile(const char* path, bool* hasAlpha)
     }
     Premultiply(bitmap.get());
     return bitmap;
+}
+
+} // namespace
+
+TGdiObject<HBITMAP> LoadImageFile(const char* path, bool* hasAlpha)
+{
+    return IsPNGPath(path) ? LoadPNGFile(path, hasAlpha) : LoadBMPFile(path, hasAlpha);
+}
+
+TGdiObject<HBITMAP> LoadPNGFile(const char* path, bool* hasAlpha)
+{
+    return DecodePNG(System::CFileLoad::Load(path, maxPictureFileBytes), hasAlpha);
+}
+
+TGdiObject<HBITMAP> LoadBMPFile(const char* path, bool* hasAlpha)
+{
+    return DecodeBMP(System::CFileLoad::Load(path, maxPictureFileBytes), hasAlpha);
+}
+
+TGdiObject<HBITMAP> ReadImageFile(System::CReadableFile& file, const char* path, bool* hasAlpha,
+                                  System::CFileLoad::ERefusal* refusal)
+{
+    std::optional<std::string> bytes = System::CFileLoad::Read(file, maxPictureFileBytes, refusal);
+    return IsPNGPath(path) ? DecodePNG(bytes, hasAlpha) : DecodeBMP(bytes, hasAlpha);
 }
 
 TGdiObject<HBITMAP> ConvertTo32Bit(TGdiObject<HBITMAP> bitmap)
@@ -80,6 +95,13 @@ TGdiObject<HBITMAP> ConvertTo32Bit(TGdiObject<HBITMAP> bitmap)
 std::unique_ptr<ISharedImage> LoadSharedImage(const char* path, bool* hasAlpha)
 {
     TGdiObject<HBITMAP> bitmap = LoadImageFile(path, hasAlpha);
+    return bitmap ? std::make_unique<CSharedImage>(std::move(bitmap)) : nullptr;
+}
+
+std::unique_ptr<ISharedImage> ReadSharedImage(System::CReadableFile& file, const char* path, bool* hasAlpha,
+                                              System::CFileLoad::ERefusal* refusal)
+{
+    TGdiObject<HBITMAP> bitmap = ReadImageFile(file, path, hasAlpha, refusal);
     return bitmap ? std::make_unique<CSharedImage>(std::move(bitmap)) : nullptr;
 }
 

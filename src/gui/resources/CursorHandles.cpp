@@ -1,5 +1,6 @@
 #include "gui/resources/CursorHandles.h"
 
+#include "foundation/system/FileLoad.h"
 #include "foundation/system/Files.h"
 #include "gui/resources/CursorFile.h"
 #include "gui/resources/OpenHandCursor.h"
@@ -83,8 +84,9 @@ HCURSOR LoadEmbeddedCursor(ECursorKind kind)
 
 HCURSOR LoadCursorFile(Core::CTextView path)
 {
-    // The system's loader would read the file itself, trusting what it says. It gets a copy of the bytes checked.
-    const std::optional<std::string> file = System::LoadFile(path, maxCursorFileBytes);
+    // The system's loader would read the file itself, trusting what it says. It gets a copy of the bytes checked, read
+    // as the load allows.
+    const std::optional<std::string> file = System::CFileLoad::Load(path, maxCursorFileBytes);
     if (!file || !IsSoundCursorFile(*file))
     {
         return nullptr;

@@ -1,5 +1,6 @@
 #include "gui/resources/ResourcesManager.h"
 
+#include "foundation/system/FileLoad.h"
 #include "gui/resources/Cursors.h"
 
 namespace Nuvrel::GUI
@@ -13,7 +14,18 @@ CResourcesManager& CResourcesManager::Instance()
 
 std::unique_ptr<CCursor> CResourcesManager::GetCursorFromFile(Core::CTextView path)
 {
-    if (const auto cached = cursors.find(std::string_view(path)); cached != cursors.end())
+    // During a load, a file is known by where it really lies, which the load may refuse, as the pictures are.
+    std::string key(path);
+    if (System::CFileLoad::IsLoading())
+    {
+        const System::CFileLoad::COpened found = System::CFileLoad::Locate(path);
+        if (!found.finalPath)
+        {
+            return nullptr;
+        }
+        key = found.finalPath->GetView();
+    }
+    if (const auto cached = cursors.find(key); cached != cursors.end())
     {
         return std::make_unique<CCursor>(cached->second);
     }
@@ -21,7 +33,7 @@ std::unique_ptr<CCursor> CResourcesManager::GetCursorFromFile(Core::CTextView pa
     std::unique_ptr<CCursor> cursor = CreateCursorFromFile(path);
     if (cursor)
     {
-        cursors.emplace(path, *cursor);
+        cursors.emplace(key, *cursor);
     }
     return cursor;
 }

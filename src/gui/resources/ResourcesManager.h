@@ -21,6 +21,7 @@ public:
     CResourcesManager(const CResourcesManager&) = delete;
     CResourcesManager& operator=(const CResourcesManager&) = delete;
 
+    using CGraphicResourcesManager::GetRefusedCount;
     using CGraphicResourcesManager::LoadAlphaMask;
     using CGraphicResourcesManager::LoadImage;
     using CGraphicResourcesManager::LoadImagePair;

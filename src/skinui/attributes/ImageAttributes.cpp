@@ -1,5 +1,7 @@
 #include "skinui/attributes/ImageAttributes.h"
 
+#include "foundation/system/FileLoad.h"
+
 namespace Nuvrel::AppEngine
 {
 namespace
@@ -8,6 +10,18 @@ namespace
 const char* GetTextOrNull(const CSkinFileLocator::OptionalPath& path)
 {
     return path ? path->GetCString() : nullptr;
+}
+
+/// In the words of the warnings of cursors.
+void WarnOfMissingPicture(const CElement& element, const Core::CFilePath& path)
+{
+    Core::CFilePath shown = path;
+    shown.MakeRelative(element.GetContext().GetParser().GetPublicState().rootFolder);
+    const bool outside = System::CFileLoad::Check(path) == System::CFileLoad::ERefusal::OutsideFolder;
+    element.GetContext().Log(Core::MessageLevel::Warning,
+                             Core::CCharString("'") + shown + "': could not load picture" +
+                                 (outside ? ", since its path leaves the skin's folder" : "") +
+                                 ". Nothing is drawn in its place.");
 }
 
 } // namespace
@@ -22,7 +36,11 @@ CLoadedImage LoadImageAttribute(const CElement& element, const ImageNameParts& p
 
     GUI::CResourcesManager& resources = element.GetContext().GetResources();
     CLoadedImage loaded;
+    const int refusedBefore = resources.GetRefusedCount();
     loaded.image = resources.LoadImageWithMask(GetTextOrNull(path), GetTextOrNull(maskPath), &loaded.hasAlpha);
+    // The load tells once of the pictures that its budget refused.
+    if (path && !loaded.image && resources.GetRefusedCount() == refusedBefore)
+        WarnOfMissingPicture(element, *path);
     loaded.mouseMask = loaded.hasAlpha && !mouseMaskPath ? resources.LoadAlphaMask(GetTextOrNull(path))
                                                          : resources.LoadMask(GetTextOrNull(mouseMaskPath));
     return loaded;

@@ -7,7 +7,8 @@
 #include <span>
 
 /// \file
-/// The pictures that attributes name. One that is missing or does not load is no fault, and is not reported.
+/// The pictures that attributes name. One that is named but missing, refused or damaged is no fault: it draws nothing,
+/// and a warning names it. A missing variant of a state falls back on the plainer picture without a word.
 
 namespace Nuvrel::AppEngine
 {

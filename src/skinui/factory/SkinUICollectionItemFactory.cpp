@@ -1,5 +1,6 @@
 #include "skinui/factory/SkinUICollectionItemFactory.h"
 
+#include "SkinEngine/SkinLimits.h"
 #include "SkinEngine/factory/ModelSharing.h"
 #include "skinui/factory/SkinUIElementsHandler.h"
 #include "skinui/window/GUISkinData.h"
@@ -65,7 +66,8 @@ CSkinUICollectionItemFactory::CSkinUICollectionItemFactory(ISkinUI& skin, const 
                                                            const CHandlerState& start,
                                                            const CSkinParser::CPublicState& state)
     : CRecordedItemFactory(std::move(recordedContent), state, &skin.GetSkinModel().GetThreadInvoker()), parent(skin),
-      surroundings(owner.WatchContent()), resources(resourcesManager), places(std::make_shared<ItemPlaces>(1, start))
+      surroundings(owner.WatchContent()), resources(resourcesManager), places(std::make_shared<ItemPlaces>(1, start)),
+      rootFolder(state.rootFolder)
 {
 }
 
@@ -73,6 +75,8 @@ void CSkinUICollectionItemFactory::BeginResize(int delta)
 {
     if (!pictures)
         pictures.emplace(resources);
+    if (!files)
+        files.emplace(rootFolder, Limits::MaxReadBytes);
     CRecordedItemFactory::BeginResize(delta);
     if (Layout::IGroupLayoutCell* const group = FindGroup())
     {
@@ -86,6 +90,7 @@ void CSkinUICollectionItemFactory::EndResize(int delta)
     CRecordedItemFactory::EndResize(delta);
     if (Layout::IGroupLayoutCell* const group = FindGroup())
         group->SetAutoLayout(groupWasLayingOut);
+    files.reset();
     pictures.reset();
 }
 

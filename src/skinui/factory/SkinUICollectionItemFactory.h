@@ -2,6 +2,7 @@
 
 #include "SkinEngine/collections/RecordedItemFactory.h"
 #include "foundation/log/MemMessageLog.h"
+#include "foundation/system/FileLoad.h"
 #include "gui/resources/ResourcesManager.h"
 #include "skinui/factory/BuildScope.h"
 #include "skinui/factory/SkinWidgetOpenList.h"
@@ -32,8 +33,8 @@ public:
     /// Lets whatever comes directly after the element find the end of the items.
     std::weak_ptr<const ItemPlaces> GetPlaces() const { return places; }
 
-    /// The group is laid out once for the whole change, and the pictures that the change decodes count against one
-    /// budget (that of the load, during a load).
+    /// The group is laid out once for the whole change, and the pictures that the change decodes and the files that it
+    /// reads count against one budget (that of the load, during a load), from the skin's folder alone.
     void BeginResize(int delta) override;
     void EndResize(int delta) override;
     void DeleteItem(int index) override;
@@ -49,7 +50,9 @@ private:
     const std::shared_ptr<ItemPlaces> places;
     std::weak_ptr<ISkinWidgetOpenList> openList;
     bool groupWasLayingOut = false;
+    const Core::CFilePath rootFolder;
     std::optional<GUI::CResourcesManager::CLoadBudget> pictures;
+    std::optional<System::CFileLoad> files;
 };
 
 } // namespace Nuvrel::AppEngine

@@ -4,6 +4,9 @@
 #include "graphics/images/PictureLimits.h"
 #include "skinui/factory/SkinRootElement.h"
 
+#include "SkinEngine/SkinLimits.h"
+#include "foundation/system/FileLoad.h"
+
 #include <string>
 #include <utility>
 
@@ -51,6 +54,8 @@ bool CSkinUIFactory::PreParse(Core::CTextView path)
 
 bool CSkinUIFactory::Parse(Core::CTextView path)
 {
+    // Both passes read the files of one load, and each parse keeps them in the skin's folder.
+    const System::CFileLoad files({}, Limits::MaxReadBytes);
     // A first pass that fails has said so.
     if (!IsPreParsed(path) && !PreParse(path))
         return false;

@@ -2,6 +2,7 @@
 #include "support/SkinEngine/Attributes.h"
 #include "support/SkinEngine/TracingParser.h"
 #include "support/foundation/AbandonedFrames.h"
+#include "support/foundation/Links.h"
 #include "support/foundation/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -218,8 +219,49 @@ TEST_F(IncludeTest, OnlyPlainFilesInsideTheRootFolderAreRead)
     EXPECT_FALSE(parser.ParseFile(folder.Write("skin/root.xml", body)));
     EXPECT_EQ(trace, "(A)");
     const auto missing = [this](const char* name) { return Missing((std::string("skin/") + name).c_str()); };
-    EXPECT_THAT(GetMessages(), ElementsAre(missing("../secret.xml"), missing("sub/../../secret.xml"), missing("NUL"),
-                                           missing("sub/com1.xml")));
+    const auto outside = [this](const char* name) {
+        return "Error: " + std::string(folder.GetPath("skin") / name) + ": the path leaves the skin's folder";
+    };
+    EXPECT_THAT(GetMessages(), ElementsAre(outside("..\\secret.xml"), outside("sub\\..\\..\\secret.xml"),
+                                           missing("NUL"), missing("sub/com1.xml")));
+}
+
+TEST_F(IncludeTest, NoLinkTakesAnIncludeOutOfTheRootFolder)
+{
+    folder.Write("outside/secret.xml", "<A/>");
+    folder.Write("skin/own.xml", "<B/>");
+    const Core::CFilePath secret = folder.GetPath("outside/secret.xml");
+    const Core::CFilePath skin = folder.GetPath("skin");
+    const std::vector<std::pair<const char*, bool>> links = {
+        {"relative.xml", Testing::MakeSymbolicLink(skin / "relative.xml", "../outside/secret.xml")},
+        {"absolute.xml", Testing::MakeSymbolicLink(skin / "absolute.xml", secret)},
+        {"linked/secret.xml", Testing::MakeSymbolicLink(skin / "linked", "../outside")},
+        {"junction/secret.xml", Testing::MakeJunction(skin / "junction", folder.GetPath("outside"))},
+    };
+    const bool hardLinked = Testing::MakeHardLink(skin / "hard.xml", secret);
+    if (!links[0].second || !hardLinked)
+        GTEST_SKIP() << "Links cannot be made here";
+
+    std::string body = "<R><INCLUDE file='hard.xml'/>";
+    std::vector<std::string> expected;
+    for (const auto& [name, made] : links)
+    {
+        if (!made)
+            continue;
+        body += "<INCLUDE file='" + std::string(name) + "'/>";
+        Core::CFilePath path = skin / name;
+        path.Normalize();
+        expected.push_back("Error: " + std::string(path) + ": the path leaves the skin's folder");
+    }
+    // A link that stays inside is followed, and so is the chosen file, wherever it lies.
+    ASSERT_TRUE(Testing::MakeSymbolicLink(skin / "inner.xml", "own.xml"));
+    body += "<INCLUDE file='inner.xml'/></R>";
+    folder.Write("elsewhere/root.xml", body);
+    ASSERT_TRUE(Testing::MakeSymbolicLink(skin / "root.xml", "../elsewhere/root.xml"));
+
+    EXPECT_FALSE(parser.ParseFile(skin / "root.xml"));
+    EXPECT_EQ(trace, "(A)(B)");
+    EXPECT_THAT(GetMessages(), ElementsAreArray(expected));
 }
 
 TEST_F(IncludeTest, TheChosenFileMayReachItsFolderByDotStepsWhichIncludesResolveAgainst)

@@ -1,6 +1,7 @@
 #include "support/foundation/TempFolder.h"
 
 #include "foundation/system/Files.h"
+#include "support/foundation/Links.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ CTempFolder::CTempFolder()
 
 CTempFolder::~CTempFolder()
 {
+    // Wine can neither remove a link to a folder nor tell it from the folder.
+    RemoveOnHost(System::ToNativePath(path));
     std::error_code ignored;
     std::filesystem::remove_all(System::ToNativePath(path), ignored);
 }

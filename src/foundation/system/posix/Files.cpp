@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,8 +35,11 @@ public:
 
     int Get() const { return descriptor; }
 
+    /// Hands the descriptor over to the caller, who closes it.
+    int Release() { return std::exchange(descriptor, -1); }
+
 private:
-    const int descriptor;
+    int descriptor;
 };
 
 } // namespace
@@ -92,21 +97,45 @@ bool Native::IsPlainFile(const std::string& path)
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<std::string> Native::ReadPlainFile(const std::string& path, std::int64_t maxLength)
+const bool Native::namesIgnoreCase = false;
+
+std::intptr_t Native::OpenPlainFile(const std::string& path, std::int64_t& length, std::string& finalPath)
 {
     // Without waiting, should a pipe have taken the file's place since it was looked at.
-    const CDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    CDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status
     {
     };
-    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxLength)
+    if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
     {
-        return std::nullopt;
+        return -1;
     }
+    // The system keeps the place where it found the descriptor's file, with the links on the way followed.
+    std::error_code error;
+    finalPath = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file.Get()), error).string();
+    if (error || !finalPath.starts_with('/'))
+    {
+        return -1;
+    }
+    length = status.st_size;
+    return file.Release();
+}
 
-    return ReadToEnd(status.st_size, maxLength, [&file](char* buffer, std::size_t room) -> std::int64_t {
-        return read(file.Get(), buffer, room);
-    });
+std::int64_t Native::ReadOpenFile(std::intptr_t file, char* buffer, std::size_t room)
+{
+    return read(static_cast<int>(file), buffer, room);
+}
+
+void Native::CloseFile(std::intptr_t file)
+{
+    close(static_cast<int>(file));
+}
+
+std::string Native::FindFinalPath(const std::string& path)
+{
+    std::error_code error;
+    std::string found = std::filesystem::canonical(path, error).string();
+    return error ? std::string() : found;
 }
 
 void Native::CreateFolders(const std::string& path)

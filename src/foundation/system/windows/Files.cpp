@@ -82,22 +82,78 @@ bool Native::IsPlainFile(const std::string& path)
            (file.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-std::optional<std::string> Native::ReadPlainFile(const std::string& path, std::int64_t maxLength)
+const bool Native::namesIgnoreCase = true;
+
+namespace
+{
+
+/// The path of an open file or folder, every link and junction followed, without the `\\?\` that the system puts
+/// in front; empty if it cannot tell.
+std::string GetFinalPath(HANDLE file)
+{
+    std::string path(MAX_PATH, '\0');
+    for (;;)
+    {
+        const DWORD length = GetFinalPathNameByHandleA(file, path.data(), static_cast<DWORD>(path.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+        {
+            return {};
+        }
+        if (length < path.size())
+        {
+            path.resize(length);
+            break;
+        }
+        path.resize(length);
+    }
+    constexpr std::string_view network = R"(\\?\UNC\)";
+    constexpr std::string_view local = R"(\\?\)";
+    if (path.starts_with(network))
+    {
+        return R"(\\)" + path.substr(network.size());
+    }
+    return path.starts_with(local) ? path.substr(local.size()) : path;
+}
+
+} // namespace
+
+std::intptr_t Native::OpenPlainFile(const std::string& path, std::int64_t& length, std::string& finalPath)
+{
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    CHandle file(
+        CreateFileA(path.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.Get(), &size))
+    {
+        return -1;
+    }
+    finalPath = GetFinalPath(file.Get());
+    if (finalPath.empty())
+    {
+        return -1;
+    }
+    length = size.QuadPart;
+    return reinterpret_cast<std::intptr_t>(file.Release());
+}
+
+std::int64_t Native::ReadOpenFile(std::intptr_t file, char* buffer, std::size_t room)
+{
+    DWORD count = 0;
+    return ReadFile(reinterpret_cast<HANDLE>(file), buffer, static_cast<DWORD>(room), &count, nullptr) ? count : -1;
+}
+
+void Native::CloseFile(std::intptr_t file)
+{
+    CloseHandle(reinterpret_cast<HANDLE>(file));
+}
+
+std::string Native::FindFinalPath(const std::string& path)
 {
     constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const CHandle file(
-        CreateFileA(path.c_str(), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    LARGE_INTEGER length{};
-    if (!file || GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.Get(), &length) ||
-        length.QuadPart > maxLength)
-    {
-        return std::nullopt;
-    }
-
-    return ReadToEnd(length.QuadPart, maxLength, [&file](char* buffer, std::size_t room) -> std::int64_t {
-        DWORD count = 0;
-        return ReadFile(file.Get(), buffer, static_cast<DWORD>(room), &count, nullptr) ? count : -1;
-    });
+        CreateFileA(path.c_str(), 0, shareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file ? GetFinalPath(file.Get()) : std::string();
 }
 
 void Native::CreateFolders(const std::string& path)

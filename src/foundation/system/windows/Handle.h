@@ -2,6 +2,8 @@
 
 #include "foundation/system/windows/Win32.h"
 
+#include <utility>
+
 namespace Nuvrel::System
 {
 
@@ -23,6 +25,9 @@ public:
     }
 
     HANDLE Get() const { return handle; }
+
+    /// Hands the handle over to the caller, who closes it.
+    HANDLE Release() { return std::exchange(handle, nullptr); }
     explicit operator bool() const { return handle != nullptr; }
 
     /// The platform's result of waiting for the object; a negative time means no time-out.
