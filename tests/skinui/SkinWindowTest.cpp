@@ -29,11 +29,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Serves the queue one message at a time until the condition holds, for a few seconds at most. Unlike `PumpUntil`,
+/// Serves the queue one message at a time until the condition holds, for some seconds at most. Unlike `PumpUntil`,
 /// it returns also while another thread keeps the queue from emptying.
+///
+/// A thread that changes a value nonstop under heap checks may hold this one back for about five seconds on a busy
+/// machine; a window's thread that stopped serving would never get there.
 bool ServeUntil(const std::function<bool()>& condition)
 {
-    constexpr ULONGLONG timeLimitMs = 5000;
+    constexpr ULONGLONG timeLimitMs = 15'000;
     const ULONGLONG deadline = GetTickCount64() + timeLimitMs;
     MSG message{};
     while (!condition())
