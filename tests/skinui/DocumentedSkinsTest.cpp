@@ -419,7 +419,8 @@ TEST_F(DocumentedSkinsTest, TheMeterExampleFillsItsBarUpToTheValue)
     }
 }
 
-/// The strips of the collection example are named after their items, and follow the count.
+/// The strips of the collection example are named after their items, and follow the count, within the room that the
+/// skin gives itself: the editor keeps the size that it opened with.
 TEST_F(DocumentedSkinsTest, TheStripsExampleMakesALevelForEachItemAsTheCountChanges)
 {
     ASSERT_TRUE(LoadDocument(CopyExamples()["strips.xml"]));
@@ -429,11 +430,16 @@ TEST_F(DocumentedSkinsTest, TheStripsExampleMakesALevelForEachItemAsTheCountChan
             ++count;
         return count;
     };
+    constexpr ARGB disc = 0x2A3038; // Of the knob, whose pointer stands alike in every strip.
     EXPECT_EQ(levels(), 3);
-    const int width = Capture().GetSize().width;
-    Set("strip.count", 5);
-    EXPECT_EQ(levels(), 5);
-    EXPECT_GT(Capture().GetSize().width, width) << "the row grows with its strips";
+    const CPicture three = Capture();
+    Set("strip.count", 8);
+    EXPECT_EQ(levels(), 8);
+    const CPicture eight = Capture();
+    EXPECT_EQ(eight.GetSize().width, three.GetSize().width);
+    EXPECT_EQ(eight.GetSize().height, three.GetSize().height);
+    EXPECT_GT(three.CountColor(disc), 0);
+    EXPECT_EQ(eight.CountColor(disc) * 3, three.CountColor(disc) * 8) << "every knob of the largest count shows whole";
     Set("strip.count", 1);
     EXPECT_EQ(levels(), 1);
 }
