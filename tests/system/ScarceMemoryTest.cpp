@@ -195,8 +195,8 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
              return result;
          }},
         {"the property page", [&] { return ShowPage(nullptr); }},
-        {"the property page's information, which loads the skin", [&] { return ShowPage(nullptr, true); }, 4, 240},
-        {"the property page in a window", [&] { return ShowPage(frame.get(), true); }, 4, 240},
+        {"the property page's information, which loads the skin", [&] { return ShowPage(nullptr, true); }, 4, 400},
+        {"the property page in a window", [&] { return ShowPage(frame.get(), true); }, 4, 400},
         {"creating a filter",
          [&] {
              TComPtr<IBaseFilter> another;
