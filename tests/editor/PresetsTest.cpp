@@ -126,20 +126,30 @@ protected:
 
 TEST_F(PresetsTest, AFileThatCannotBeLoadedChangesNothingAndSaysSo)
 {
-    const Core::CFilePath broken = sandbox.environment.root.Write("broken.preset", "<Preset");
-    const CMessageBoxAnswer boxes;
-    const CFileDialogAnswer chooser(broken.GetCString());
-    GetEditor().LoadPresetFromFile();
+    ChangeGain();
     PumpMessages();
+    const bool undo = History().CanUndo();
+    // One that is no document, and one whose gain is no number.
+    for (const char* const text : {"<Preset", R"(<Preset progName="Loud"><inputParams p1="inf"/></Preset>)"})
+    {
+        SCOPED_TRACE(text);
+        const Core::CFilePath broken = sandbox.environment.root.Write("broken.preset", text);
+        const CMessageBoxAnswer boxes;
+        const CFileDialogAnswer chooser(broken.GetCString());
+        GetEditor().LoadPresetFromFile();
+        PumpMessages();
 
-    ASSERT_EQ(chooser.GetSeen().size(), 1u);
-    EXPECT_EQ(chooser.GetSeen()[0].title, "Load Preset");
-    EXPECT_EQ(chooser.GetSeen()[0].filter, "Presets Files (*.preset)");
-    ASSERT_EQ(boxes.GetSeen().size(), 1u);
-    EXPECT_EQ(boxes.GetSeen()[0].text, "Could not load preset file. Invalid preset file.");
-    EXPECT_EQ(boxes.GetSeen()[0].caption, "Load Preset Error");
-    EXPECT_TRUE(GetEditor().IsModified());
-    EXPECT_EQ(History().CanUndo(), undoBefore);
+        ASSERT_EQ(chooser.GetSeen().size(), 1u);
+        EXPECT_EQ(chooser.GetSeen()[0].title, "Load Preset");
+        EXPECT_EQ(chooser.GetSeen()[0].filter, "Presets Files (*.preset)");
+        ASSERT_EQ(boxes.GetSeen().size(), 1u);
+        EXPECT_EQ(boxes.GetSeen()[0].text, "Could not load preset file. Invalid preset file.");
+        EXPECT_EQ(boxes.GetSeen()[0].caption, "Load Preset Error");
+        EXPECT_TRUE(GetEditor().IsModified());
+        EXPECT_EQ(History().CanUndo(), undo);
+        EXPECT_EQ(GetInstance().params[CTestInstance::Gain].GetValue(), 0.25);
+        EXPECT_NE(std::string(Presets().GetCurrentPresetName().GetCString()), "Loud");
+    }
 }
 
 TEST_F(PresetsTest, ALoadedFileIsTheUnchangedPresetAndOneStepToUndo)

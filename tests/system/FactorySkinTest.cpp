@@ -1,6 +1,7 @@
 // The editor with the factory skin, as a host shows it: the filter plays a known signal in the system's graph, at
 // the pace of its clock, while the property page shows the traces.
 
+#include "MessageBoxWatch.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
@@ -559,64 +560,6 @@ TEST_F(FactorySkinTest, ItsButtonsExplainThemselvesAChangedPresetIsMarkedAndFree
     EXPECT_GT(CountAround(on, bypassSwitch, 12, onColor), 10) << "Bypass on";
     EXPECT_GT(CountAround(on, freezeButton, 10, onColor), 200) << "Freeze on";
 }
-
-/// Answers every message box of the process, as a user would with its first button, and keeps what they said.
-class CMessageBoxWatch
-{
-public:
-    CMessageBoxWatch()
-        : thread([this](std::stop_token stop) {
-              while (!stop.stop_requested())
-              {
-                  EnumWindows(&CMessageBoxWatch::Answer, reinterpret_cast<LPARAM>(this));
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              }
-              finished = true;
-          })
-    {
-    }
-
-    /// Reading a box's text waits for this thread, which owns the box.
-    ~CMessageBoxWatch()
-    {
-        thread.request_stop();
-        while (!finished)
-            PumpFor(std::chrono::milliseconds(10));
-    }
-
-    std::vector<std::wstring> GetTexts()
-    {
-        const std::lock_guard lock(mutex);
-        return texts;
-    }
-
-private:
-    static BOOL CALLBACK Answer(HWND window, LPARAM self)
-    {
-        wchar_t name[16] = {};
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId() && GetClassNameW(window, name, 16) &&
-            std::wstring_view(name) == L"#32770" && IsWindowVisible(window))
-        {
-            wchar_t text[4096] = {};
-            GetDlgItemTextW(window, 0xFFFF, text, 4096);
-            auto& watch = *reinterpret_cast<CMessageBoxWatch*>(self);
-            {
-                const std::lock_guard lock(watch.mutex);
-                watch.texts.emplace_back(text);
-            }
-            PostMessageW(window, WM_COMMAND, IDOK, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return TRUE;
-    }
-
-    std::mutex mutex;
-    std::vector<std::wstring> texts;
-    std::atomic<bool> finished{false};
-    std::jthread thread;
-};
 
 template <class Value>
 void Put(std::string& bytes, Value value)

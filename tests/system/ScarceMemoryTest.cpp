@@ -2,6 +2,7 @@
 
 #include "FailingHeap.h"
 #include "HostileInput.h"
+#include "MessageBoxWatch.h"
 #include "SystemLibrary.h"
 
 #include "foundation/system/windows/ComApartment.h"
@@ -14,7 +15,9 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace SystemTesting
@@ -65,6 +68,35 @@ protected:
                                   const_cast<MP_ENVELOPE_SEGMENT*>(segments.data()));
     }
 
+    /// Opens the filter's page as a host does, asking for its information when `askInfo` and showing it in `parent`
+    /// when there is one, and closes it again. The first failure is the answer.
+    HRESULT ShowPage(HWND parent, bool askInfo = false) const
+    {
+        TComPtr<IPropertyPage> page;
+        HRESULT result = page.Create(pageClass);
+        if (FAILED(result))
+            return result;
+        IUnknown* const objects[] = {filter.Get()};
+        result = page->SetObjects(1, const_cast<IUnknown**>(objects));
+        if (SUCCEEDED(result) && askInfo)
+        {
+            PROPPAGEINFO info{};
+            info.cb = sizeof info;
+            result = page->GetPageInfo(&info);
+            for (LPOLESTR text : {info.pszTitle, info.pszDocString, info.pszHelpFile})
+                CoTaskMemFree(text);
+        }
+        if (SUCCEEDED(result) && parent)
+        {
+            const RECT area{0, 0, 400, 300};
+            result = page->Activate(parent, &area, FALSE);
+            if (SUCCEEDED(result))
+                result = page->Deactivate();
+        }
+        page->SetObjects(0, nullptr);
+        return result;
+    }
+
     const Nuvrel::System::CComApartment apartment;
     TComPtr<IBaseFilter> filter;
     TComPtr<IMediaParams> media;
@@ -92,6 +124,12 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     ASSERT_FALSE(saved.empty());
     const std::vector<MP_ENVELOPE_SEGMENT> segments = MakeSegments(1'000, 200 * second);
 
+    // A host's frame for the page, never shown.
+    const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> frame(
+        CreateWindowExW(0, L"STATIC", L"Frame", WS_OVERLAPPED, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr),
+        &DestroyWindow);
+    ASSERT_TRUE(frame);
+
     TComPtr<IPin> input;
     {
         TComPtr<IEnumPins> pins;
@@ -102,6 +140,8 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     {
         const char* what;
         std::function<HRESULT()> call;
+        int stride = 16; // Of the later blocks, about one in this many is refused.
+        int lastRefused = 3'000;
     } calls[] = {
         {"IMediaParams::AddEnvelope", [&] { return Add(0xFFFFFFFF, segments); }},
         {"IMediaParams::FlushEnvelope", [&] { return media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime); }},
@@ -154,27 +194,21 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
              CoTaskMemFree(ids.pElems);
              return result;
          }},
-        {"the property page", // Not its page information, which loads the skin.
-         [&] {
-             TComPtr<IPropertyPage> page;
-             if (const HRESULT result = page.Create(pageClass); FAILED(result))
-                 return result;
-             IUnknown* const objects[] = {filter.Get()};
-             const HRESULT result = page->SetObjects(1, const_cast<IUnknown**>(objects));
-             page->SetObjects(0, nullptr);
-             return result;
-         }},
+        {"the property page", [&] { return ShowPage(nullptr); }},
+        {"the property page's information, which loads the skin", [&] { return ShowPage(nullptr, true); }, 4, 400},
+        {"the property page in a window", [&] { return ShowPage(frame.get(), true); }, 4, 400},
         {"creating a filter",
          [&] {
              TComPtr<IBaseFilter> another;
              return another.Create(filterClass);
          }},
     };
-    constexpr int lastRefused = 3'000;
-    for (const auto& [what, call] : calls)
+    // A skin that cannot be read is told of in a box.
+    CMessageBoxWatch boxes;
+    for (const auto& [what, call, stride, lastRefused] : calls)
     {
         int allowed = 0;
-        for (bool refused = true; refused && allowed <= lastRefused; allowed += 1 + allowed / 16)
+        for (bool refused = true; refused && allowed <= lastRefused; allowed += 1 + allowed / stride)
         {
             SCOPED_TRACE(testing::Message() << what << " with block " << allowed << " refused");
             heap.RefuseAfter(allowed);
@@ -191,6 +225,7 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     EXPECT_EQ(SaveState(*filter), saved);
     EXPECT_EQ(Add(1, segments), S_OK);
     EXPECT_EQ(media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime), S_OK);
+    EXPECT_EQ(ShowPage(frame.get(), true), S_OK) << "The page opens once memory is back";
 }
 
 TEST_F(ScarceMemoryTest, TheAutomationPendingForOneParameterHasACeiling)

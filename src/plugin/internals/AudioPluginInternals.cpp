@@ -260,6 +260,10 @@ bool CAudioPluginInternalsBase::SerializeState(Serialization::IWriteDataStream& 
 
 bool CAudioPluginInternalsBase::DeSerializeState(const Serialization::IReadDataStream& stream)
 {
+    // Host states, preset files and the user's default preset all come here.
+    if (!stream.IsIncremental() && !HoldsOnlyNumbers(stream, inputs))
+        return false;
+
     midi->ForgetSentValues();
     model->SetEnabled(false);
     editor->SuspendSkinModel();
@@ -293,13 +297,8 @@ bool CAudioPluginInternalsBase::SerializeHostState(Serialization::IWriteDataStre
 
 bool CAudioPluginInternalsBase::DeSerializeHostState(const Serialization::IReadDataStream& stream)
 {
-    if (!stream.IsIncremental())
-    {
-        if (flags.saveStateInHost && !HoldsStateSections(stream))
-            return false;
-        if (!HoldsOnlyNumbers(stream, inputs))
-            return false;
-    }
+    if (flags.saveStateInHost && !stream.IsIncremental() && !HoldsStateSections(stream))
+        return false;
     return DeSerializeState(stream);
 }
 

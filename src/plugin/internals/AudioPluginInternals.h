@@ -122,8 +122,9 @@ public:
 
     // The state, on any thread but the audio thread
 
-    /// The whole instance: preset name, MIDI settings, inputs, model and editor. Reading always succeeds: what a
-    /// document lacks takes its default, and what an undo step lacks stays as it is.
+    /// The whole instance: preset name, MIDI settings, inputs, model and editor. What a document lacks takes its
+    /// default, and what an undo step lacks stays as it is. A document whose numbers are damaged (`HoldsOnlyNumbers`)
+    /// is refused with false before anything of it is applied; any other reading succeeds.
     bool SerializeState(Serialization::IWriteDataStream& stream) const;
     bool DeSerializeState(const Serialization::IReadDataStream& stream);
 
@@ -131,8 +132,8 @@ public:
     bool SerializeHostState(Serialization::IWriteDataStream& stream) const override;
 
     /// Refuses, with false and changing nothing, a document that holds nothing of a state, such as another plug-in's
-    /// that a host hands over by mistake, and one whose numbers are damaged (`HoldsOnlyNumbers`). A product that saves
-    /// no state writes an empty one, and reads any document that is not damaged.
+    /// that a host hands over by mistake, and one that `DeSerializeState` refuses. A product that saves no state
+    /// writes an empty one, and reads any document that is not damaged.
     bool DeSerializeHostState(const Serialization::IReadDataStream& stream);
 
     bool Serialize(Serialization::IWriteDataStream& stream) const override { return SerializeState(stream); }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -129,6 +130,45 @@ TEST_F(PresetFiles, SavingNamesListsAndAnnouncesThePreset)
     EXPECT_TRUE(other.internals.LoadPresetFile(User("My Sound.preset")));
     EXPECT_EQ(other.params[Gain].GetValue(), 0.5);
     EXPECT_EQ(NameOf(other), "My Sound");
+}
+
+TEST_F(PresetFiles, APresetWhoseNumbersAreDamagedIsRefusedAndEverySettingStays)
+{
+    CTestInstance plugin(sandbox);
+    plugin.params[Gain].SetValue(0.5);
+    plugin.GetEditor().zoom = 3;
+    ASSERT_TRUE(plugin.internals.SavePresetFile(User("Good.preset")));
+    const std::string good = *System::LoadFile(User("Good.preset"));
+    const std::regex storedGain(R"( p1="[^"]*")");
+    ASSERT_TRUE(std::regex_search(good, storedGain));
+    const auto withGain = [&](const std::string& value) { return std::regex_replace(good, storedGain, value); };
+
+    CTestInstance other(sandbox);
+    other.params[Gain].SetValue(0.25);
+    other.GetEditor().zoom = 7;
+    const std::string name = NameOf(other);
+    for (const char* const damaged : {"abc", "inf", "", "1e999", "0x10"})
+    {
+        sandbox.Write(User("Damaged.preset"), withGain(std::string(" p1=\"") + damaged + "\""));
+        EXPECT_FALSE(other.internals.LoadPresetFile(User("Damaged.preset"))) << damaged;
+        EXPECT_EQ(other.params[Gain].GetValue(), 0.25) << damaged;
+        EXPECT_EQ(other.GetEditor().zoom, 7) << damaged;
+        EXPECT_EQ(NameOf(other), name) << damaged;
+    }
+
+    // A value that is not there takes its default, as in any state.
+    sandbox.Write(User("Damaged.preset"), withGain(""));
+    EXPECT_TRUE(other.internals.LoadPresetFile(User("Damaged.preset")));
+    EXPECT_EQ(other.params[Gain].GetValue(), other.params[Gain].GetInfo().GetDefault());
+    EXPECT_EQ(other.GetEditor().zoom, 3);
+
+    // Nor does the user's default preset change anything when it is damaged.
+    sandbox.Write(User("Default.preset"), withGain(R"( p1="nan")"));
+    CTestInstance opened(sandbox);
+    opened.params[Gain].SetValue(0.25);
+    EXPECT_TRUE(opened.internals.LoadDefaultPreset());
+    EXPECT_EQ(opened.params[Gain].GetValue(), 0.25);
+    EXPECT_EQ(opened.GetEditor().zoom, CStubEditor::DefaultZoom);
 }
 
 TEST_F(PresetFiles, OnlyAPlainFileIsLoadedAsAPreset)

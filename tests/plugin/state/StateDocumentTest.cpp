@@ -112,7 +112,9 @@ TEST_F(StateDocument, WhateverADocumentLacksTakesItsDefault)
 
 TEST_F(StateDocument, AParameterIsLimitedToItsRange)
 {
-    const std::pair<std::string, double> cases[] = {{"0.25", 0.25}, {"1e300", 2}, {"-5", 0}, {"nan", 1}, {"loud", 1}};
+    // What is no number is not limited but refused, and the value stays.
+    const std::pair<std::string, double> cases[] = {
+        {"0.25", 0.25}, {"1e300", 2}, {"-5", 0}, {"nan", 0.5}, {"loud", 0.5}};
     for (const auto& [stored, expected] : cases)
     {
         plugin.params[Gain].SetValue(0.5);

@@ -1,6 +1,7 @@
 #include "SkinEngine/parser/xml/XercesRuntime.h"
 
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PanicHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
@@ -16,12 +17,33 @@ using xercesc::XMLPlatformUtils;
 namespace
 {
 constexpr const char* MessageLanguage = "en_US";
+constexpr const char* OutOfMemory = "Out of memory";
+constexpr const char* FailedStart = "Unknown internal error";
 
 std::mutex& GetInitializationLock()
 {
     static std::mutex lock;
     return lock;
 }
+
+/// Whether a start of the library has failed, and so no other may be tried. Only under the lock.
+bool& HasFailedToStart()
+{
+    static bool failed = false;
+    return failed;
+}
+
+/// Thrown where the library would end the process.
+struct LibraryPanic
+{
+    xercesc::PanicHandler::PanicReasons reason;
+};
+
+class CThrowingPanicHandler final : public xercesc::PanicHandler
+{
+public:
+    void panic(const PanicReasons reason) override { throw LibraryPanic{reason}; }
+};
 
 struct TranscodedTextDeleter
 {
@@ -31,23 +53,51 @@ struct TranscodedTextDeleter
 
 CXercesUser::CXercesUser()
 {
+    // The library keeps it until it is shut down.
+    static CThrowingPanicHandler panicHandler;
+
     const std::scoped_lock guard(GetInitializationLock());
+    if (HasFailedToStart())
+    {
+        failure = FailedStart;
+        return;
+    }
     try
     {
-        XMLPlatformUtils::Initialize(MessageLanguage);
-        initialized = true;
+        XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler);
     }
-    catch (const xercesc::XMLException&)
+    catch (...)
     {
-        initialized = false;
+        HasFailedToStart() = true;
+        failure = DescribeException() == OutOfMemory ? OutOfMemory : FailedStart;
     }
 }
 
 CXercesUser::~CXercesUser()
 {
     const std::scoped_lock guard(GetInitializationLock());
-    if (initialized)
+    if (IsInitialized())
         XMLPlatformUtils::Terminate();
+}
+
+const char* DescribeException()
+{
+    try
+    {
+        throw;
+    }
+    catch (const xercesc::OutOfMemoryException&)
+    {
+        return OutOfMemory;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return OutOfMemory;
+    }
+    catch (...)
+    {
+        return "Internal error";
+    }
 }
 
 CReaderMemory::~CReaderMemory()

@@ -13,6 +13,12 @@
 namespace Nuvrel::AppEngine
 {
 /// Keeps the library initialised. The library counts its users without a lock, so this class supplies one.
+///
+/// A start of the library that fails, for want of memory most often, leaves it half started: it counts a user, and the
+/// next start only counts another and goes on with what is missing, a null mutex among it. Nor can it be shut down,
+/// since its shutdown would release what was never made. So the first failure is remembered, and from then on no user
+/// of this library is given the library. The library also ends the process where it cannot go on (its "panic"):
+/// here it throws instead, as any other failure of it does.
 class CXercesUser
 {
 public:
@@ -21,12 +27,16 @@ public:
     CXercesUser& operator=(const CXercesUser&) = delete;
     ~CXercesUser();
 
-    /// If false, nothing else of the library may be used.
-    [[nodiscard]] bool IsInitialized() const { return initialized; }
+    /// If false, nothing else of the library may be used, and `GetFailure` tells why.
+    [[nodiscard]] bool IsInitialized() const { return failure == nullptr; }
+    [[nodiscard]] const char* GetFailure() const { return failure; }
 
 private:
-    bool initialized = false;
+    const char* failure = nullptr;
 };
+
+/// What to tell the user of the exception that is being handled, one of the library's or our own.
+[[nodiscard]] const char* DescribeException();
 
 /// The memory of one reader, charged to the budget of the load.
 ///

@@ -141,28 +141,6 @@ void Scan(std::string_view document, CSaxListener& listener)
     source.setCopyBufToStream(false);
     reader->parse(source);
 }
-
-/// What to tell the user about the exception that is being handled.
-const char* DescribeException()
-{
-    constexpr const char* outOfMemory = "Out of memory";
-    try
-    {
-        throw;
-    }
-    catch (const xercesc::OutOfMemoryException&)
-    {
-        return outOfMemory;
-    }
-    catch (const std::bad_alloc&)
-    {
-        return outOfMemory;
-    }
-    catch (...)
-    {
-        return "Internal error";
-    }
-}
 } // namespace
 
 bool ReadXml(std::string_view document, Core::CTextView fileName, IParserElementHandler& handler,
@@ -176,7 +154,7 @@ bool ReadXml(std::string_view document, Core::CTextView fileName, IParserElement
     const CXercesUser library;
     if (!library.IsInitialized())
     {
-        messages.Error("Unknown internal error");
+        messages.Error(library.GetFailure());
         return false;
     }
 
