@@ -811,10 +811,11 @@ TEST_F(UserSkinTest, ASkinOfLongLinesOpensAboutAsSoonAsOneOfShortLines)
     ASSERT_TRUE(plugin);
     CMessageBoxWatch watch;
     const std::string state = ReadAll(*SaveState());
-    // The quickest of two opens of each, alternated, after a first page that pays for what the system loads once.
+    // The quickest of three opens of each, alternated, after a first page that pays for what the system loads once:
+    // a busy machine may slow any one of them by some hundred milliseconds.
     std::chrono::steady_clock::duration opened[2] = {std::chrono::hours(1), std::chrono::hours(1)};
     std::size_t round = 0;
-    for (const bool longLines : {false, true, false, true, false})
+    for (const bool longLines : {false, true, false, true, false, true, false})
     {
         SCOPED_TRACE(longLines);
         const std::string skin = writeSkin(std::to_string(round) + ".xml", longLines ? 120'000 : 20, round);
