@@ -47,6 +47,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto callLimit = 2s;
+constexpr auto pageLimit = 6s;
 constexpr auto defaultDuration = 30s;
 constexpr LONG maxFrames = 2048;
 /// How many of the longest blocks the streaming thread may spend in one call, apart from a paused renderer's hold.
@@ -576,7 +577,12 @@ private:
     {
         try
         {
-            calls.Time("open the page", [&] { page.emplace(graph.GetPlugin(), frame); });
+            // Building the factory skin under heap checks, while three other threads call, takes 1.4 to 3.1 s on
+            // this system: the page has a limit of its own, which a page that hangs still meets.
+            const Clock::time_point started = Clock::now();
+            calls.Time(
+                "open the page", [&] { page.emplace(graph.GetPlugin(), frame); }, CCallWatch::Limit::Exempt);
+            EXPECT_LT(Clock::now() - started, pageLimit) << "open the page";
         }
         catch (const std::exception&)
         {
