@@ -44,8 +44,8 @@ namespace NuvrelExt::DXPlugin
 /// **Limit.** An envelope holds at most `maxSegments`, and a call that would pass it adds nothing. A host sends a
 /// segment for each stretch between two points of its automation; the limit holds one every 10 ms for close to three
 /// hours of a single parameter, far beyond the automation of a song. Without it a host could fill the memory of its
-/// process through one parameter. A segment costs some 240 bytes with its place in the trees, so a full envelope
-/// takes some 250 MB, and a flush of all of it frees that in well under a second.
+/// process through one parameter. A segment costs 160 bytes with its place in the trees, so a full envelope takes some
+/// 170 MB, and a flush of all of it frees that in well under a second.
 class CParamEnvelope
 {
 public:
