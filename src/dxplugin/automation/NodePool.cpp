@@ -12,6 +12,18 @@ std::size_t RoundUp(std::size_t bytes, std::size_t step)
     return (bytes + step - 1) / step * step;
 }
 
+class [[nodiscard]] CExclusive
+{
+public:
+    explicit CExclusive(SRWLOCK& lock) : lock(lock) { AcquireSRWLockExclusive(&lock); }
+    CExclusive(const CExclusive&) = delete;
+    CExclusive& operator=(const CExclusive&) = delete;
+    ~CExclusive() { ReleaseSRWLockExclusive(&lock); }
+
+private:
+    SRWLOCK& lock;
+};
+
 } // namespace
 
 CNodePool::~CNodePool()
@@ -27,7 +39,7 @@ CNodePool::~CNodePool()
 void* CNodePool::do_allocate(std::size_t bytes, std::size_t required)
 {
     {
-        CAutoLock guard(lock);
+        const CExclusive guard(lock);
         if (Size* const size = FindSize(bytes, required, true))
         {
             if (!size->free)
@@ -43,7 +55,7 @@ void* CNodePool::do_allocate(std::size_t bytes, std::size_t required)
 void CNodePool::do_deallocate(void* block, std::size_t bytes, std::size_t required)
 {
     {
-        CAutoLock guard(lock);
+        const CExclusive guard(lock);
         if (Size* const size = FindSize(bytes, required, false))
         {
             size->free = new (block) FreeBlock{size->free};

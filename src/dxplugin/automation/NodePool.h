@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dxplugin/base/CritSec.h"
+#include "foundation/system/windows/Win32.h"
 
 #include <array>
 #include <cstddef>
@@ -63,7 +63,9 @@ private:
     void AddPiece(Size& size);
 
     std::pmr::memory_resource* const upstream;
-    CCritSec lock; // Not a std::mutex, which here takes memory when it is first locked, and so may fail.
+    /// The platform's slim lock, which takes no memory and so cannot fail: the library's critical sections and
+    /// mutexes take some, one as it is made and the other as it is first locked.
+    SRWLOCK lock = SRWLOCK_INIT;
     std::array<Size, 4> sizes;
     Piece* pieces = nullptr;
 };
