@@ -2,6 +2,7 @@
 
 #include "foundation/system/windows/ComApartment.h"
 #include "foundation/system/windows/ComPtr.h"
+#include "foundation/threads/ThreadStorage.h"
 
 #include <new>
 #include <string_view>
@@ -24,6 +25,13 @@ template <class Body, class Answer = std::invoke_result_t<Body>>
 std::conditional_t<std::is_pointer_v<Answer>, Answer, HRESULT> CatchAll(Body&& body) noexcept
 {
     constexpr bool pointer = std::is_pointer_v<Answer>;
+    if (!Nuvrel::Threads::PrepareThreadStorage()) // Else a thread new to the library could not even throw.
+    {
+        if constexpr (pointer)
+            return nullptr;
+        else
+            return E_OUTOFMEMORY;
+    }
     try
     {
         return std::forward<Body>(body)();
