@@ -2,6 +2,7 @@
 
 #include "foundation/system/Files.h"
 #include "foundation/threads/StackFrames.h"
+#include "foundation/threads/ThreadStorage.h"
 
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,12 @@ CFileLoad::Account*& CFileLoad::GetAccountOfThread()
     static thread_local constinit Account* account = nullptr;
     return account;
 }
+
+const void* TouchLoadOfThread()
+{
+    return &CFileLoad::GetAccountOfThread();
+}
+const Threads::CThreadStorageSite loadOfThreadSite(&TouchLoadOfThread);
 
 CFileLoad::Account* CFileLoad::GetAccount()
 {

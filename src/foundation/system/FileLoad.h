@@ -82,6 +82,7 @@ private:
     struct Account;
 
     static Account*& GetAccountOfThread();
+    friend const void* TouchLoadOfThread(); // So that a thread's load is made when its storage is.
 
     /// The load of this thread, or null.
     static Account* GetAccount();
