@@ -278,10 +278,19 @@ std::string MakeKanaLine(std::size_t length, std::string_view start, std::string
     return line + std::string(end);
 }
 
-/// The inked part of a line, without the spaces after it.
-std::string_view GetInked(const std::string& line)
+/// Expects the ink of a line, found by its ends, to be what drawing all of it finds, and the line to be measured so:
+/// by its ink, and the spaces after it, as a text without a width is sized.
+void ExpectMeasuredAsDrawnWhole(IDrawSurface& surface, const std::string& line)
 {
-    return {line.data(), line.find_last_not_of(' ') + 1};
+    const std::string_view inked(line.data(), line.find_last_not_of(' ') + 1);
+    const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface.GetHDC(), inked);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(FindLineInk(surface.GetHDC(), inked), whole);
+
+    const SIZE advances = GetTextAdvances(surface.GetHDC(), line);
+    const int spacesAfter = advances.cx - GetTextAdvances(surface.GetHDC(), inked).cx;
+    EXPECT_EQ(surface.MeasureText(line.c_str()),
+              C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
 }
 
 // The ink of a long line is found from its ends and the advances that its glyphs are drawn with. It must come out as
@@ -309,19 +318,9 @@ TEST_F(Text, ALongLineIsMeasuredAsDrawingAllOfItMeasures)
                         for (const auto& [start, end] : {std::pair("jW", "ff"), std::pair("  f", "fj."),
                                                          std::pair("AV", "\x01\x01"), std::pair("\x01", "AV ")})
                         {
-                            const std::string line = MakeLine(length, start, end);
                             SCOPED_TRACE(testing::Message() << face << " " << italic << " " << static_cast<int>(quality)
                                                             << " " << size << " " << length << " '" << start << "'");
-                            const std::string_view inked(line.data(), line.find_last_not_of(' ') + 1);
-                            const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface->GetHDC(), inked);
-                            ASSERT_TRUE(whole);
-                            EXPECT_EQ(FindLineInk(surface->GetHDC(), inked), whole);
-
-                            // What a text without a width is sized by: the ink, and the spaces after it.
-                            const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
-                            const int spacesAfter = advances.cx - GetTextAdvances(surface->GetHDC(), inked).cx;
-                            EXPECT_EQ(surface->MeasureText(line.c_str()),
-                                      C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
+                            ExpectMeasuredAsDrawnWhole(*surface, MakeLine(length, start, end));
                         }
                     }
 
@@ -419,24 +418,13 @@ TEST_F(Text, ALongLineOfGlyphsOfTwoBytesIsMeasuredAsDrawingAllOfItMeasures)
             ASSERT_EQ(GetTextCharset(surface->GetHDC()), SHIFTJIS_CHARSET);
             for (const std::size_t length : {std::size_t{300}, std::size_t{2000}})
             {
+                // 0x8341 and 0x835C end in the bytes of "A" and of a backslash; 0x8140 is a space as wide as a kana.
                 for (const auto& [start, end] :
-                     {std::pair("\x83\x41W", "\x83\x5c\x83\x41"),
-                      std::pair("\x81\x40"
-                                "f",
-                                "\x82\xa0\x81\x40  "),
+                     {std::pair("\x83\x41W", "\x83\x5c\x83\x41"), std::pair("\x81@f", "\x82\xa0\x81\x40  "),
                       std::pair("\xb1j", "\x8a\xbf"), std::pair("A", "f\x83"), std::pair("\x82\x20", "\x88\xea")})
                 {
-                    const std::string line = MakeKanaLine(length, start, end);
                     SCOPED_TRACE(testing::Message() << italic << " " << size << " " << length << " '" << start << "'");
-                    const std::string_view inked = GetInked(line);
-                    const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface->GetHDC(), inked);
-                    ASSERT_TRUE(whole);
-                    EXPECT_EQ(FindLineInk(surface->GetHDC(), inked), whole);
-
-                    const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
-                    const int spacesAfter = advances.cx - GetTextAdvances(surface->GetHDC(), inked).cx;
-                    EXPECT_EQ(surface->MeasureText(line.c_str()),
-                              C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
+                    ExpectMeasuredAsDrawnWhole(*surface, MakeKanaLine(length, start, end));
                 }
             }
         }
