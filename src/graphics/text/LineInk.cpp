@@ -128,20 +128,63 @@ public:
     /// is a character of the code page. Otherwise how the system reads it is its own.
     bool ReadsAsTheSystem(std::string_view text) const
     {
-        return leads.none() || MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(),
-                                                   static_cast<int>(text.size()), nullptr, 0) > 0;
+        return IsOneByteToAGlyph() || MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(),
+                                                          static_cast<int>(text.size()), nullptr, 0) > 0;
     }
 
-    /// Calls the visitor with the bytes of each glyph of a text, in order.
+    bool IsOneByteToAGlyph() const { return leads.none(); }
+
+    /// Calls the visitor with the code of each glyph of a text and where its bytes begin, in order.
     template <class Visitor>
     void ForEachGlyph(std::string_view text, Visitor&& visit) const
     {
         for (std::size_t at = 0; at < text.size();)
         {
-            const std::size_t length = leads[GetByte(text[at])] && at + 1 < text.size() ? 2 : 1;
-            visit(text.substr(at, length));
-            at += length;
+            const std::size_t byte = GetByte(text[at]);
+            if (leads[byte] && at + 1 < text.size())
+            {
+                visit(static_cast<CGlyphCode>(byte << 8 | GetByte(text[at + 1])), at);
+                at += 2;
+            }
+            else
+            {
+                visit(static_cast<CGlyphCode>(byte), at++);
+            }
         }
+    }
+
+    /// The bytes of the glyph at a place of a text where one begins.
+    std::string_view GetGlyph(std::string_view text, std::size_t at) const
+    {
+        return text.substr(at, leads[GetByte(text[at])] && at + 1 < text.size() ? 2 : 1);
+    }
+
+    /// Where each of the first glyphs of a text begins, and each of its last; the text has more than both hold.
+    template <std::size_t count>
+    std::pair<std::array<std::size_t, count>, std::array<std::size_t, count>> FindEnds(std::string_view text) const
+    {
+        std::array<std::size_t, count> first;
+        std::array<std::size_t, count> last;
+        if (IsOneByteToAGlyph())
+        {
+            for (std::size_t index = 0; index < count; ++index)
+            {
+                first[index] = index;
+                last[index] = text.size() - count + index;
+            }
+            return {first, last};
+        }
+        // Where a glyph begins is known only by reading from the start.
+        std::size_t glyphs = 0;
+        ForEachGlyph(text, [&](CGlyphCode, std::size_t at) {
+            if (glyphs < count)
+            {
+                first[glyphs] = at;
+            }
+            last[glyphs++ % count] = at;
+        });
+        std::rotate(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(glyphs % count), last.end());
+        return {first, last};
     }
 
 private:
@@ -155,6 +198,9 @@ class CFontAdvances
 {
 public:
     CFontAdvances() { single.fill(unknownAdvance); }
+
+    /// The advance of a glyph of one byte.
+    int GetOfByte(std::size_t byte) const { return single[byte]; }
 
     int Get(CGlyphCode code) const
     {
@@ -466,13 +512,27 @@ std::optional<std::pair<std::string_view, CInkSpan>> FindReferenceGlyph(HDC cont
 std::vector<std::string_view> FindUnknownGlyphs(std::string_view line, const CGlyphReader& reader,
                                                 const CFontAdvances& advances)
 {
-    std::bitset<std::size_t{1} << 16> seen;
     std::vector<std::string_view> unknown;
-    reader.ForEachGlyph(line, [&](std::string_view glyph) {
-        const CGlyphCode code = GetCode(glyph);
+    if (reader.IsOneByteToAGlyph())
+    {
+        // The loop that long lines of most fonts take, as lean as it can be.
+        std::bitset<256> seen;
+        for (std::size_t at = 0; at < line.size(); ++at)
+        {
+            const std::size_t byte = GetByte(line[at]);
+            if (!seen[byte] && advances.GetOfByte(byte) == unknownAdvance)
+            {
+                unknown.push_back(line.substr(at, 1));
+            }
+            seen[byte] = true;
+        }
+        return unknown;
+    }
+    std::bitset<std::size_t{1} << 16> seen;
+    reader.ForEachGlyph(line, [&](CGlyphCode code, std::size_t at) {
         if (!seen[code] && advances.Get(code) == unknownAdvance)
         {
-            unknown.push_back(glyph);
+            unknown.push_back(reader.GetGlyph(line, at));
         }
         seen[code] = true;
     });
@@ -482,7 +542,17 @@ std::vector<std::string_view> FindUnknownGlyphs(std::string_view line, const CGl
 int SumAdvances(std::string_view text, const CGlyphReader& reader, const CFontAdvances& advances)
 {
     long long sum = 0;
-    reader.ForEachGlyph(text, [&](std::string_view glyph) { sum += advances.Get(GetCode(glyph)); });
+    if (reader.IsOneByteToAGlyph())
+    {
+        for (const char glyph : text)
+        {
+            sum += advances.GetOfByte(GetByte(glyph));
+        }
+    }
+    else
+    {
+        reader.ForEachGlyph(text, [&](CGlyphCode code, std::size_t) { sum += advances.Get(code); });
+    }
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max() / 2));
 }
 
@@ -491,25 +561,16 @@ std::optional<CInkSpan> FindLongLineInk(HDC context, CInkCache& cache, std::stri
                                         const CGlyphReader& reader, std::string_view line,
                                         const std::vector<std::string_view>& unknown, CFontAdvances& advances)
 {
-    // The first glyphs, and the last ones as they pass; a long line has far more than both ends hold.
+    const auto [firstGlyphs, lastGlyphs] = reader.FindEnds<glyphsAtAnEnd>(line);
     CEndGlyphs headGlyphs;
-    CEndGlyphs lastGlyphs;
-    std::size_t count = 0;
-    reader.ForEachGlyph(line, [&](std::string_view glyph) {
-        if (count < glyphsAtAnEnd)
-        {
-            headGlyphs[count] = glyph;
-        }
-        lastGlyphs[count++ % glyphsAtAnEnd] = glyph;
-    });
     CEndGlyphs tailGlyphs;
     for (std::size_t index = 0; index < glyphsAtAnEnd; ++index)
     {
-        tailGlyphs[index] = lastGlyphs[(count + index) % glyphsAtAnEnd];
+        headGlyphs[index] = reader.GetGlyph(line, firstGlyphs[index]);
+        tailGlyphs[index] = reader.GetGlyph(line, lastGlyphs[index]);
     }
-    const auto offsetOf = [&](std::string_view glyph) { return static_cast<std::size_t>(glyph.data() - line.data()); };
-    const std::string_view head = line.substr(0, offsetOf(headGlyphs.back()) + headGlyphs.back().size());
-    const std::string_view tail = line.substr(offsetOf(tailGlyphs.front()));
+    const std::string_view head = line.substr(0, firstGlyphs.back() + headGlyphs.back().size());
+    const std::string_view tail = line.substr(lastGlyphs.front());
 
     const std::optional<CInkSpan> headInk = cache.FindWholeLineInk(context, font, head);
     const std::optional<CInkSpan> tailInk = cache.FindWholeLineInk(context, font, tail);
