@@ -12,7 +12,8 @@ namespace Nuvrel::System
 
 struct CFileLoad::Account
 {
-    const CFileLoad* outermost = nullptr; // Only compared, never followed.
+    const CFileLoad* outermost = nullptr; // Only compared, never followed; null between the passes of a session.
+    bool kept = false;                    // By a session, which deletes it.
     std::int64_t limit = 0;
     std::int64_t read = 0;
 
@@ -41,13 +42,32 @@ CFileLoad::Account*& CFileLoad::GetAccountOfThread()
 
 CFileLoad::Account* CFileLoad::GetAccount()
 {
-    Account*& threadLoad = GetAccountOfThread();
+    const Account* const threadLoad = GetAccountOfThread();
     if (threadLoad && Threads::HasLeftTheStack(threadLoad->outermost))
-    {
+        EndLoadOfThread();
+    return GetAccountOfThread();
+}
+
+void CFileLoad::EndLoadOfThread()
+{
+    Account*& threadLoad = GetAccountOfThread();
+    if (threadLoad->kept)
+        threadLoad->outermost = nullptr;
+    else
         delete threadLoad;
-        threadLoad = nullptr;
-    }
-    return threadLoad;
+    threadLoad = nullptr;
+}
+
+CFileLoad::CSession::CSession(std::int64_t maxBytes) : account(std::make_unique<Account>())
+{
+    account->kept = true;
+    account->limit = maxBytes;
+}
+
+CFileLoad::CSession::~CSession()
+{
+    if (GetAccountOfThread() == account.get())
+        GetAccountOfThread() = nullptr;
 }
 
 CFileLoad::CFileLoad(Core::CTextView folder, std::int64_t maxBytes)
@@ -55,9 +75,25 @@ CFileLoad::CFileLoad(Core::CTextView folder, std::int64_t maxBytes)
     Account* account = GetAccount();
     if (!account)
     {
-        account = GetAccountOfThread() = new Account;
-        account->outermost = this;
+        account = new Account;
         account->limit = maxBytes;
+    }
+    Enter(account, folder);
+}
+
+CFileLoad::CFileLoad(CSession& session, Core::CTextView folder)
+{
+    Account* const account = GetAccount();
+    Enter(account ? account : session.account.get(), folder);
+}
+
+void CFileLoad::Enter(Account* account, Core::CTextView folder)
+{
+    if (!GetAccountOfThread())
+    {
+        GetAccountOfThread() = account;
+        account->outermost = this;
+        account->folder.reset(); // What an earlier pass named is not this one's.
     }
     if (!folder.empty())
     {
@@ -76,8 +112,7 @@ CFileLoad::~CFileLoad()
     }
     if (account->outermost == this)
     {
-        delete account;
-        GetAccountOfThread() = nullptr;
+        EndLoadOfThread();
     }
     else if (namedFolder)
     {
