@@ -169,9 +169,7 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
     if (const auto known = account->finalPaths.find(key); known != account->finalPaths.end())
     {
         const ERefusal refusal = refusalOf(known->second);
-        if (refusal != ERefusal::None)
-            return {std::nullopt, refusal, std::nullopt};
-        if (!open)
+        if (refusal != ERefusal::None || !open)
             return {std::nullopt, refusal, known->second};
     }
 
@@ -181,9 +179,7 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
     if (file)
         finalPath = file->GetFinalPath();
     const ERefusal refusal = refusalOf(finalPath);
-    if (refusal != ERefusal::None)
-        return {std::nullopt, refusal, std::nullopt};
-    if (!open)
+    if (refusal != ERefusal::None || !open)
         return {std::nullopt, refusal, finalPath};
     return {std::move(file), ERefusal::None, finalPath};
 }

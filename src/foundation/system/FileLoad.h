@@ -42,7 +42,9 @@ public:
     {
         std::optional<CReadableFile> file;
         ERefusal refusal = ERefusal::None;
-        std::optional<Core::CFilePath> finalPath; ///< Where the file lies, unless it was refused.
+        /// Where the file lies, if the path leads to one: for a refused file too, which is known by it as well. None
+        /// for a path that a step back takes out of the folder, which is refused by its text alone.
+        std::optional<Core::CFilePath> finalPath;
     };
 
     /// One load whose passes run one after another, such as a first pass that learns what a document names and a
