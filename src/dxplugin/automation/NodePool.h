@@ -14,7 +14,8 @@ namespace NuvrelExt::DXPlugin
 ///
 /// Running out of memory leaves the pool as it was: the allocation that failed throws `std::bad_alloc`, and every
 /// later one is served as if it had not happened. The pools of the standard library that this system is built with
-/// cannot promise that: where their own lists cannot grow, they end the process or read memory that they never took.
+/// cannot promise that: when the memory for their own list of pieces is refused, the allocation throws nothing and
+/// reads memory that they never took, and the process ends.
 ///
 /// **Threads.** Any thread may take and give back blocks; the pool has a lock of its own, held for a few steps of a
 /// list, or while a piece is taken.

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -203,11 +202,29 @@ HRESULT CParamEnvelope::AddSegmentsToEach(std::span<CParamEnvelope* const> envel
     for (CParamEnvelope* envelope : envelopes)
         arrivals.push_back(envelope->Prepare(added, samplesPerTime));
 
-    // Taken in the order of the envelopes, which is the same in every call, so that two calls never wait for each
-    // other. Held together, so that no other call fills one of them between the count and the linking.
-    std::deque<CAutoLock> held;
-    for (CParamEnvelope* envelope : envelopes)
-        held.emplace_back(envelope->hostLock);
+    // The host's locks, taken in the order of the envelopes, which is the same in every call, so that two calls never
+    // wait for each other; held together, so that no other call fills one of them between the count and the linking.
+    // Holding them takes no memory.
+    class [[nodiscard]] CHostLocks
+    {
+    public:
+        explicit CHostLocks(std::span<CParamEnvelope* const> envelopes) : envelopes(envelopes)
+        {
+            for (CParamEnvelope* envelope : envelopes)
+                envelope->hostLock.Lock();
+        }
+        CHostLocks(const CHostLocks&) = delete;
+        CHostLocks& operator=(const CHostLocks&) = delete;
+        ~CHostLocks()
+        {
+            for (auto envelope = envelopes.rbegin(); envelope != envelopes.rend(); ++envelope)
+                (*envelope)->hostLock.Unlock();
+        }
+
+    private:
+        const std::span<CParamEnvelope* const> envelopes;
+    };
+    const CHostLocks held(envelopes);
     for (std::size_t index = 0; index < envelopes.size(); ++index)
     {
         if (!envelopes[index]->Fits(arrivals[index].segments.size()))
