@@ -384,6 +384,7 @@ TEST_F(MediaParamsTest, EnvelopeArgumentsAreChecked)
 }
 
 /// Memory that runs out on demand: of the allocations that follow `RefuseAfter`, the one after those allowed fails.
+/// It counts what it has given and not yet had back.
 class CRefusingMemory final : public std::pmr::memory_resource
 {
 public:
@@ -393,6 +394,7 @@ public:
         refused = false;
     }
     bool HasRefused() const { return refused; }
+    std::size_t GetOutstandingBytes() const { return outstanding; }
 
 private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override
@@ -402,16 +404,20 @@ private:
             refused = true;
             throw std::bad_alloc();
         }
-        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+        void* const block = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+        outstanding += bytes;
+        return block;
     }
     void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override
     {
+        outstanding -= bytes;
         std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
     }
     bool do_is_equal(const memory_resource& other) const noexcept override { return &other == this; }
 
     int allowance = -1;
     bool refused = false;
+    std::size_t outstanding = 0;
 };
 
 TEST_F(MediaParamsTest, AnEnvelopeForAllParametersIsAddedToEachOrToNoneWhenMemoryRunsOut)
@@ -460,6 +466,7 @@ TEST_F(MediaParamsTest, AnEnvelopeForAllParametersIsAddedToEachOrToNoneWhenMemor
 
     standIn->Release();
     EXPECT_TRUE(destroyed);
+    EXPECT_EQ(memory.GetOutstandingBytes(), 0u) << "The envelopes kept memory after they went";
 }
 
 TEST_F(MediaParamsTest, OnlyReferenceTimeIsSpoken)
