@@ -5,6 +5,9 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -20,17 +23,100 @@ constexpr const char* MessageLanguage = "en_US";
 constexpr const char* OutOfMemory = "Out of memory";
 constexpr const char* FailedStart = "Unknown internal error";
 
-std::mutex& GetInitializationLock()
-{
-    static std::mutex lock;
-    return lock;
-}
+/// Room for everything that one start of the library asks for, its short-lived blocks and their alignment included:
+/// about 610 KB in some 4 400 blocks on Windows, and 730 KB on Linux.
+constexpr std::size_t StartReserveSize = std::size_t{1} << 20;
 
-/// Whether a start of the library has failed, and so no other may be tried. Only under the lock.
-bool& HasFailedToStart()
+/// Where the library takes the memory of its own tables and of what it makes outside a reader's memory.
+///
+/// Its blocks come from the heap. Only during a start, a block that the heap refuses is cut from the reserve that the
+/// start took beforehand; those blocks are never given back one by one, and the reserve goes back to the heap as a whole
+/// once the library is shut down.
+///
+/// Any thread that holds the library may allocate and free without a lock. The reserve changes only under the start
+/// lock and while the library has no user, so each of those threads took the lock after the last change; and only the
+/// thread that starts the library allocates while it starts.
+class CLibraryMemory final : public xercesc::MemoryManager
 {
-    static bool failed = false;
-    return failed;
+public:
+    xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
+
+    void* allocate(XMLSize_t size) override
+    {
+        if (void* const block = ::operator new(size, std::nothrow))
+            return block;
+        if (void* const block = starting ? CutFromReserve(size) : nullptr)
+            return block;
+        throw xercesc::OutOfMemoryException();
+    }
+
+    void deallocate(void* block) override
+    {
+        if (!IsInReserve(block))
+            ::operator delete(block);
+    }
+
+    /// False if the heap cannot give the reserve, and then nothing may start.
+    [[nodiscard]] bool BeginStart()
+    {
+        reserve.reset(static_cast<std::byte*>(::operator new(StartReserveSize, std::nothrow)));
+        used = 0;
+        starting = reserve != nullptr;
+        return starting;
+    }
+
+    /// The reserve goes back now if the start took nothing from it; otherwise with `ReturnReserve`.
+    void EndStart()
+    {
+        starting = false;
+        if (used == 0)
+            ReturnReserve();
+    }
+
+    /// Once the library holds no block any more.
+    void ReturnReserve() { reserve.reset(); }
+
+private:
+    void* CutFromReserve(std::size_t size)
+    {
+        constexpr std::size_t alignment = alignof(std::max_align_t);
+        const std::size_t start = (used + alignment - 1) / alignment * alignment;
+        if (!reserve || size > StartReserveSize - start)
+            return nullptr;
+        used = start + size;
+        return reserve.get() + start;
+    }
+
+    [[nodiscard]] bool IsInReserve(const void* block) const
+    {
+        const auto address = reinterpret_cast<std::uintptr_t>(block);
+        const auto first = reinterpret_cast<std::uintptr_t>(reserve.get());
+        return reserve && address >= first && address < first + StartReserveSize;
+    }
+
+    struct BlockDeleter
+    {
+        void operator()(std::byte* block) const { ::operator delete(block); }
+    };
+
+    std::unique_ptr<std::byte, BlockDeleter> reserve;
+    std::size_t used = 0;
+    bool starting = false;
+};
+
+/// What the start lock guards.
+struct CLibraryUse
+{
+    std::mutex lock;
+    CLibraryMemory memory;
+    int users = 0;
+    bool halfStarted = false; ///< For good: no user may have the library.
+};
+
+CLibraryUse& GetLibraryUse()
+{
+    static CLibraryUse use;
+    return use;
 }
 
 /// Thrown where the library would end the process.
@@ -56,28 +142,48 @@ CXercesUser::CXercesUser()
     // The library keeps it until it is shut down.
     static CThrowingPanicHandler panicHandler;
 
-    const std::scoped_lock guard(GetInitializationLock());
-    if (HasFailedToStart())
+    CLibraryUse& library = GetLibraryUse();
+    const std::scoped_lock guard(library.lock);
+    if (library.halfStarted)
     {
         failure = FailedStart;
         return;
     }
-    try
+    if (library.users == 0)
     {
-        XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler);
+        if (!library.memory.BeginStart())
+        {
+            failure = OutOfMemory;
+            return;
+        }
+        try
+        {
+            XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler, &library.memory);
+        }
+        catch (...)
+        {
+            // Neither shut down nor started again, so what it made stays with it.
+            library.memory.EndStart();
+            library.halfStarted = true;
+            failure = DescribeException() == OutOfMemory ? OutOfMemory : FailedStart;
+            return;
+        }
+        library.memory.EndStart();
     }
-    catch (...)
-    {
-        HasFailedToStart() = true;
-        failure = DescribeException() == OutOfMemory ? OutOfMemory : FailedStart;
-    }
+    ++library.users;
 }
 
 CXercesUser::~CXercesUser()
 {
-    const std::scoped_lock guard(GetInitializationLock());
-    if (IsInitialized())
+    if (!IsInitialized())
+        return;
+    CLibraryUse& library = GetLibraryUse();
+    const std::scoped_lock guard(library.lock);
+    if (--library.users == 0)
+    {
         XMLPlatformUtils::Terminate();
+        library.memory.ReturnReserve();
+    }
 }
 
 const char* DescribeException()
