@@ -7,20 +7,20 @@ using namespace NuvrelExt::DXPlugin;
 
 STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object)
 {
-    return GetClassObject(GetClassTable(), classId, iid, object);
+    return CatchAll([&] { return GetClassObject(GetClassTable(), classId, iid, object); });
 }
 
 STDAPI DllCanUnloadNow()
 {
-    return ModuleUse::CanUnloadNow();
+    return CatchAll([] { return ModuleUse::CanUnloadNow(); });
 }
 
 STDAPI DllRegisterServer()
 {
-    return RegisterServer(GetClassTable());
+    return CatchAll([] { return RegisterServer(GetClassTable()); });
 }
 
 STDAPI DllUnregisterServer()
 {
-    return UnregisterServer(GetClassTable());
+    return CatchAll([] { return UnregisterServer(GetClassTable()); });
 }

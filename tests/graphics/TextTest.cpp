@@ -1,4 +1,5 @@
 #include "Colors.h"
+#include "KanaFont.h"
 #include "graphics/drawers/TextDrawer.h"
 #include "graphics/images/DIBBitmap.h"
 #include "graphics/text/LineInk.h"
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Nuvrel::Graphics
 {
@@ -261,6 +263,36 @@ std::string MakeLine(std::size_t length, std::string_view start, std::string_vie
     return line + std::string(end);
 }
 
+/// A line of about the given length in bytes for the font of two bytes a glyph, of its glyphs of one byte and of two,
+/// that begins and ends as given; no glyph of two bytes is cut.
+std::string MakeKanaLine(std::size_t length, std::string_view start, std::string_view end)
+{
+    constexpr std::string_view glyphs[] = {"\x82\xa0", "\x83\x41", "a",        "\x83\x5c", " ",
+                                           "\xb1",     "\x88\xea", "W",        "\x8e\x9a", "\x81\x40",
+                                           "\x8a\xbf", "\x82\xbe", "\x83\x7e", "f"};
+    std::string line(start);
+    for (std::size_t index = 0; line.size() + end.size() < length; ++index)
+    {
+        line += glyphs[index % std::size(glyphs)];
+    }
+    return line + std::string(end);
+}
+
+/// Expects the ink of a line, found by its ends, to be what drawing all of it finds, and the line to be measured so:
+/// by its ink, and the spaces after it, as a text without a width is sized.
+void ExpectMeasuredAsDrawnWhole(IDrawSurface& surface, const std::string& line)
+{
+    const std::string_view inked(line.data(), line.find_last_not_of(' ') + 1);
+    const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface.GetHDC(), inked);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(FindLineInk(surface.GetHDC(), inked), whole);
+
+    const SIZE advances = GetTextAdvances(surface.GetHDC(), line);
+    const int spacesAfter = advances.cx - GetTextAdvances(surface.GetHDC(), inked).cx;
+    EXPECT_EQ(surface.MeasureText(line.c_str()),
+              C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
+}
+
 // The ink of a long line is found from its ends and the advances that its glyphs are drawn with. It must come out as
 // drawing all of it finds, whatever the face, size, slant and quality, and so must the size of a text measured by it;
 // under Wine, the advances that GDI reports are not those it draws with at some sizes.
@@ -286,19 +318,9 @@ TEST_F(Text, ALongLineIsMeasuredAsDrawingAllOfItMeasures)
                         for (const auto& [start, end] : {std::pair("jW", "ff"), std::pair("  f", "fj."),
                                                          std::pair("AV", "\x01\x01"), std::pair("\x01", "AV ")})
                         {
-                            const std::string line = MakeLine(length, start, end);
                             SCOPED_TRACE(testing::Message() << face << " " << italic << " " << static_cast<int>(quality)
                                                             << " " << size << " " << length << " '" << start << "'");
-                            const std::string_view inked(line.data(), line.find_last_not_of(' ') + 1);
-                            const std::optional<CInkSpan> whole = DrawWholeLineToFindInk(surface->GetHDC(), inked);
-                            ASSERT_TRUE(whole);
-                            EXPECT_EQ(FindLineInk(surface->GetHDC(), inked), whole);
-
-                            // What a text without a width is sized by: the ink, and the spaces after it.
-                            const SIZE advances = GetTextAdvances(surface->GetHDC(), line);
-                            const int spacesAfter = advances.cx - GetTextAdvances(surface->GetHDC(), inked).cx;
-                            EXPECT_EQ(surface->MeasureText(line.c_str()),
-                                      C2DSize(whole->right - std::min(whole->left, 0) + spacesAfter, advances.cy));
+                            ExpectMeasuredAsDrawnWhole(*surface, MakeLine(length, start, end));
                         }
                     }
 
@@ -342,30 +364,132 @@ TEST_F(Text, ALongLineDrawnInItsMeasuredBoxLosesNothingAtEitherEnd)
     }
 }
 
-// The cost of measuring a line lies in its ends, and what is kept of it does not grow with it. Drawing a line whole to
-// measure it took a picture twice its size (74 MB and 58 ms for 100 000 letters, 745 MB and 521 ms for a million),
-// and every text measured was kept whole.
+// The cost of measuring a line lies in its ends, and what is kept of it does not grow with it, whether a glyph takes a
+// byte or two. Drawing a line whole to measure it took a picture twice its size (74 MB and 58 ms for 100 000 letters,
+// 745 MB and 521 ms for a million), and every text measured was kept whole; lines of two bytes a glyph were drawn so
+// until they too were measured by their ends (306 MB and 1.1 s a line for a million bytes).
 TEST_F(Text, MeasuringLongLinesCostsLittleMemoryAndKeepsNone)
 {
-    MeasureTextWithTemporarySurface("The system's fonts are loaded once, at the first measure.", &font);
-    for (const std::size_t length : {std::size_t{100'000}, std::size_t{1'000'000}})
+    const CKanaFont kana;
+    const CFont kanaFont(kana.Create(-16));
+    for (const bool twoBytes : {false, true})
     {
-        SCOPED_TRACE(length);
-        std::string line = MakeLine(length, "jW", "ff");
-        const std::int64_t peakBefore = GetPeakWorkingSet();
-        const auto start = std::chrono::steady_clock::now();
-        constexpr int lines = 16;
-        for (int index = 0; index < lines; ++index)
+        const IFont& measured = twoBytes ? static_cast<const IFont&>(kanaFont) : font;
+        MeasureTextWithTemporarySurface("The system's fonts are loaded once, at the first measure.", &measured);
+        for (const std::size_t length : {std::size_t{100'000}, std::size_t{1'000'000}})
         {
-            line.front() = static_cast<char>('A' + index);
-            EXPECT_GT(MeasureTextWithTemporarySurface(line.c_str(), &font).width, static_cast<int>(length));
+            SCOPED_TRACE(testing::Message() << twoBytes << " " << length);
+            std::string line = twoBytes ? MakeKanaLine(length, "j", "f") : MakeLine(length, "jW", "ff");
+            const std::int64_t peakBefore = GetPeakWorkingSet();
+            const auto start = std::chrono::steady_clock::now();
+            constexpr int lines = 16;
+            for (int index = 0; index < lines; ++index)
+            {
+                line.front() = static_cast<char>('A' + index);
+                EXPECT_GT(MeasureTextWithTemporarySurface(line.c_str(), &measured).width,
+                          static_cast<int>(length) / (twoBytes ? 2 : 1));
+            }
+            const auto took = std::chrono::steady_clock::now() - start;
+            const std::int64_t grown = GetPeakWorkingSet() - peakBefore;
+            EXPECT_LT(grown, std::int64_t{8} << 20);
+            const std::string name = (twoBytes ? "two_bytes_" : "") + std::to_string(length);
+            RecordProperty("peak_mb_for_" + name, std::to_string(grown >> 20));
+            RecordProperty("ms_a_line_for_" + name,
+                           std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / lines));
         }
-        const auto took = std::chrono::steady_clock::now() - start;
-        const std::int64_t grown = GetPeakWorkingSet() - peakBefore;
-        EXPECT_LT(grown, std::int64_t{8} << 20);
-        RecordProperty("peak_mb_for_" + std::to_string(length), std::to_string(grown >> 20));
-        RecordProperty("ms_a_line_for_" + std::to_string(length),
-                       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / lines));
+    }
+}
+
+// Where a glyph takes one byte or two, as in the code pages of East Asia, a long line is measured by its ends as one of
+// a byte a glyph is, and comes out as drawing all of it finds. A glyph of two bytes is never taken for two, though
+// its second byte may be a letter of ASCII. A line whose bytes are no characters of the code page, as one that ends
+// in a first byte or that holds a pair that none reads, is drawn whole, since the system reads it in its own way.
+TEST_F(Text, ALongLineOfGlyphsOfTwoBytesIsMeasuredAsDrawingAllOfItMeasures)
+{
+    const CKanaFont kana;
+    for (const bool italic : {false, true})
+    {
+        for (const int size : {12, 13, 16, -30})
+        {
+            const CFont kanaFont(kana.Create(size, italic));
+            CDIBBitmap bitmap({2, 2});
+            const auto surface = bitmap.CreateDrawSurface();
+            surface->SetFont(kanaFont);
+            ASSERT_EQ(GetTextCharset(surface->GetHDC()), SHIFTJIS_CHARSET);
+            for (const std::size_t length : {std::size_t{300}, std::size_t{2000}})
+            {
+                // 0x8341 and 0x835C end in the bytes of "A" and of a backslash; 0x8140 is a space as wide as a kana.
+                for (const auto& [start, end] :
+                     {std::pair("\x83\x41W", "\x83\x5c\x83\x41"), std::pair("\x81@f", "\x82\xa0\x81\x40  "),
+                      std::pair("\xb1j", "\x8a\xbf"), std::pair("A", "f\x83"), std::pair("\x82\x20", "\x88\xea")})
+                {
+                    SCOPED_TRACE(testing::Message() << italic << " " << size << " " << length << " '" << start << "'");
+                    ExpectMeasuredAsDrawnWhole(*surface, MakeKanaLine(length, start, end));
+                }
+            }
+        }
+    }
+}
+
+// A process that has measured many texts in many fonts has its caches full, and forgets some of what they hold at
+// each new text. A page of long lines must cost it as little as ever: about what one of short lines costs. Lines of
+// two bytes a glyph, which were kept whole, never fitted the cache beside the rest and were drawn again each time.
+TEST_F(Text, LongLinesCostAsLittleWhenTheCachesAreFull)
+{
+    const CKanaFont kana;
+    const CFont kanaFont(kana.Create(-16));
+    // Far more lines than the cache of inks holds, and more fonts than that of advances.
+    for (int index = 0; index < 12'000; ++index)
+    {
+        font.SetHeight(-10 - index % 4);
+        MeasureTextWithTemporarySurface(("Time " + std::to_string(index) + " ms").c_str(), &font);
+    }
+    const std::string longLine = MakeLine(300, "jW", "ff");
+    for (int index = 0; index < 300; ++index)
+    {
+        font.SetHeight(-8 - index % 30);
+        font.SetWeight(100 + index / 30 * 80);
+        MeasureTextWithTemporarySurface(longLine.c_str(), &font);
+    }
+    font.SetHeight(-16);
+    font.SetWeight(400);
+
+    // As a page of eight texts measures them: nine times each, while it is built and laid out.
+    const auto measurePage = [&](const IFont& measured, bool twoBytes, std::size_t length, int page) {
+        std::vector<std::string> lines;
+        for (int text = 0; text < 8; ++text)
+        {
+            const std::string start = std::to_string(page * 8 + text) + " ";
+            lines.push_back(twoBytes ? MakeKanaLine(length, start, "") : MakeLine(length, start, ""));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (const std::string& line : lines)
+        {
+            for (int measure = 0; measure < 9; ++measure)
+            {
+                MeasureTextWithTemporarySurface(line.c_str(), &measured);
+            }
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    for (const bool twoBytes : {false, true})
+    {
+        SCOPED_TRACE(twoBytes);
+        const IFont& measured = twoBytes ? static_cast<const IFont&>(kanaFont) : font;
+        std::chrono::steady_clock::duration quickest[2] = {std::chrono::hours(1), std::chrono::hours(1)};
+        for (int page = 0; page < 6; ++page)
+        {
+            const bool longLines = page % 2 == 1;
+            quickest[longLines] =
+                std::min(quickest[longLines], measurePage(measured, twoBytes, longLines ? 120'000 : 20, page));
+        }
+        EXPECT_LT(quickest[true] - quickest[false], std::chrono::milliseconds(200));
+        for (const bool longLines : {false, true})
+        {
+            RecordProperty(
+                std::string(twoBytes ? "two_bytes_" : "") + (longLines ? "long_ms" : "short_ms"),
+                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(quickest[longLines]).count()));
+        }
     }
 }
 

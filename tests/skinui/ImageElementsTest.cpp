@@ -1,3 +1,4 @@
+#include "foundation/system/FileLoad.h"
 #include "support/SkinEngine/IncrementAction.h"
 #include "support/foundation/Links.h"
 #include "support/foundation/Spellings.h"
@@ -186,18 +187,40 @@ TEST_F(ImageElementsTest, PicturesPastTheBudgetOfALoadAreLeftOutAndTheReportSays
         folder.Write(name.c_str(), black);
         images += "<IMAGE image='" + name + "' width='2' height='2'/>";
     }
+    // A refused file named again, in another spelling or the same, is the same file refused.
+    images += "<IMAGE image='BLACK7.png' width='2' height='2'/><IMAGE image='black7.png' width='2' height='2'/>";
     // A missing picture fails as it would at any time, and is not one that the budget refused.
     images += "<IMAGE image='missing.png' width='2' height='2'/>";
 
     ASSERT_TRUE(LoadOnWhite("<ROW>" + images + "</ROW>"));
-    EXPECT_EQ(window.GetSize(), C2DSize(2 * 10, 2));
+    EXPECT_EQ(window.GetSize(), C2DSize(2 * 12, 2));
     const CPicture picture = Capture();
     EXPECT_EQ(picture.CountColor(green), 4);
     EXPECT_EQ(picture.CountColor(0), 4 * 4);
-    EXPECT_EQ(picture.CountColor(white), 5 * 4);
+    EXPECT_EQ(picture.CountColor(white), 7 * 4);
     EXPECT_THAT(GetWarnings(),
                 testing::ElementsAre("'missing.png': could not load picture. Nothing is drawn in its place.",
                                      "The skin's pictures together are too large: 4 of them were not loaded (at "
+                                     "most 67 108 864 pixels together)."));
+}
+
+TEST_F(ImageElementsTest, APictureThatALoadCannotHaveIsToldOfOnceWhateverItsSpellings)
+{
+    WriteImage("green.png", CPicture({2, 2}, 0xFF000000 | green));
+    // Past what is left of the budget of the load below once the document has been read in both passes, and refused
+    // before it is decoded.
+    folder.Write("large.png", std::string(std::size_t{64} << 10, '\0'));
+    std::string images = "<IMAGE image='green.png'/>";
+    for (const char* name : {"large.png", "LARGE.png", "Large.PNG", "large.png", "missing.png", "missing.png"})
+        images += "<IMAGE image='" + std::string(name) + "' width='2' height='2'/>";
+
+    // The skin's load reads on the account of this one.
+    const System::CFileLoad budget({}, std::int64_t{32} << 10);
+    ASSERT_TRUE(LoadOnWhite("<ROW>" + images + "</ROW>"));
+    EXPECT_EQ(Capture().CountColor(green), 4);
+    EXPECT_THAT(GetWarnings(),
+                testing::ElementsAre("'missing.png': could not load picture. Nothing is drawn in its place.",
+                                     "The skin's pictures together are too large: 1 of them were not loaded (at "
                                      "most 67 108 864 pixels together)."));
 }
 

@@ -1,5 +1,6 @@
 #include "datamodel/actions/Action.h"
 #include "foundation/serialization/history/IncrementalHistoryManager.h"
+#include "foundation/system/FileLoad.h"
 #include "support/SkinEngine/IncrementAction.h"
 #include "support/datamodel/ParamInfos.h"
 #include "support/foundation/EventCounter.h"
@@ -7,6 +8,7 @@
 #include "support/gui/DialogAnswers.h"
 #include "support/gui/Keyboard.h"
 #include "support/gui/MessagePump.h"
+#include "support/skinui/ReadProbe.h"
 #include "support/skinui/SkinFixture.h"
 
 #include <gmock/gmock.h>
@@ -232,6 +234,23 @@ TEST_F(SkinWindowTest, EachLoadLooksAgainForTheFilesThatAPictureMayHave)
     WriteImage("pic_mask.png", CPicture({8, 6}, [](int x, int) { return x < 4 ? 0xFFFFFFFF : 0xFF000000; }));
     ASSERT_TRUE(Load(picture));
     EXPECT_EQ(Capture().CountColor(red), 4 * 6);
+}
+
+TEST_F(SkinWindowTest, ALoadReadsOnOneBudgetFromItsFirstPassToTheEndOfItsBuild)
+{
+    const auto seen = std::make_shared<CReadProbe::Seen>();
+    window.RegisterCustomWidgetFactory("READ_PROBE", std::make_unique<CReadProbe>(seen));
+    const std::string document = "<SKIN><READ_PROBE/></SKIN>";
+    const Core::CFilePath path = folder.Write("probed.xml", document);
+    const std::optional<std::int64_t> once = static_cast<std::int64_t>(document.size());
+    const std::optional<std::int64_t> twice = 2 * *once;
+
+    // As an owner loads, with its own objects added between the passes, and without them.
+    ASSERT_NE(window.PreParse(path.GetCString()), nullptr);
+    EXPECT_FALSE(System::CFileLoad::IsLoading()) << "The thread keeps no load open between the passes";
+    ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), true));
+    ASSERT_TRUE(window.Load(&host.GetWidget(), path.GetCString(), true));
+    EXPECT_THAT(*seen, ElementsAre(once, twice, once, twice));
 }
 
 TEST_F(SkinWindowTest, ModelSectionIsLinkedOnlyAtTheEndOfTheSkin)

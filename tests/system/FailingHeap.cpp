@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <string_view>
 
 namespace SystemTesting
@@ -13,18 +14,34 @@ namespace
 using Malloc = void*(__cdecl*)(std::size_t);
 using Calloc = void*(__cdecl*)(std::size_t, std::size_t);
 using Realloc = void*(__cdecl*)(void*, std::size_t);
+using Free = void(__cdecl*)(void*);
 
 Malloc originalMalloc = nullptr;
 Calloc originalCalloc = nullptr;
 Realloc originalRealloc = nullptr;
+Free originalFree = nullptr;
 
 std::atomic<DWORD> refusingThread{0};
 std::atomic<int> allowance{0};
 std::atomic<bool> refused{false};
+std::atomic<bool> budgeted{false};
+std::atomic<std::ptrdiff_t> budget{0}; // What is left, while budgeted.
 
-bool Refuses()
+/// Whether the block of `size`, which takes the place of one of `freed`, is refused.
+bool Refuses(std::size_t size, std::size_t freed = 0)
 {
-    if (refusingThread.load() != GetCurrentThreadId() || allowance.fetch_sub(1) != 0)
+    if (refusingThread.load() != GetCurrentThreadId())
+        return false;
+    if (budgeted)
+    {
+        const auto growth = static_cast<std::ptrdiff_t>(size) - static_cast<std::ptrdiff_t>(freed);
+        if (growth <= budget)
+        {
+            budget -= growth;
+            return false;
+        }
+    }
+    else if (allowance.fetch_sub(1) != 0)
         return false;
     refused = true;
     return true;
@@ -32,17 +49,24 @@ bool Refuses()
 
 void* __cdecl FailingMalloc(std::size_t size)
 {
-    return Refuses() ? nullptr : originalMalloc(size);
+    return Refuses(size) ? nullptr : originalMalloc(size);
 }
 
 void* __cdecl FailingCalloc(std::size_t count, std::size_t size)
 {
-    return Refuses() ? nullptr : originalCalloc(count, size);
+    return Refuses(count * size) ? nullptr : originalCalloc(count, size);
 }
 
 void* __cdecl FailingRealloc(void* block, std::size_t size)
 {
-    return size > 0 && Refuses() ? nullptr : originalRealloc(block, size);
+    return size > 0 && Refuses(size, block ? _msize(block) : 0) ? nullptr : originalRealloc(block, size);
+}
+
+void __cdecl FailingFree(void* block)
+{
+    if (block && budgeted && refusingThread.load() == GetCurrentThreadId())
+        budget += static_cast<std::ptrdiff_t>(_msize(block));
+    originalFree(block);
 }
 
 /// The slot of the import address table through which `module` calls `function` of the runtime, or null.
@@ -91,7 +115,8 @@ CFailingHeap::CFailingHeap(HMODULE library) : library(library)
 {
     hooked = library && Replace(library, "malloc", &FailingMalloc, &originalMalloc) &&
              Replace(library, "calloc", &FailingCalloc, &originalCalloc) &&
-             Replace(library, "realloc", &FailingRealloc, &originalRealloc);
+             Replace(library, "realloc", &FailingRealloc, &originalRealloc) &&
+             Replace(library, "free", &FailingFree, &originalFree);
 }
 
 CFailingHeap::~CFailingHeap()
@@ -103,12 +128,23 @@ CFailingHeap::~CFailingHeap()
         Replace<Calloc>(library, "calloc", originalCalloc, nullptr);
     if (originalRealloc)
         Replace<Realloc>(library, "realloc", originalRealloc, nullptr);
+    if (originalFree)
+        Replace<Free>(library, "free", originalFree, nullptr);
 }
 
 void CFailingHeap::RefuseAfter(int allowed)
 {
     refused = false;
+    budgeted = false;
     allowance = allowed;
+    refusingThread = GetCurrentThreadId();
+}
+
+void CFailingHeap::LeaveOnly(std::size_t bytes)
+{
+    refused = false;
+    budget = static_cast<std::ptrdiff_t>(bytes);
+    budgeted = true;
     refusingThread = GetCurrentThreadId();
 }
 

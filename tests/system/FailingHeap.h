@@ -26,6 +26,9 @@ public:
 
     /// The calling thread is given `allowed` more blocks, and the next one is refused; the others are given.
     void RefuseAfter(int allowed);
+    /// The calling thread finds only `bytes` left in the heap, as in a host whose memory is spent: a block that does
+    /// not fit in what is left is refused, and what the thread frees is there again.
+    void LeaveOnly(std::size_t bytes);
     void Refill();
 
     /// Whether a block was refused since the last `RefuseAfter`.

@@ -4,6 +4,7 @@
 #include "foundation/containers/NamedAttributes.h"
 #include "foundation/text/CharString.h"
 #include "foundation/threads/StackFrames.h"
+#include "foundation/threads/ThreadStorage.h"
 
 #include <array>
 #include <cstring>
@@ -84,6 +85,12 @@ CExpansionBudget::Account& CExpansionBudget::GetAccountOfThread()
     static thread_local constinit Account account;
     return account;
 }
+
+const void* TouchAccountOfThread()
+{
+    return &CExpansionBudget::GetAccountOfThread();
+}
+const Threads::CThreadStorageSite accountOfThreadSite(&TouchAccountOfThread);
 
 CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
 {

@@ -71,6 +71,7 @@ private:
     struct Account;
 
     static Account& GetAccountOfThread();
+    friend const void* TouchAccountOfThread(); // So that a thread's account is made when its storage is.
 
     Account& account;
     const int heldLevels;

@@ -2,6 +2,7 @@
 
 #include "datamodel/links/LinkLimits.h"
 #include "foundation/threads/StackFrames.h"
+#include "foundation/threads/ThreadStorage.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ struct CPropagation
 
 // It has no destructor, so a host's thread may outlive the library.
 thread_local constinit CPropagation running;
+const Threads::CThreadStorageSite runningSite([]() -> const void* { return &running; });
 
 /// The propagation under way on this thread. One whose outermost step was abandoned would count against every later
 /// one on the thread.

@@ -149,14 +149,14 @@ HRESULT CMediaParams::ForEachTargeted(DWORD index, Action&& action)
 
 STDMETHODIMP CMediaParams::AddEnvelope(DWORD index, DWORD count, MP_ENVELOPE_SEGMENT* segments)
 {
-    if (index != allParams && !IsValid(index))
-        return E_INVALIDARG;
-    if (count == 0)
-        return S_OK;
-    if (!segments)
-        return E_POINTER;
-
     return CatchAll([&] {
+        if (index != allParams && !IsValid(index))
+            return E_INVALIDARG;
+        if (count == 0)
+            return S_OK;
+        if (!segments)
+            return E_POINTER;
+
         const std::span<const MP_ENVELOPE_SEGMENT> added(segments, count);
         const double samplesPerTime = SamplesPerTime();
         return ForEachTargeted(index,
@@ -194,10 +194,10 @@ STDMETHODIMP CMediaParams::GetParam(DWORD index, MP_DATA* value)
 
 STDMETHODIMP CMediaParams::SetParam(DWORD index, MP_DATA value)
 {
-    if (!IsValid(index) || std::isnan(value))
-        return E_INVALIDARG;
-
     return CatchAll([&] { // The plug-in's listeners run inside.
+        if (!IsValid(index) || std::isnan(value))
+            return E_INVALIDARG;
+
         CParamEnvelope& envelope = *envelopes[index];
         const MP_DATA previous = envelope.GetCurrentValue();
         envelope.SetOverride(value);
@@ -241,12 +241,12 @@ STDMETHODIMP CMediaParams::GetParamInfo(DWORD index, MP_PARAMINFO* info)
 
 STDMETHODIMP CMediaParams::GetParamText(DWORD index, WCHAR** text)
 {
-    if (!IsValid(index))
-        return E_INVALIDARG;
-    if (!text)
-        return E_POINTER;
-
     return CatchAll([&] {
+        if (!IsValid(index))
+            return E_INVALIDARG;
+        if (!text)
+            return E_POINTER;
+
         const MP_PARAMINFO info = envelopes[index]->GetParamInfo();
         std::wstring texts(info.szLabel);
         texts += L'\0';

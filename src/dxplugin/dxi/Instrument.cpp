@@ -13,6 +13,14 @@ bool IsBank(int bank)
     return bank >= CInstrument::AnyBankOrPatch && bank <= CInstrument::HighestBank;
 }
 
+/// Whether a host may ask for the lists of a bank into `names`: E_INVALIDARG, E_POINTER or S_OK.
+HRESULT CheckBankRequest(int bank, IMfxNameList** names)
+{
+    if (!IsBank(bank))
+        return E_INVALIDARG;
+    return names ? S_OK : E_POINTER;
+}
+
 bool IsPatch(int patch)
 {
     return patch >= CInstrument::AnyBankOrPatch && patch <= CInstrument::HighestPatch;
@@ -101,27 +109,26 @@ HRESULT CInstrument::ShareList(CListHolder& slot, const char* kind, int range, F
 
 STDMETHODIMP CInstrument::GetPatchNames(int bank, IMfxNameList** names)
 {
-    if (!IsBank(bank))
-        return E_INVALIDARG;
-    if (!names)
-        return E_POINTER;
-    const CAutoLock guard(lock);
-    return CatchAll(
-        [&] { return ShareList(patchesByBank[bank], " Patches", CStringMap::ByteRange, FillPatches, names); });
+    return CatchAll([&] {
+        if (const HRESULT refused = CheckBankRequest(bank, names); refused != S_OK)
+            return refused;
+
+        const CAutoLock guard(lock);
+        return ShareList(patchesByBank[bank], " Patches", CStringMap::ByteRange, FillPatches, names);
+    });
 }
 
 STDMETHODIMP CInstrument::GetNoteNames(int bank, int patch, IMfxNameList** names)
 {
-    if (!IsBank(bank))
-        return E_INVALIDARG;
-    if (!names)
-        return E_POINTER;
-    const CAutoLock guard(lock);
-    const HRESULT result = CatchAll([&] {
-        return ShareList(notesByBankAndPatch[BankAndPatch(bank, patch)], " Notes", CStringMap::ByteRange, LeaveEmpty,
-                         names);
+    return CatchAll([&] {
+        if (const HRESULT refused = CheckBankRequest(bank, names); refused != S_OK)
+            return refused;
+
+        const CAutoLock guard(lock);
+        const HRESULT result = ShareList(notesByBankAndPatch[BankAndPatch(bank, patch)], " Notes",
+                                         CStringMap::ByteRange, LeaveEmpty, names);
+        return result == S_OK ? S_FALSE : result;
     });
-    return result == S_OK ? S_FALSE : result;
 }
 
 STDMETHODIMP CInstrument::GetControllerNames(IMfxNameList** names)

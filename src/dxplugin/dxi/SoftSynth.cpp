@@ -187,9 +187,10 @@ STDMETHODIMP CSoftSynth::StopTransport(HostTicks)
 
 STDMETHODIMP CSoftSynth::QueueTimedEvents(HostTicks, HostTicks, int, ITimedEventQueue* queue)
 {
-    if (!queue)
-        return E_POINTER;
     return CatchAll([&] {
+        if (!queue)
+            return E_POINTER;
+
         const CAutoLock guard(filterLock);
         int count = 0;
         HRESULT result = queue->GetCount(&count);

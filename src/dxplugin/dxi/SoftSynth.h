@@ -58,7 +58,10 @@ public:
     /// set to send one and its value has changed. Nothing happens without an output port.
     void SendMIDIOutput(int outputIndex);
 
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override { return owner.QueryInterface(iid, object); }
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        return CatchAll([&] { return owner.QueryInterface(iid, object); });
+    }
     STDMETHODIMP_(ULONG) AddRef() override { return owner.AddRef(); }
     STDMETHODIMP_(ULONG) Release() override { return owner.Release(); }
 

@@ -22,10 +22,11 @@ public:
     /// IUnknown, Interface and the other faces.
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
         return CatchAll([&] {
+            if (!object)
+                return E_POINTER;
+            *object = nullptr;
+
             if (iid == IID_IUnknown)
                 return OfferInterfaces<Interface>(*this, __uuidof(Interface), object) ? S_OK : E_NOINTERFACE;
             return OfferInterfaces<Interface, OtherFaces...>(*this, iid, object) ? S_OK : E_NOINTERFACE;

@@ -83,22 +83,22 @@ STDMETHODIMP CDXPlug::GetClassID(CLSID* result)
 
 STDMETHODIMP CDXPlug::Pause()
 {
-    if (GetCurrentState() == State_Paused)
-        return S_OK;
-
-    // From running, only the state changes: a block in flight, which a paused renderer may hold, goes on as the graph
-    // runs again.
-    if (!IsStopped())
-    {
-        positionResetPending = true;
-        return CBaseFilter::Pause();
-    }
-
-    const CStreamingGate::CHold hold = GetStreamingGate().Hold();
-    if (!IsStopped())
-        return S_OK; // Another thread was first.
-
     return CatchAll([&] {
+        if (GetCurrentState() == State_Paused)
+            return S_OK;
+
+        // From running, only the state changes: a block in flight, which a paused renderer may hold, goes on as the
+        // graph runs again.
+        if (!IsStopped())
+        {
+            positionResetPending = true;
+            return CBaseFilter::Pause();
+        }
+
+        const CStreamingGate::CHold hold = GetStreamingGate().Hold();
+        if (!IsStopped())
+            return S_OK; // Another thread was first.
+
         positionResetPending = true;
         HRESULT result = CBaseFilter::Pause();
         if (FAILED(result))
@@ -115,30 +115,34 @@ STDMETHODIMP CDXPlug::Pause()
 
 STDMETHODIMP CDXPlug::Run(REFERENCE_TIME start)
 {
-    const HRESULT result = CBaseFilter::Run(start);
-    if (SUCCEEDED(result) && !inputPin.IsConnected())
-    {
-        const CStreamingGate::CHold hold = GetStreamingGate().Hold();
-        CatchAll([&] { return RenderTail(); });
-    }
-    return result;
+    return CatchAll([&] {
+        const HRESULT result = CBaseFilter::Run(start);
+        if (SUCCEEDED(result) && !inputPin.IsConnected())
+        {
+            const CStreamingGate::CHold hold = GetStreamingGate().Hold();
+            CatchAll([&] { return RenderTail(); }); // Running does not depend on it.
+        }
+        return result;
+    });
 }
 
 STDMETHODIMP CDXPlug::Stop()
 {
-    if (IsStopped())
-        return S_OK;
+    return CatchAll([&] {
+        if (IsStopped())
+            return S_OK;
 
-    // Deactivating the pins lets go of a block that waits for a buffer; the stop downstream has let go of one that
-    // was being delivered.
-    const HRESULT stopped = CBaseFilter::Stop();
-    const CStreamingGate::CHold hold = GetStreamingGate().Hold();
-    const HRESULT result = CatchAll([&] { return SUCCEEDED(stopped) ? StopStreaming() : stopped; });
-    CatchAll([&] {
-        GetStreamingGate().Close();
-        return S_OK;
+        // Deactivating the pins lets go of a block that waits for a buffer; the stop downstream has let go of one that
+        // was being delivered.
+        const HRESULT stopped = CBaseFilter::Stop();
+        const CStreamingGate::CHold hold = GetStreamingGate().Hold();
+        const HRESULT result = CatchAll([&] { return SUCCEEDED(stopped) ? StopStreaming() : stopped; });
+        CatchAll([&] {
+            GetStreamingGate().Close();
+            return S_OK;
+        });
+        return result;
     });
-    return result;
 }
 
 // Media types
@@ -444,12 +448,12 @@ STDMETHODIMP CDXPlug::GetPages(CAUUID* pages)
 
 const Nuvrel::Audio::Plugin::IPluginGUIConnections* STDMETHODCALLTYPE CDXPlug::GetConnections()
 {
-    return &GetInternals().GetConnections();
+    return CatchAll([&] { return &GetInternals().GetConnections(); });
 }
 
 Nuvrel::Audio::Plugin::IPluginGUI* STDMETHODCALLTYPE CDXPlug::GetPluginGUI()
 {
-    return &GetInternals().GetEditor();
+    return CatchAll([&] { return &GetInternals().GetEditor(); });
 }
 
 // Factory presets
@@ -467,14 +471,14 @@ STDMETHODIMP CDXPlug::GetPresetCount(LONG* count)
 
 STDMETHODIMP CDXPlug::GetPresetName(LONG index, wchar_t* buffer, LONG size)
 {
-    if (!buffer)
-        return E_POINTER;
-
-    auto& presets = GetInternals().GetFactoryPresets();
-    if (index < 0 || index >= presets.GetCount() || size < 1)
-        return E_INVALIDARG;
-
     return CatchAll([&] {
+        if (!buffer)
+            return E_POINTER;
+
+        auto& presets = GetInternals().GetFactoryPresets();
+        if (index < 0 || index >= presets.GetCount() || size < 1)
+            return E_INVALIDARG;
+
         const char* name = presets.GetItem(index)->GetName();
         const int length = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
         if (length <= 0)
@@ -494,8 +498,9 @@ STDMETHODIMP CDXPlug::GetPresetName(LONG index, wchar_t* buffer, LONG size)
 
 STDMETHODIMP CDXPlug::SelectPreset(LONG index)
 {
-    CAutoLock lock(persistenceLock);
     return CatchAll([&] {
+        CAutoLock lock(persistenceLock);
+
         auto& presets = GetInternals().GetFactoryPresets();
         if (index < 0 || index >= presets.GetCount())
             return E_INVALIDARG;

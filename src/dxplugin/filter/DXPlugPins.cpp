@@ -30,30 +30,34 @@ CDXPlugInputPin::CDXPlugInputPin(CDXPlug& owner) : CBaseInputPin(owner, L"Input"
 
 STDMETHODIMP CDXPlugInputPin::Receive(IMediaSample* sample)
 {
-    if (!sample)
-        return E_POINTER;
-    if (const HRESULT state = CheckStreaming(); state != S_OK)
-        return state; // At once, without waiting for a block before this one.
+    return CatchAll([&] {
+        if (!sample)
+            return E_POINTER;
+        if (const HRESULT state = CheckStreaming(); state != S_OK)
+            return state; // At once, without waiting for a block before this one.
 
-    CStreamingGate& gate = owner.GetStreamingGate();
-    const CStreamingGate::CHold hold = gate.Hold();
-    if (const HRESULT state = CheckStreaming(); state != S_OK || !gate.IsOpen())
-        return state != S_OK ? state : VFW_E_WRONG_STATE;
-    return CatchAll([&] { return owner.ReceiveBlock(*sample); });
+        CStreamingGate& gate = owner.GetStreamingGate();
+        const CStreamingGate::CHold hold = gate.Hold();
+        if (const HRESULT state = CheckStreaming(); state != S_OK || !gate.IsOpen())
+            return state != S_OK ? state : VFW_E_WRONG_STATE;
+        return owner.ReceiveBlock(*sample);
+    });
 }
 
 STDMETHODIMP CDXPlugInputPin::EndOfStream()
 {
-    if (const HRESULT state = CheckStreaming(); state != S_OK)
-        return state;
+    return CatchAll([&] {
+        if (const HRESULT state = CheckStreaming(); state != S_OK)
+            return state;
 
-    CStreamingGate& gate = owner.GetStreamingGate();
-    const CStreamingGate::CHold hold = gate.HoldOrLeaveEnd();
-    if (!hold)
-        return S_OK; // The block in flight ends the stream after it.
-    if (!gate.IsOpen())
-        return VFW_E_WRONG_STATE;
-    return CatchAll([&] { return owner.RenderTail(); });
+        CStreamingGate& gate = owner.GetStreamingGate();
+        const CStreamingGate::CHold hold = gate.HoldOrLeaveEnd();
+        if (!hold)
+            return S_OK; // The block in flight ends the stream after it.
+        if (!gate.IsOpen())
+            return VFW_E_WRONG_STATE;
+        return owner.RenderTail();
+    });
 }
 
 // Flushes and segments take no lock: a paused renderer may hold the streaming thread, and only what goes downstream

@@ -17,9 +17,10 @@ namespace NuvrelExt::DXPlugin
 /// the filter, which the caller holds through this interface.
 struct IDXCustomData : IUnknown
 {
+    /// Null only when the filter fails to answer.
     virtual const Nuvrel::Audio::Plugin::IPluginGUIConnections* STDMETHODCALLTYPE GetConnections() = 0;
 
-    /// Null for a filter without an editor.
+    /// Null for a filter without an editor, or when the filter fails to answer.
     virtual Nuvrel::Audio::Plugin::IPluginGUI* STDMETHODCALLTYPE GetPluginGUI() = 0;
 };
 

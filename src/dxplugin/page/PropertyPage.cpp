@@ -326,12 +326,12 @@ STDMETHODIMP CDXPlugPropPage::Apply()
 
 STDMETHODIMP CDXPlugPropPage::Help(LPCOLESTR)
 {
-    return E_FAIL;
+    return CatchAll([] { return E_FAIL; });
 }
 
 STDMETHODIMP CDXPlugPropPage::TranslateAccelerator(MSG*)
 {
-    return E_NOTIMPL;
+    return CatchAll([] { return E_NOTIMPL; });
 }
 
 } // namespace NuvrelExt::DXPlugin

@@ -2,6 +2,7 @@
 
 #include "foundation/system/Files.h"
 #include "foundation/threads/StackFrames.h"
+#include "foundation/threads/ThreadStorage.h"
 
 #include <string>
 #include <unordered_map>
@@ -12,7 +13,8 @@ namespace Nuvrel::System
 
 struct CFileLoad::Account
 {
-    const CFileLoad* outermost = nullptr; // Only compared, never followed.
+    const CFileLoad* outermost = nullptr; // Only compared, never followed; null between the passes of a session.
+    bool kept = false;                    // By a session, which deletes it.
     std::int64_t limit = 0;
     std::int64_t read = 0;
 
@@ -39,15 +41,40 @@ CFileLoad::Account*& CFileLoad::GetAccountOfThread()
     return account;
 }
 
+const void* TouchLoadOfThread()
+{
+    return &CFileLoad::GetAccountOfThread();
+}
+const Threads::CThreadStorageSite loadOfThreadSite(&TouchLoadOfThread);
+
 CFileLoad::Account* CFileLoad::GetAccount()
 {
-    Account*& threadLoad = GetAccountOfThread();
+    const Account* const threadLoad = GetAccountOfThread();
     if (threadLoad && Threads::HasLeftTheStack(threadLoad->outermost))
-    {
+        EndLoadOfThread();
+    return GetAccountOfThread();
+}
+
+void CFileLoad::EndLoadOfThread()
+{
+    Account*& threadLoad = GetAccountOfThread();
+    if (threadLoad->kept)
+        threadLoad->outermost = nullptr;
+    else
         delete threadLoad;
-        threadLoad = nullptr;
-    }
-    return threadLoad;
+    threadLoad = nullptr;
+}
+
+CFileLoad::CSession::CSession(std::int64_t maxBytes) : account(std::make_unique<Account>())
+{
+    account->kept = true;
+    account->limit = maxBytes;
+}
+
+CFileLoad::CSession::~CSession()
+{
+    if (GetAccountOfThread() == account.get())
+        GetAccountOfThread() = nullptr;
 }
 
 CFileLoad::CFileLoad(Core::CTextView folder, std::int64_t maxBytes)
@@ -55,9 +82,25 @@ CFileLoad::CFileLoad(Core::CTextView folder, std::int64_t maxBytes)
     Account* account = GetAccount();
     if (!account)
     {
-        account = GetAccountOfThread() = new Account;
-        account->outermost = this;
+        account = new Account;
         account->limit = maxBytes;
+    }
+    Enter(account, folder);
+}
+
+CFileLoad::CFileLoad(CSession& session, Core::CTextView folder)
+{
+    Account* const account = GetAccount();
+    Enter(account ? account : session.account.get(), folder);
+}
+
+void CFileLoad::Enter(Account* account, Core::CTextView folder)
+{
+    if (!GetAccountOfThread())
+    {
+        GetAccountOfThread() = account;
+        account->outermost = this;
+        account->folder.reset(); // What an earlier pass named is not this one's.
     }
     if (!folder.empty())
     {
@@ -76,8 +119,7 @@ CFileLoad::~CFileLoad()
     }
     if (account->outermost == this)
     {
-        delete account;
-        GetAccountOfThread() = nullptr;
+        EndLoadOfThread();
     }
     else if (namedFolder)
     {
@@ -134,9 +176,7 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
     if (const auto known = account->finalPaths.find(key); known != account->finalPaths.end())
     {
         const ERefusal refusal = refusalOf(known->second);
-        if (refusal != ERefusal::None)
-            return {std::nullopt, refusal, std::nullopt};
-        if (!open)
+        if (refusal != ERefusal::None || !open)
             return {std::nullopt, refusal, known->second};
     }
 
@@ -146,9 +186,7 @@ CFileLoad::COpened CFileLoad::Find(Core::CTextView path, bool anywhere, bool ope
     if (file)
         finalPath = file->GetFinalPath();
     const ERefusal refusal = refusalOf(finalPath);
-    if (refusal != ERefusal::None)
-        return {std::nullopt, refusal, std::nullopt};
-    if (!open)
+    if (refusal != ERefusal::None || !open)
         return {std::nullopt, refusal, finalPath};
     return {std::move(file), ERefusal::None, finalPath};
 }

@@ -3,6 +3,7 @@
 #include "foundation/system/ReadableFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,9 +22,11 @@ namespace Nuvrel::System
 /// inside share its account; each one that names a folder keeps the files opened while it lives inside that folder, and
 /// hands the folder of the holder around it back when it ends. The outermost ends the load, and one whose outermost
 /// holder has left the stack without ending it is ended as `StackFrames.h` tells. Without a load, files are read from
-/// anywhere and without a budget.
+/// anywhere and without a budget. A load made of passes that run one after another keeps its account in a CSession.
 class CFileLoad
 {
+    struct Account;
+
 public:
     enum class ERefusal
     {
@@ -39,12 +42,35 @@ public:
     {
         std::optional<CReadableFile> file;
         ERefusal refusal = ERefusal::None;
-        std::optional<Core::CFilePath> finalPath; ///< Where the file lies, unless it was refused.
+        /// Where the file lies, if the path leads to one: for a refused file too, which is known by it as well. None
+        /// for a path that a step back takes out of the folder, which is refused by its text alone.
+        std::optional<Core::CFilePath> finalPath;
+    };
+
+    /// One load whose passes run one after another, such as a first pass that learns what a document names and a
+    /// second that builds it: they draw on one budget, and each knows what those before it found, the files that the
+    /// budget refused among it. Its owner keeps it from the first pass to the last; each pass is a holder made over it,
+    /// and between the passes the thread has no load open. For the thread that runs the passes.
+    class CSession
+    {
+    public:
+        explicit CSession(std::int64_t maxBytes = INT64_MAX);
+        CSession(const CSession&) = delete;
+        CSession& operator=(const CSession&) = delete;
+        /// Also ends a pass that is open.
+        ~CSession();
+
+    private:
+        friend class CFileLoad;
+        std::unique_ptr<Account> account;
     };
 
     /// `folder` may be empty: the files are then kept in the folder of the holder around this one, if any. The budget
     /// is that of the outermost holder.
     explicit CFileLoad(Core::CTextView folder = {}, std::int64_t maxBytes = INT64_MAX);
+    /// A pass of a session. Inside a load that is open already, it is a part of that load, as any holder is, and the
+    /// session is left as it was.
+    explicit CFileLoad(CSession& session, Core::CTextView folder = {});
     CFileLoad(const CFileLoad&) = delete;
     CFileLoad& operator=(const CFileLoad&) = delete;
     ~CFileLoad();
@@ -79,12 +105,17 @@ public:
     [[nodiscard]] static std::int64_t GetBytesRead();
 
 private:
-    struct Account;
-
     static Account*& GetAccountOfThread();
+    friend const void* TouchLoadOfThread(); // So that a thread's load is made when its storage is.
 
     /// The load of this thread, or null.
     static Account* GetAccount();
+
+    /// Leaves the thread without a load, and deletes the account unless a session keeps it.
+    static void EndLoadOfThread();
+
+    /// Makes this the outermost holder of a load, or else a part of the one that is open.
+    void Enter(Account* account, Core::CTextView folder);
 
     /// Open, or only Check when not `open`.
     static COpened Find(Core::CTextView path, bool anywhere, bool open);

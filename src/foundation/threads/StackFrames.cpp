@@ -1,6 +1,7 @@
 #include "foundation/threads/StackFrames.h"
 
 #include "foundation/system/Thread.h"
+#include "foundation/threads/ThreadStorage.h"
 
 #include <cstdint>
 
@@ -11,6 +12,7 @@ namespace
 // Asked once for each thread, which is dear on some systems. It has no destructor, so a host's thread may outlive the
 // library.
 thread_local constinit System::CThread::CStackRange stackOfThread;
+const CThreadStorageSite stackOfThreadSite([]() -> const void* { return &stackOfThread; });
 } // namespace
 
 // Not inlined, so that its frame lies below that of every caller, and below their objects.

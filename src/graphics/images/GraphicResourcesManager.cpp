@@ -37,19 +37,71 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::CCachedImage::Share(bool
     return image ? image->Clone() : nullptr;
 }
 
-std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path)
+CGraphicResourcesManager::CFileKey CGraphicResourcesManager::IdentifyFile(const char* path)
 {
     if (!System::CFileLoad::IsLoading())
     {
-        return std::string(path);
+        return {path};
     }
     const System::CFileLoad::COpened found = System::CFileLoad::Locate(path);
-    return found.finalPath ? std::optional(std::string(found.finalPath->GetView())) : std::nullopt;
+    return {found.finalPath ? std::string(found.finalPath->GetView()) : std::string(path), found.refusal};
+}
+
+std::optional<std::string> CGraphicResourcesManager::FindKey(const char* path)
+{
+    if (IsBlank(path))
+    {
+        return std::nullopt;
+    }
+    CFileKey file = IdentifyFile(path);
+    if (file.refusal == System::CFileLoad::ERefusal::OverBudget)
+    {
+        NoteRefused(file.key);
+    }
+    if (file.refusal != System::CFileLoad::ERefusal::None)
+    {
+        return std::nullopt;
+    }
+    return std::move(file.key);
+}
+
+void CGraphicResourcesManager::NoteRefused(const std::string& key)
+{
+    if (CLoadAccount* const account = GetLoadAccount())
+    {
+        ++account->refusals;
+        account->refusedFiles.insert(key);
+    }
+}
+
+int CGraphicResourcesManager::GetRefusedCount()
+{
+    return GetLoadAccount() ? static_cast<int>(loadAccount.refusedFiles.size()) : 0;
+}
+
+bool CGraphicResourcesManager::IsUntoldFailure(const char* path)
+{
+    CLoadAccount* const account = GetLoadAccount();
+    if (!account || IsBlank(path))
+    {
+        return true;
+    }
+    const std::string key = IdentifyFile(path).key;
+    return !account->refusedFiles.contains(key) && account->toldFailures.insert(key).second;
 }
 
 std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* path, bool* hasAlpha)
 {
-    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
+    // Asked first from this shallow frame, so that the budget of a load whose frames were abandoned is found gone
+    // (StackFrames.h), however much the loading below keeps on the stack.
+    GetLoadAccount();
+    return FindOrLoadImage(path, hasAlpha);
+}
+
+[[gnu::noinline]] std::unique_ptr<ISharedImage> CGraphicResourcesManager::FindOrLoadImage(const char* path,
+                                                                                          bool* hasAlpha)
+{
+    const std::optional<std::string> key = FindKey(path);
     if (!key)
     {
         Report(hasAlpha, false);
@@ -86,8 +138,7 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImage(const char* pa
         // Refused by a budget, it may load in another load.
         if (overPixels || refusal == System::CFileLoad::ERefusal::OverBudget)
         {
-            if (account)
-                ++account->refused;
+            NoteRefused(*key);
             images.erase(found);
             Report(hasAlpha, false);
             return nullptr;
@@ -123,10 +174,10 @@ std::unique_ptr<ISharedImage> CGraphicResourcesManager::LoadImageWithMask(const 
 
     CCachedImage entry;
     bool maskFailed = false;
-    const int refusedBefore = loadAccount.refused;
+    const int refusalsBefore = loadAccount.refusals;
     entry.image = LoadImagePair(path, maskPath, &maskFailed, &entry.hasAlpha);
     std::unique_ptr<ISharedImage> result = entry.Share(hasAlpha);
-    if (!maskFailed && loadAccount.refused == refusedBefore)
+    if (!maskFailed && loadAccount.refusals == refusalsBefore)
     {
         images.emplace(key, std::move(entry));
     }
@@ -164,7 +215,7 @@ std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::FindOrCreateMask(const 
 
 std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadMask(const char* path)
 {
-    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
+    const std::optional<std::string> key = FindKey(path);
     if (!key)
     {
         return nullptr;
@@ -177,7 +228,7 @@ std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadMask(const char* pa
 
 std::unique_ptr<ISharedBitmap> CGraphicResourcesManager::LoadAlphaMask(const char* path)
 {
-    const std::optional<std::string> key = IsBlank(path) ? std::nullopt : FindKey(path);
+    const std::optional<std::string> key = FindKey(path);
     if (!key)
     {
         return nullptr;
@@ -210,7 +261,7 @@ CGraphicResourcesManager::CLoadBudget::~CLoadBudget()
 
 int CGraphicResourcesManager::CLoadBudget::GetRefusedCount() const
 {
-    return cache.loadAccount.refused;
+    return static_cast<int>(cache.loadAccount.refusedFiles.size());
 }
 
 void CGraphicResourcesManager::Clear(bool all)

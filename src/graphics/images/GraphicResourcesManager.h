@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/system/FileLoad.h"
 #include "graphics/images/Bitmap.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Nuvrel::Graphics
 {
@@ -36,8 +38,14 @@ public:
     /// A black and white hit mask made from a picture's alpha; null for a picture that has none.
     std::unique_ptr<ISharedBitmap> LoadAlphaMask(const char* path);
 
-    /// How many pictures the budget of the load that is open has refused so far (see CLoadBudget); 0 without one.
-    [[nodiscard]] int GetRefusedCount() { return GetLoadAccount() ? loadAccount.refused : 0; }
+    /// How many picture files the budgets of the load that is open have refused so far, each counted once whatever its
+    /// spellings (see CLoadBudget); 0 without one.
+    [[nodiscard]] int GetRefusedCount();
+
+    /// Whether a picture that did not load is news to tell of. During a load, it is once for each file, or for each
+    /// path that leads to none, and never for a file that a budget of the load refused, since GetRefusedCount counts
+    /// those; without a load, always.
+    [[nodiscard]] bool IsUntoldFailure(const char* path);
 
     /// Forgets everything, or only the pictures and masks that nobody else holds.
     void Clear(bool all);
@@ -77,9 +85,23 @@ private:
         std::unique_ptr<ISharedImage> Share(bool* reportedAlpha) const;
     };
 
-    /// What a file is cached under: its path, or during a load where it really lies; nothing for a file that the load
-    /// refuses.
-    static std::optional<std::string> FindKey(const char* path);
+    /// What a file is known by: its path, or during a load where it really lies, if it lies anywhere.
+    struct CFileKey
+    {
+        std::string key;
+        System::CFileLoad::ERefusal refusal = System::CFileLoad::ERefusal::None;
+    };
+    static CFileKey IdentifyFile(const char* path);
+
+    /// What a file is cached under; nothing for a blank path or a file that the load refuses, which counts as refused
+    /// when the budget refused it.
+    std::optional<std::string> FindKey(const char* path);
+
+    /// Counts a file that a budget refused, once.
+    void NoteRefused(const std::string& key);
+
+    /// LoadImage, once the budget of the load has been asked about.
+    std::unique_ptr<ISharedImage> FindOrLoadImage(const char* path, bool* hasAlpha);
 
     template <class Factory>
     std::unique_ptr<ISharedBitmap> FindOrCreateMask(const std::string& key, Factory create);
@@ -89,7 +111,9 @@ private:
     struct CLoadAccount
     {
         std::int64_t decodedPixels = 0;
-        int refused = 0;
+        int refusals = 0; // Each time that a budget refused a picture.
+        std::unordered_set<std::string> refusedFiles;
+        std::unordered_set<std::string> toldFailures;
         const CLoadBudget* outermost = nullptr; // Only compared, never followed.
     };
 

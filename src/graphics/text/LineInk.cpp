@@ -9,7 +9,10 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -21,7 +24,7 @@ namespace Nuvrel::Graphics
 namespace
 {
 
-/// A line up to this long is drawn whole: that costs little, and needs nothing learnt.
+/// A line up to this many bytes is drawn whole: that costs little, and needs nothing learnt.
 constexpr std::size_t longestLineDrawnWhole = 256;
 
 /// How many glyphs are drawn at either end of a longer line. Only the first few glyphs of a line can reach left of
@@ -35,7 +38,8 @@ constexpr std::size_t glyphsDrawnToLearnAnAdvance = 8;
 /// The advances of this many glyphs are learnt on one picture.
 constexpr std::size_t glyphsLearntTogether = 16;
 
-/// What the memory of each kind of answer may grow to. Past it, they are all forgotten and found again as needed.
+/// What the memory of each kind of answer may grow to. Past it, the answers are forgotten and found again as needed.
+/// An answer that would take more than all of it is not kept.
 constexpr std::size_t inkBytesKept = std::size_t{1} << 20;
 constexpr std::size_t advanceBytesKept = std::size_t{1} << 18;
 
@@ -44,36 +48,215 @@ constexpr std::size_t bytesOfAnEntry = 64;
 
 constexpr int unknownAdvance = std::numeric_limits<int>::min();
 
-/// The advance that each glyph of a font is drawn with, by its byte; unknownAdvance until it is learnt.
+/// The advances of 256 glyphs, by their last byte; unknownAdvance until each is learnt.
 using CAdvances = std::array<int, 256>;
+
+/// A glyph as a number: its byte, or its lead byte times 256 and its trail byte.
+using CGlyphCode = std::uint16_t;
 
 std::size_t GetByte(char character)
 {
     return static_cast<unsigned char>(character);
 }
 
+CGlyphCode GetCode(std::string_view glyph)
+{
+    return static_cast<CGlyphCode>(glyph.size() == 1 ? GetByte(glyph[0]) : GetByte(glyph[0]) << 8 | GetByte(glyph[1]));
+}
+
 /// The font of a context as a key: every field of its description, so that fonts that differ in anything differ.
-std::string GetFontKey(HDC context)
+using CFontKey = std::array<char, sizeof(LOGFONTA)>;
+
+CFontKey GetFontKey(HDC context)
 {
     LOGFONTA font{};
     GetObjectA(GetCurrentObject(context, OBJ_FONT), sizeof(font), &font);
-    return {reinterpret_cast<const char*>(&font), sizeof(font)};
+    CFontKey key;
+    std::memcpy(key.data(), &font, key.size());
+    return key;
 }
 
-/// True when each byte of a text is a glyph of its own, as it is in every code page but those of East Asia.
-bool IsOneByteToAGlyph(HDC context)
+/// Hashes a key of the caches as it stands, so that a text that is looked up need not be copied into a key first.
+struct CKeyHash
 {
-    const int charset = GetTextCharset(context);
-    CHARSETINFO info{};
-    UINT codePage = CP_ACP;
-    if (charset != DEFAULT_CHARSET &&
-        TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(charset)), &info, TCI_SRCCHARSET))
+    using is_transparent = void;
+
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
+template <class Value>
+using TKeyedBy = std::unordered_map<std::string, Value, CKeyHash, std::equal_to<>>;
+
+/// How the bytes of a text make its glyphs in the font of a context, as the system reads a text that it draws: by the
+/// code page of the font's character set, each byte alone or, in the code pages of East Asia, a lead byte with the
+/// byte after it.
+class CGlyphReader
+{
+public:
+    explicit CGlyphReader(HDC context)
     {
-        codePage = info.ciACP;
+        const int charset = GetTextCharset(context);
+        if (charset == SYMBOL_CHARSET)
+        {
+            return;
+        }
+        CHARSETINFO info{};
+        if (charset == OEM_CHARSET)
+        {
+            codePage = CP_OEMCP;
+        }
+        else if (charset != DEFAULT_CHARSET &&
+                 TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<UINT_PTR>(charset)), &info, TCI_SRCCHARSET))
+        {
+            codePage = info.ciACP;
+        }
+        CPINFO page{};
+        if (GetCPInfo(codePage, &page) && page.MaxCharSize > 1)
+        {
+            // Pairs of bytes that bound the ranges of lead bytes, up to a pair of zeros.
+            for (std::size_t range = 0; range + 1 < MAX_LEADBYTES && page.LeadByte[range] != 0; range += 2)
+            {
+                for (std::size_t lead = page.LeadByte[range]; lead <= page.LeadByte[range + 1]; ++lead)
+                {
+                    leads.set(lead);
+                }
+            }
+        }
     }
-    CPINFO page{};
-    return charset == SYMBOL_CHARSET || !GetCPInfo(codePage, &page) || page.MaxCharSize == 1;
-}
+
+    /// True when the system reads every glyph of the text as this does: no lead byte ends it, and each pair of bytes
+    /// is a character of the code page. Otherwise how the system reads it is its own.
+    bool ReadsAsTheSystem(std::string_view text) const
+    {
+        return IsOneByteToAGlyph() || MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(),
+                                                          static_cast<int>(text.size()), nullptr, 0) > 0;
+    }
+
+    bool IsOneByteToAGlyph() const { return leads.none(); }
+
+    /// Calls the visitor with the code of each glyph of a text and where its bytes begin, in order.
+    template <class Visitor>
+    void ForEachGlyph(std::string_view text, Visitor&& visit) const
+    {
+        for (std::size_t at = 0; at < text.size();)
+        {
+            const std::size_t byte = GetByte(text[at]);
+            if (leads[byte] && at + 1 < text.size())
+            {
+                visit(static_cast<CGlyphCode>(byte << 8 | GetByte(text[at + 1])), at);
+                at += 2;
+            }
+            else
+            {
+                visit(static_cast<CGlyphCode>(byte), at++);
+            }
+        }
+    }
+
+    /// The bytes of the glyph at a place of a text where one begins.
+    std::string_view GetGlyph(std::string_view text, std::size_t at) const
+    {
+        return text.substr(at, leads[GetByte(text[at])] && at + 1 < text.size() ? 2 : 1);
+    }
+
+    /// Where each of the first glyphs of a text begins, and each of its last; the text has more than both hold.
+    template <std::size_t count>
+    std::pair<std::array<std::size_t, count>, std::array<std::size_t, count>> FindEnds(std::string_view text) const
+    {
+        std::array<std::size_t, count> first;
+        std::array<std::size_t, count> last;
+        if (IsOneByteToAGlyph())
+        {
+            for (std::size_t index = 0; index < count; ++index)
+            {
+                first[index] = index;
+                last[index] = text.size() - count + index;
+            }
+            return {first, last};
+        }
+        // Where a glyph begins is known only by reading from the start.
+        std::size_t glyphs = 0;
+        ForEachGlyph(text, [&](CGlyphCode, std::size_t at) {
+            if (glyphs < count)
+            {
+                first[glyphs] = at;
+            }
+            last[glyphs++ % count] = at;
+        });
+        std::rotate(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(glyphs % count), last.end());
+        return {first, last};
+    }
+
+private:
+    UINT codePage = CP_ACP;
+    std::bitset<256> leads;
+};
+
+/// The advance that each glyph of a font is drawn with, as it is learnt: the glyphs of one byte together, and those
+/// of two bytes by their lead byte, as the font's texts hold them.
+class CFontAdvances
+{
+public:
+    CFontAdvances() { single.fill(unknownAdvance); }
+
+    /// The advance of a glyph of one byte.
+    int GetOfByte(std::size_t byte) const { return single[byte]; }
+
+    int Get(CGlyphCode code) const
+    {
+        if (code < single.size())
+        {
+            return single[code];
+        }
+        const std::size_t lead = code >> 8;
+        return lead < paired.size() && paired[lead] ? (*paired[lead])[code & 0xFF] : unknownAdvance;
+    }
+
+    /// The memory that this takes.
+    std::size_t GetBytes() const { return sizeof(*this) + paired.capacity() * sizeof(paired.front()) + pages; }
+
+    /// The memory that learning the glyphs would add to it.
+    std::size_t GetBytesToLearn(const std::vector<std::string_view>& glyphs) const
+    {
+        std::bitset<leadCount> added;
+        for (const std::string_view glyph : glyphs)
+        {
+            const std::size_t lead = GetCode(glyph) >> 8;
+            if (lead != 0 && (lead >= paired.size() || !paired[lead]))
+            {
+                added.set(lead);
+            }
+        }
+        return added.none()
+                   ? 0
+                   : added.count() * sizeof(CAdvances) + (paired.empty() ? leadCount * sizeof(paired.front()) : 0);
+    }
+
+    void Set(CGlyphCode code, int advance)
+    {
+        if (code < single.size())
+        {
+            single[code] = advance;
+            return;
+        }
+        paired.resize(leadCount);
+        std::unique_ptr<CAdvances>& page = paired[code >> 8];
+        if (!page)
+        {
+            page = std::make_unique<CAdvances>();
+            page->fill(unknownAdvance);
+            pages += sizeof(CAdvances);
+        }
+        (*page)[code & 0xFF] = advance;
+    }
+
+private:
+    static constexpr std::size_t leadCount = 256;
+
+    CAdvances single;
+    std::vector<std::unique_ptr<CAdvances>> paired;
+    std::size_t pages = 0;
+};
 
 /// Where a text of the given advances is drawn to find its ink: with room for ink far wider than the advances, on
 /// either side of them.
@@ -163,49 +346,85 @@ public:
     std::mutex lock;
 
     /// The ink of a line of the font, drawn whole the first time.
-    std::optional<CInkSpan> FindWholeLineInk(HDC context, const std::string& font, std::string_view line)
+    std::optional<CInkSpan> FindWholeLineInk(HDC context, std::string_view font, std::string_view line)
     {
-        std::string key = font;
-        key.append(line);
+        // The key of a short line is made where it costs nothing.
+        std::array<char, sizeof(CFontKey) + longestLineDrawnWhole> shortKey;
+        std::string longKey;
+        std::string_view key;
+        if (font.size() + line.size() <= shortKey.size())
+        {
+            std::copy(line.begin(), line.end(), std::copy(font.begin(), font.end(), shortKey.begin()));
+            key = std::string_view(shortKey.data(), font.size() + line.size());
+        }
+        else
+        {
+            longKey.append(font).append(line);
+            key = longKey;
+        }
         const auto found = inks.find(key);
         if (found != inks.end())
         {
             return found->second;
         }
         const std::optional<CInkSpan> ink = DrawWholeLineToFindInk(context, line);
-        MakeRoom(inks, inkBytes, inkBytesKept, key.size() + sizeof(ink) + bytesOfAnEntry);
-        inks.emplace(std::move(key), ink);
+        if (MakeRoom(inks, inkBytes, inkBytesKept, key.size() + sizeof(ink) + bytesOfAnEntry))
+        {
+            inks.emplace(key, ink);
+        }
         return ink;
     }
 
     /// The advances of a font, which stay where they are until the next call of this.
-    CAdvances& GetAdvances(const std::string& font)
+    CFontAdvances& GetAdvances(std::string_view font)
     {
         const auto found = advances.find(font);
         if (found != advances.end())
         {
-            return found->second;
+            return *found->second;
         }
-        MakeRoom(advances, advanceBytes, advanceBytesKept, font.size() + sizeof(CAdvances) + bytesOfAnEntry);
-        CAdvances unknown;
-        unknown.fill(unknownAdvance);
-        return advances.emplace(font, unknown).first->second;
+        auto added = std::make_unique<CFontAdvances>();
+        MakeRoom(advances, advanceBytes, advanceBytesKept, font.size() + added->GetBytes() + bytesOfAnEntry);
+        return *advances.emplace(font, std::move(added)).first->second;
+    }
+
+    /// Makes room for the given memory more in the advances of a font (of GetAdvances), forgetting those of the other
+    /// fonts if need be. False when there is no room even then.
+    bool MakeRoomForAdvances(std::string_view font, const CFontAdvances& kept, std::size_t bytes)
+    {
+        if (advanceBytes + bytes > advanceBytesKept)
+        {
+            std::erase_if(advances, [&](const auto& entry) { return entry.second.get() != &kept; });
+            advanceBytes = font.size() + kept.GetBytes() + bytesOfAnEntry;
+        }
+        if (advanceBytes + bytes > advanceBytesKept)
+        {
+            return false;
+        }
+        advanceBytes += bytes;
+        return true;
     }
 
 private:
+    /// Forgets all of a map when it has no room for what is needed. False when it would not have room even then.
     template <class Map>
-    static void MakeRoom(Map& map, std::size_t& used, std::size_t bound, std::size_t needed)
+    static bool MakeRoom(Map& map, std::size_t& used, std::size_t bound, std::size_t needed)
     {
+        if (needed > bound)
+        {
+            return false;
+        }
         if (used + needed > bound)
         {
             map.clear();
             used = 0;
         }
         used += needed;
+        return true;
     }
 
-    std::unordered_map<std::string, std::optional<CInkSpan>> inks;
-    std::unordered_map<std::string, CAdvances> advances;
+    TKeyedBy<std::optional<CInkSpan>> inks;
+    TKeyedBy<std::unique_ptr<CFontAdvances>> advances;
     std::size_t inkBytes = 0;
     std::size_t advanceBytes = 0;
 };
@@ -219,8 +438,8 @@ CInkCache& GetInkCache()
 /// Learns the advances of the glyphs by drawing each twice beside itself, or beside a reference glyph when it leaves no
 /// ink: the second copy lies one advance further. The reference must leave ink, which lies as given from its pen.
 /// False when the system could not give a picture to draw on.
-bool LearnAdvances(HDC context, const std::vector<char>& glyphs, char reference, const CInkSpan& referenceInk,
-                   CAdvances& advances)
+bool LearnAdvances(HDC context, const std::vector<std::string_view>& glyphs, std::string_view reference,
+                   const CInkSpan& referenceInk, CFontAdvances& advances)
 {
     TEXTMETRICA metrics{};
     GetTextMetricsA(context, &metrics);
@@ -246,8 +465,8 @@ bool LearnAdvances(HDC context, const std::vector<char>& glyphs, char reference,
         };
         for (std::size_t band = 0; band < count; ++band)
         {
-            const char glyph = glyphs[first + band];
-            const std::string texts[regionCount] = {{glyph}, {glyph, glyph}, {glyph, reference}};
+            const std::string glyph(glyphs[first + band]);
+            const std::string texts[regionCount] = {glyph, glyph + glyph, glyph + std::string(reference)};
             for (int region = 0; region < regionCount; ++region)
             {
                 probe.Draw(regionOf(band, region).GetOrigin() + C2DVector(cell.pen.x, cell.pen.y), texts[region]);
@@ -262,21 +481,25 @@ bool LearnAdvances(HDC context, const std::vector<char>& glyphs, char reference,
             const std::optional<CInkSpan> alone = inkOf(Alone);
             const std::optional<CInkSpan> paired = alone ? inkOf(Twice) : inkOf(BesideTheReference);
             const int end = alone ? alone->right : referenceInk.right;
-            advances[GetByte(glyphs[first + band])] = paired ? paired->right - end : 0;
+            advances.Set(GetCode(glyphs[first + band]), paired ? paired->right - end : 0);
         }
     }
     return true;
 }
 
+/// The glyphs at one end of a line, in order.
+using CEndGlyphs = std::array<std::string_view, glyphsAtAnEnd>;
+
 /// A glyph of the line that leaves ink, and its ink; looked for among the last glyphs, and then the first.
-std::optional<std::pair<char, CInkSpan>> FindReferenceGlyph(HDC context, CInkCache& cache, const std::string& font,
-                                                            std::string_view head, std::string_view tail)
+std::optional<std::pair<std::string_view, CInkSpan>> FindReferenceGlyph(HDC context, CInkCache& cache,
+                                                                        std::string_view font, const CEndGlyphs& head,
+                                                                        const CEndGlyphs& tail)
 {
-    for (const std::string_view end : {tail, head})
+    for (const auto* end : {&tail, &head})
     {
-        for (auto glyph = end.rbegin(); glyph != end.rend(); ++glyph)
+        for (auto glyph = end->rbegin(); glyph != end->rend(); ++glyph)
         {
-            if (const auto ink = cache.FindWholeLineInk(context, font, std::string_view(&*glyph, 1)))
+            if (const auto ink = cache.FindWholeLineInk(context, font, *glyph))
             {
                 return std::pair(*glyph, *ink);
             }
@@ -286,53 +509,84 @@ std::optional<std::pair<char, CInkSpan>> FindReferenceGlyph(HDC context, CInkCac
 }
 
 /// The glyphs of the line whose advances are not known, each once.
-std::vector<char> FindUnknownGlyphs(std::string_view line, const CAdvances& advances)
+std::vector<std::string_view> FindUnknownGlyphs(std::string_view line, const CGlyphReader& reader,
+                                                const CFontAdvances& advances)
 {
-    std::bitset<256> seen;
-    std::vector<char> unknown;
-    for (const char glyph : line)
+    std::vector<std::string_view> unknown;
+    if (reader.IsOneByteToAGlyph())
     {
-        const std::size_t byte = GetByte(glyph);
-        if (!seen[byte] && advances[byte] == unknownAdvance)
+        // The loop that long lines of most fonts take, as lean as it can be.
+        std::bitset<256> seen;
+        for (std::size_t at = 0; at < line.size(); ++at)
         {
-            unknown.push_back(glyph);
+            const std::size_t byte = GetByte(line[at]);
+            if (!seen[byte] && advances.GetOfByte(byte) == unknownAdvance)
+            {
+                unknown.push_back(line.substr(at, 1));
+            }
+            seen[byte] = true;
         }
-        seen[byte] = true;
+        return unknown;
     }
+    std::bitset<std::size_t{1} << 16> seen;
+    reader.ForEachGlyph(line, [&](CGlyphCode code, std::size_t at) {
+        if (!seen[code] && advances.Get(code) == unknownAdvance)
+        {
+            unknown.push_back(reader.GetGlyph(line, at));
+        }
+        seen[code] = true;
+    });
     return unknown;
 }
 
-int SumAdvances(std::string_view text, const CAdvances& advances)
+int SumAdvances(std::string_view text, const CGlyphReader& reader, const CFontAdvances& advances)
 {
     long long sum = 0;
-    for (const char glyph : text)
+    if (reader.IsOneByteToAGlyph())
     {
-        sum += advances[GetByte(glyph)];
+        for (const char glyph : text)
+        {
+            sum += advances.GetOfByte(GetByte(glyph));
+        }
+    }
+    else
+    {
+        reader.ForEachGlyph(text, [&](CGlyphCode code, std::size_t) { sum += advances.Get(code); });
     }
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max() / 2));
 }
 
-std::optional<CInkSpan> FindLongLineInk(HDC context, CInkCache& cache, const std::string& font, std::string_view line)
+/// The ink of a line whose glyphs the reader reads as the system does and whose unknown glyphs have room.
+std::optional<CInkSpan> FindLongLineInk(HDC context, CInkCache& cache, std::string_view font,
+                                        const CGlyphReader& reader, std::string_view line,
+                                        const std::vector<std::string_view>& unknown, CFontAdvances& advances)
 {
-    const std::string_view head = line.substr(0, glyphsAtAnEnd);
-    const std::string_view tail = line.substr(line.size() - glyphsAtAnEnd);
+    const auto [firstGlyphs, lastGlyphs] = reader.FindEnds<glyphsAtAnEnd>(line);
+    CEndGlyphs headGlyphs;
+    CEndGlyphs tailGlyphs;
+    for (std::size_t index = 0; index < glyphsAtAnEnd; ++index)
+    {
+        headGlyphs[index] = reader.GetGlyph(line, firstGlyphs[index]);
+        tailGlyphs[index] = reader.GetGlyph(line, lastGlyphs[index]);
+    }
+    const std::string_view head = line.substr(0, firstGlyphs.back() + headGlyphs.back().size());
+    const std::string_view tail = line.substr(lastGlyphs.front());
+
     const std::optional<CInkSpan> headInk = cache.FindWholeLineInk(context, font, head);
     const std::optional<CInkSpan> tailInk = cache.FindWholeLineInk(context, font, tail);
-    const auto reference = FindReferenceGlyph(context, cache, font, head, tail);
+    const auto reference = FindReferenceGlyph(context, cache, font, headGlyphs, tailGlyphs);
     if (!reference)
     {
         // Neither end leaves any ink: the line is taken as reaching as far as it measures.
         return std::nullopt;
     }
-
-    CAdvances& advances = cache.GetAdvances(font);
-    if (!LearnAdvances(context, FindUnknownGlyphs(line, advances), reference->first, reference->second, advances))
+    if (!LearnAdvances(context, unknown, reference->first, reference->second, advances))
     {
         return std::nullopt;
     }
-    const int tailPen = SumAdvances(line.substr(0, line.size() - tail.size()), advances);
+    const int tailPen = SumAdvances(line.substr(0, line.size() - tail.size()), reader, advances);
     return CInkSpan{headInk ? headInk->left : 0,
-                    tailInk ? tailPen + tailInk->right : tailPen + SumAdvances(tail, advances)};
+                    tailInk ? tailPen + tailInk->right : tailPen + SumAdvances(tail, reader, advances)};
 }
 
 } // namespace
@@ -360,13 +614,24 @@ std::optional<CInkSpan> FindLineInk(HDC context, std::string_view line)
 {
     CInkCache& cache = GetInkCache();
     const std::lock_guard guard(cache.lock);
-    const std::string font = GetFontKey(context);
-    if (line.size() <= longestLineDrawnWhole || !IsOneByteToAGlyph(context) ||
-        line.size() <= FindUnknownGlyphs(line, cache.GetAdvances(font)).size() * glyphsDrawnToLearnAnAdvance)
+    const CFontKey fontKey = GetFontKey(context);
+    const std::string_view font(fontKey.data(), fontKey.size());
+    if (line.size() <= longestLineDrawnWhole)
     {
         return cache.FindWholeLineInk(context, font, line);
     }
-    return FindLongLineInk(context, cache, font, line);
+    const CGlyphReader reader(context);
+    if (reader.ReadsAsTheSystem(line))
+    {
+        CFontAdvances& advances = cache.GetAdvances(font);
+        const std::vector<std::string_view> unknown = FindUnknownGlyphs(line, reader, advances);
+        if (line.size() > unknown.size() * glyphsDrawnToLearnAnAdvance &&
+            cache.MakeRoomForAdvances(font, advances, advances.GetBytesToLearn(unknown)))
+        {
+            return FindLongLineInk(context, cache, font, reader, line, unknown, advances);
+        }
+    }
+    return cache.FindWholeLineInk(context, font, line);
 }
 
 } // namespace Nuvrel::Graphics

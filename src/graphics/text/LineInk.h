@@ -29,11 +29,13 @@ SIZE GetTextAdvances(HDC context, std::string_view text);
 ///
 /// A short line is drawn whole. A long one costs by its ends and not by its length: only its first and last glyphs
 /// are drawn, since nothing between them can reach further, and the way from its start to its last glyphs is the sum
-/// of the advances that each of its glyphs is drawn with, each learnt once for each font by drawing it. Where a glyph
-/// may take two bytes, as in the code pages of East Asia, every line is drawn whole. For a long line whose first or
-/// last glyphs leave no ink, the span runs to its pen or to the end of its advances on that side.
+/// of the advances that each of its glyphs is drawn with, each learnt once for each font by drawing it. A glyph is a
+/// byte, or two where the font's character set has a code page of East Asia; a long line whose bytes that code page
+/// does not read as its characters is drawn whole, as the system reads it in its own way. For a long line whose first
+/// or last glyphs leave no ink, the span runs to its pen or to the end of its advances on that side.
 ///
-/// What is found is kept for the whole process, within a bound on the memory that it takes; any thread may ask.
+/// What is found is kept for the whole process, within a bound on the memory that it takes; of a line measured by its
+/// ends, only what its ends and its glyphs teach. Any thread may ask.
 std::optional<CInkSpan> FindLineInk(HDC context, std::string_view line);
 
 /// The ink of a line found by drawing all of it, on a picture as wide as the line and nothing kept. As FindLineInk

@@ -2,6 +2,8 @@
 
 #include "gui/events/Keys.h"
 
+#include "foundation/threads/ThreadStorage.h"
+
 #include <utility>
 
 namespace Nuvrel::GUI
@@ -12,6 +14,7 @@ namespace
 
 /// Whether a click has been made with the Alt that is held now.
 thread_local bool altUsedByClick = false;
+const Threads::CThreadStorageSite altUsedByClickSite([]() -> const void* { return &altUsedByClick; });
 
 bool IsRepeat(const INativeEvent& event)
 {

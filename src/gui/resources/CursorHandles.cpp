@@ -4,6 +4,7 @@
 #include "foundation/system/Files.h"
 #include "gui/resources/CursorFile.h"
 #include "gui/resources/OpenHandCursor.h"
+#include "gui/resources/TemporaryFile.h"
 
 #include <algorithm>
 #include <array>
@@ -22,21 +23,11 @@ struct CCursorDestroyer
     void operator()(HCURSOR cursor) const { DestroyCursor(cursor); }
 };
 
-/// Creates an empty file of a new name; the result is empty if that fails.
-std::string CreateTemporaryFile()
-{
-    char folder[MAX_PATH + 1] = {};
-    char path[MAX_PATH] = {};
-    const DWORD length = GetTempPathA(sizeof folder, folder);
-    const bool created = length > 0 && length < sizeof folder && GetTempFileNameA(folder, "CUR", 0, path) != 0;
-    return created ? path : "";
-}
-
 /// The system reads the format of a cursor file only from a file: `load(path)` reads the bytes from a temporary one.
 template <class Load>
 HCURSOR LoadCursorBytes(std::string_view bytes, Load load)
 {
-    const std::string path = CreateTemporaryFile();
+    const std::string path = CreateTemporaryFile("CUR");
     if (path.empty())
     {
         return nullptr;

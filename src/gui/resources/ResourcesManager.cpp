@@ -19,7 +19,7 @@ std::unique_ptr<CCursor> CResourcesManager::GetCursorFromFile(Core::CTextView pa
     if (System::CFileLoad::IsLoading())
     {
         const System::CFileLoad::COpened found = System::CFileLoad::Locate(path);
-        if (!found.finalPath)
+        if (found.refusal != System::CFileLoad::ERefusal::None || !found.finalPath)
         {
             return nullptr;
         }

@@ -22,6 +22,7 @@ public:
     CResourcesManager& operator=(const CResourcesManager&) = delete;
 
     using CGraphicResourcesManager::GetRefusedCount;
+    using CGraphicResourcesManager::IsUntoldFailure;
     using CGraphicResourcesManager::LoadAlphaMask;
     using CGraphicResourcesManager::LoadImage;
     using CGraphicResourcesManager::LoadImagePair;

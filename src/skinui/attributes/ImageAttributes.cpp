@@ -36,10 +36,9 @@ CLoadedImage LoadImageAttribute(const CElement& element, const ImageNameParts& p
 
     GUI::CResourcesManager& resources = element.GetContext().GetResources();
     CLoadedImage loaded;
-    const int refusedBefore = resources.GetRefusedCount();
     loaded.image = resources.LoadImageWithMask(GetTextOrNull(path), GetTextOrNull(maskPath), &loaded.hasAlpha);
-    // The load tells once of the pictures that its budget refused.
-    if (path && !loaded.image && resources.GetRefusedCount() == refusedBefore)
+    // A load tells of each file once, whatever its spellings, and of those that its budget refused in one message.
+    if (path && !loaded.image && resources.IsUntoldFailure(path->GetCString()))
         WarnOfMissingPicture(element, *path);
     loaded.mouseMask = loaded.hasAlpha && !mouseMaskPath ? resources.LoadAlphaMask(GetTextOrNull(path))
                                                          : resources.LoadMask(GetTextOrNull(mouseMaskPath));

@@ -39,6 +39,8 @@ bool CSkinUIFactory::PreParse(Core::CTextView path)
     // A load begins here. The author of a skin may have added or removed pictures since it was last read.
     window.BeginLoad();
     parser.ClearFileExistenceCache();
+    files.emplace(Limits::MaxReadBytes);
+    const System::CFileLoad pass(*files);
 
     BeginPass("Pre-Parsing the model...");
     handler.RegisterPreParseHandlers();
@@ -54,14 +56,24 @@ bool CSkinUIFactory::PreParse(Core::CTextView path)
 
 bool CSkinUIFactory::Parse(Core::CTextView path)
 {
-    // Both passes read the files of one load, and each parse keeps them in the skin's folder.
-    const System::CFileLoad files({}, Limits::MaxReadBytes);
     // A first pass that fails has said so.
     if (!IsPreParsed(path) && !PreParse(path))
         return false;
     preParsedPath.reset();
-    const GUI::CResourcesManager::CLoadBudget pictures(handler.GetContext().GetResources());
     const bool parsed = RunSecondPass(path);
+    files.reset();
+    return parsed || handler.GetContext().Fail(ParsingFailed);
+}
+
+bool CSkinUIFactory::RunSecondPass(Core::CTextView path)
+{
+    const System::CFileLoad pass(*files);
+    const GUI::CResourcesManager::CLoadBudget pictures(handler.GetContext().GetResources());
+    BeginPass("Parsing the skin...");
+    handler.RegisterHandlers();
+    parser.RegisterStartHandler(SkinRootName, this, &CSkinUIFactory::StartSkin);
+    parser.RegisterEndHandler(SkinRootName, this, &CSkinUIFactory::EndSkin);
+    const bool parsed = parser.ParseFile(path);
     if (const int refused = pictures.GetRefusedCount(); refused > 0)
     {
         handler.GetContext().Log(Core::MessageLevel::Warning,
@@ -70,12 +82,13 @@ bool CSkinUIFactory::Parse(Core::CTextView path)
                                      CExpansionBudget::FormatAmount(Graphics::maxLoadPicturePixels) +
                                      " pixels together).");
     }
-    return parsed || handler.GetContext().Fail(ParsingFailed);
+    return parsed;
 }
 
 void CSkinUIFactory::Reset()
 {
     preParsedPath.reset();
+    files.reset();
     rootCell = nullptr;
     handler.RestoreState({});
     handler.Reset();
@@ -87,15 +100,6 @@ void CSkinUIFactory::BeginPass(const char* message)
     parser.ResetHandlers();
     parser.SetRootElement(SkinRootName);
     GetModelFactory().ApplyDefines();
-}
-
-bool CSkinUIFactory::RunSecondPass(Core::CTextView path)
-{
-    BeginPass("Parsing the skin...");
-    handler.RegisterHandlers();
-    parser.RegisterStartHandler(SkinRootName, this, &CSkinUIFactory::StartSkin);
-    parser.RegisterEndHandler(SkinRootName, this, &CSkinUIFactory::EndSkin);
-    return parser.ParseFile(path);
 }
 
 bool CSkinUIFactory::StartSkin(const Attributes& attributes)

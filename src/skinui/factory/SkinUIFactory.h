@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/system/FileLoad.h"
 #include "skinui/factory/SkinUIElementsHandler.h"
 #include "skinui/window/SkinWindow.h"
 
@@ -13,6 +14,10 @@ namespace Nuvrel::AppEngine
 /// The first creates nothing: it notes the names that the skin uses, so that only those objects and properties need to
 /// exist. The second builds the model and the widgets. A pass reports every faulty element, and what it has built stays
 /// with the window. Some faults are only logged, so a loader also looks for errors in the log.
+///
+/// The two passes are one load of files (System::CFileLoad), from the start of the first to the end of the second,
+/// however the owner spaces them: one budget for all that they read, and a file that the first has refused is refused
+/// by the second without being read again.
 class CSkinUIFactory
 {
 public:
@@ -48,7 +53,8 @@ private:
     ISkinWindow& window;
     CSkinUIElementsHandler handler;
     std::optional<Core::CCharString> preParsedPath;
-    Layout::IGroupLayoutCell* rootCell = nullptr; // Between the start and the end of SKIN.
+    std::optional<System::CFileLoad::CSession> files; // From the start of a first pass to the end of its load.
+    Layout::IGroupLayoutCell* rootCell = nullptr;     // Between the start and the end of SKIN.
 };
 
 } // namespace Nuvrel::AppEngine

@@ -53,8 +53,9 @@ public:
     // Loading
 
     /// Reads a skin only to learn which names it uses, and so begins its load: the skin shown so far goes, and nothing
-    /// that an earlier load learnt or set stays. Null after an error. Only an error gets a box now: the build's box
-    /// reports what this pass found along with the build's own.
+    /// that an earlier load learnt or set stays. The build that follows ends the load, whose files are read on one
+    /// budget from here. Null after an error. Only an error gets a box now: the build's box reports what this pass
+    /// found along with the build's own.
     ISkinModelExposure* PreParse(const char* path);
     /// Creates the native window, in place of any earlier one, and so builds the skin. False after an error, and
     /// without a window if the build never finished.

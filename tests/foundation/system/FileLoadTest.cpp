@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,49 @@ TEST_F(FileLoadTest, OneBudgetForAllThatALoadReadsWhoeverReadsIt)
     EXPECT_EQ(refusal, ERefusal::TooLong);
     EXPECT_EQ(CFileLoad::Load(Skin("thirty.txt"), unlimitedLength), std::string(30, 'y'));
     EXPECT_EQ(CFileLoad::GetBytesRead(), 90);
+}
+
+TEST_F(FileLoadTest, ThePassesOfASessionAreOneLoadAndTheThreadHasNoneBetweenThem)
+{
+    folder.Write("skin/sixty.txt", std::string(60, 'x'));
+    folder.Write("skin/thirty.txt", std::string(30, 'y'));
+    std::optional<CFileLoad::CSession> session(std::in_place, 100);
+    {
+        const CFileLoad first(*session, folder.GetPath("skin"));
+        EXPECT_TRUE(CFileLoad::Load(Skin("sixty.txt"), unlimitedLength));
+        EXPECT_EQ(CFileLoad::Check(folder.GetPath("outside/secret.txt")), ERefusal::OutsideFolder);
+    }
+    EXPECT_FALSE(CFileLoad::IsLoading());
+    EXPECT_EQ(CFileLoad::Check(folder.GetPath("outside/secret.txt")), ERefusal::None);
+    {
+        const CFileLoad second(*session, folder.GetPath("skin"));
+        EXPECT_EQ(CFileLoad::GetBytesRead(), 60);
+        ERefusal refusal = ERefusal::None;
+        EXPECT_FALSE(CFileLoad::Load(Skin("sixty.txt"), unlimitedLength, &refusal));
+        EXPECT_EQ(refusal, ERefusal::OverBudget);
+        // Refused unread from now on, as the file it is.
+        folder.Write("skin/sixty.txt", "short");
+        EXPECT_EQ(CFileLoad::Check(Skin("sixty.txt")), ERefusal::OverBudget);
+        EXPECT_EQ(CFileLoad::Load(Skin("thirty.txt"), unlimitedLength), std::string(30, 'y'));
+    }
+    {
+        // A pass inside a load that is open already reads on that one's account.
+        const CFileLoad open(folder.GetPath("skin"), 1000);
+        {
+            const CFileLoad inside(*session);
+            EXPECT_EQ(CFileLoad::Load(Skin("sixty.txt"), unlimitedLength), "short");
+            EXPECT_EQ(CFileLoad::GetBytesRead(), 5);
+        }
+        EXPECT_TRUE(CFileLoad::IsLoading());
+    }
+    {
+        const CFileLoad third(*session);
+        EXPECT_EQ(CFileLoad::GetBytesRead(), 90);
+        // A session that ends in a pass ends the pass, and the thread is left without a load.
+        session.reset();
+        EXPECT_FALSE(CFileLoad::IsLoading());
+    }
+    EXPECT_FALSE(CFileLoad::IsLoading());
 }
 
 TEST_F(FileLoadTest, AnInnerLoadKeepsFilesInItsFolderUntilItEnds)

@@ -1,3 +1,4 @@
+#include "foundation/system/FileLoad.h"
 #include "foundation/system/Files.h"
 #include "graphics/gdi/Conversions.h"
 #include "graphics/gdi/DeviceContext.h"
@@ -12,6 +13,10 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace Nuvrel::GUI
 {
@@ -101,15 +106,68 @@ TEST(ResourcesTest, SystemColorsComeFromTheTheme)
 TEST(ResourcesTest, PrivateFontIsKnownUntilItIsRemoved)
 {
     const Testing::CTempFolder folder;
+    const Testing::CTempFolder temporary;
     const Testing::CRenamedFont unknown;
     const Core::CFilePath font = folder.Write("skin.ttf", unknown.file);
+    char previous[MAX_PATH] = {};
+    GetEnvironmentVariableA("TMP", previous, MAX_PATH);
+    SetEnvironmentVariableA("TMP", temporary.GetPath().GetCString());
 
     EXPECT_FALSE(AddPrivateFont(folder.Write("broken.ttf", "no font")));
+    EXPECT_TRUE(temporary.List().empty());
     EXPECT_TRUE(AddPrivateFont(font));
     EXPECT_TRUE(Testing::HasFontFamily(unknown.family.c_str()));
+    EXPECT_EQ(temporary.List().size(), 1u) << "The system reads the fonts from a copy";
     EXPECT_TRUE(RemovePrivateFont(font));
     EXPECT_FALSE(Testing::HasFontFamily(unknown.family.c_str()));
+    EXPECT_TRUE(temporary.List().empty());
     EXPECT_FALSE(RemovePrivateFont(font));
+    SetEnvironmentVariableA("TMP", previous);
+}
+
+TEST(ResourcesTest, APrivateFontIsTheFileThatWasCheckedThoughAnotherTakesItsPlaceMeanwhile)
+{
+    const Testing::CTempFolder folder;
+    const Testing::CRenamedFont own('Q');
+    const Testing::CRenamedFont large('X');
+    const Core::CFilePath font = folder.Write("skin/font.ttf", own.file);
+    const Core::CFilePath ownAside = folder.GetPath("skin/own.ttf");
+    // Too long for the budget of the loads below, which the skin's own font fits.
+    const auto budget = static_cast<std::int64_t>(own.file.size() + 1000);
+    const Core::CFilePath largeAside = folder.Write("skin/large.ttf", large.file + std::string(own.file.size(), '\0'));
+    ASSERT_FALSE(Testing::HasFontFamily(large.family.c_str()));
+
+    // The font's name leads by turns to the skin's own font and to the large one.
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const auto move = [](const Core::CFilePath& from, const Core::CFilePath& to) {
+            MoveFileExA(from.GetCString(), to.GetCString(), 0);
+        };
+        while (!stop)
+        {
+            move(font, ownAside);
+            move(largeAside, font);
+            move(font, largeAside);
+            move(ownAside, font);
+        }
+    });
+    int added = 0;
+    bool largeAdded = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!largeAdded && std::chrono::steady_clock::now() < deadline)
+    {
+        const System::CFileLoad load(folder.GetPath("skin"), budget);
+        if (AddPrivateFont(font))
+        {
+            ++added;
+            largeAdded = Testing::HasFontFamily(large.family.c_str());
+            RemovePrivateFont(font);
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(added, 0);
+    EXPECT_FALSE(largeAdded) << "after " << added << " fonts added";
 }
 
 TEST(ResourcesTest, CommonControlsWorkWithoutAManifestAndTheLastErrorSurvivesTheContext)

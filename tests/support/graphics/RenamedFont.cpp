@@ -6,7 +6,7 @@
 namespace Nuvrel::Testing
 {
 
-CRenamedFont::CRenamedFont()
+CRenamedFont::CRenamedFont(char firstLetter)
 {
     const Graphics::DeviceContext context(CreateCompatibleDC(nullptr));
     const auto takeTrueType = [](const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM result) -> int {
@@ -33,10 +33,10 @@ CRenamedFont::CRenamedFont()
     {
         for (std::size_t found = 0; (found = file.find(name, found)) != std::string::npos;)
         {
-            file[found++] = 'Q';
+            file[found++] = firstLetter;
         }
     }
-    family[0] = 'Q';
+    family[0] = firstLetter;
 }
 
 bool HasFontFamily(const char* name)

@@ -8,7 +8,7 @@ namespace Nuvrel::Testing
 /// A font that the system does not know: one that it does, with another first letter in its name.
 struct CRenamedFont
 {
-    CRenamedFont();
+    explicit CRenamedFont(char firstLetter = 'Q');
 
     std::string family;
     std::string file; ///< The bytes of a TrueType file.

@@ -46,14 +46,14 @@ public:
 
     STDMETHODIMP Next(ULONG wanted, Result* results, ULONG* fetched) override
     {
-        if (!results)
-            return E_POINTER;
-        if (fetched)
-            *fetched = 0;
-        else if (wanted > 1)
-            return E_INVALIDARG;
-
         return CatchAll([&] {
+            if (!results)
+                return E_POINTER;
+            if (fetched)
+                *fetched = 0;
+            else if (wanted > 1)
+                return E_INVALIDARG;
+
             const ULONG count = LimitToRemaining(wanted);
             for (ULONG i = 0; i < count; ++i)
             {

@@ -38,40 +38,44 @@ STDMETHODIMP CPersistStream::IsDirty()
 
 STDMETHODIMP CPersistStream::Load(IStream* stream)
 {
-    if (!stream)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!stream)
+            return E_POINTER;
 
-    VersionHeader header;
-    if (!ReadExactly(*stream, &header, sizeof header) || !IsWellFormed(header))
-        return E_FAIL;
+        VersionHeader header;
+        if (!ReadExactly(*stream, &header, sizeof header) || !IsWellFormed(header))
+            return E_FAIL;
 
-    const HRESULT result = CatchAll([&] { return ReadFromStream(*stream); });
-    if (SUCCEEDED(result))
-        dirty = false;
-    return result;
+        const HRESULT result = ReadFromStream(*stream);
+        if (SUCCEEDED(result))
+            dirty = false;
+        return result;
+    });
 }
 
 STDMETHODIMP CPersistStream::Save(IStream* stream, BOOL clearDirty)
 {
-    if (!stream)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!stream)
+            return E_POINTER;
 
-    const VersionHeader header = MakeHeader(softwareVersion);
-    if (!WriteExactly(*stream, &header, sizeof header))
-        return E_FAIL;
+        const VersionHeader header = MakeHeader(softwareVersion);
+        if (!WriteExactly(*stream, &header, sizeof header))
+            return E_FAIL;
 
-    const HRESULT result = CatchAll([&] { return WriteToStream(*stream); });
-    if (SUCCEEDED(result) && clearDirty)
-        dirty = false;
-    return result;
+        const HRESULT result = WriteToStream(*stream);
+        if (SUCCEEDED(result) && clearDirty)
+            dirty = false;
+        return result;
+    });
 }
 
 STDMETHODIMP CPersistStream::GetSizeMax(ULARGE_INTEGER* size)
 {
-    if (!size)
-        return E_POINTER;
-
     return CatchAll([&] {
+        if (!size)
+            return E_POINTER;
+
         size->QuadPart = sizeof(VersionHeader) + SizeMax();
         return S_OK;
     });

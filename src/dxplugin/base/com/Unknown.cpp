@@ -39,11 +39,13 @@ ULONG CUnknown::NonDelegatingRelease()
 
 STDMETHODIMP CUnknown::CInnerUnknown::QueryInterface(REFIID iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!object)
+            return E_POINTER;
 
-    *object = nullptr;
-    return CatchAll([&] { return self.NonDelegatingQueryInterface(iid, object); });
+        *object = nullptr;
+        return self.NonDelegatingQueryInterface(iid, object);
+    });
 }
 
 } // namespace NuvrelExt::DXPlugin

@@ -86,7 +86,7 @@ TComPtr<Object> MakeComObject(Arguments&&... arguments)
 #define NUVREL_DELEGATING_UNKNOWN                                                                                      \
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override                                                    \
     {                                                                                                                  \
-        return this->GetOwner()->QueryInterface(iid, object);                                                          \
+        return CatchAll([&] { return this->GetOwner()->QueryInterface(iid, object); });                                \
     }                                                                                                                  \
     STDMETHODIMP_(ULONG) AddRef() override { return this->GetOwner()->AddRef(); }                                      \
     STDMETHODIMP_(ULONG) Release() override { return this->GetOwner()->Release(); }

@@ -46,30 +46,34 @@ STDMETHODIMP CBaseFilter::GetClassID(CLSID* result)
 
 STDMETHODIMP CBaseFilter::Stop()
 {
-    if (IsStopped())
-        return S_OK;
+    return CatchAll([&] {
+        if (IsStopped())
+            return S_OK;
 
-    // This wakes a streaming thread that waits for a buffer, and with it frees the lock.
-    const HRESULT result = CatchAll([&] { return DeactivatePins(); });
+        // This wakes a streaming thread that waits for a buffer, and with it frees the lock. A failure still stops.
+        const HRESULT result = CatchAll([&] { return DeactivatePins(); });
 
-    CAutoLock lock(filterLock);
-    state = State_Stopped;
-    return result;
+        CAutoLock lock(filterLock);
+        state = State_Stopped;
+        return result;
+    });
 }
 
 STDMETHODIMP CBaseFilter::Pause()
 {
-    if (!IsStopped())
-    {
-        state = State_Paused;
-        return S_OK;
-    }
+    return CatchAll([&] {
+        if (!IsStopped())
+        {
+            state = State_Paused;
+            return S_OK;
+        }
 
-    CAutoLock lock(filterLock);
-    const HRESULT result = CatchAll([&] { return ActivatePins(); });
-    if (SUCCEEDED(result))
-        state = State_Paused;
-    return result;
+        CAutoLock lock(filterLock);
+        const HRESULT result = ActivatePins();
+        if (SUCCEEDED(result))
+            state = State_Paused;
+        return result;
+    });
 }
 
 STDMETHODIMP CBaseFilter::Run(REFERENCE_TIME)
@@ -126,11 +130,12 @@ STDMETHODIMP CBaseFilter::EnumPins(IEnumPins** enumerator)
 
 STDMETHODIMP CBaseFilter::FindPin(LPCWSTR id, IPin** result)
 {
-    if (!id || !result)
-        return E_POINTER;
-
-    *result = nullptr;
     return CatchAll([&] {
+        if (!id || !result)
+            return E_POINTER;
+
+        *result = nullptr;
+
         for (CBasePin* pin : ListPins())
         {
             if (pin->GetName() == id)
@@ -168,13 +173,15 @@ STDMETHODIMP CBaseFilter::JoinFilterGraph(IFilterGraph* newGraph, LPCWSTR name)
 
 STDMETHODIMP CBaseFilter::QueryVendorInfo(LPWSTR*)
 {
-    return E_NOTIMPL;
+    return CatchAll([] { return E_NOTIMPL; });
 }
 
 STDMETHODIMP CBaseFilter::Register()
 {
-    const AMOVIESETUP_FILTER* setup = GetSetupData();
-    return setup ? CatchAll([&] { return RegisterWithFilterMapper(*setup); }) : S_FALSE;
+    return CatchAll([&] {
+        const AMOVIESETUP_FILTER* setup = GetSetupData();
+        return setup ? RegisterWithFilterMapper(*setup) : S_FALSE;
+    });
 }
 
 STDMETHODIMP CBaseFilter::Unregister()

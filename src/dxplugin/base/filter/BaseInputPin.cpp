@@ -16,7 +16,7 @@ HRESULT CBaseInputPin::NonDelegatingQueryInterface(REFIID iid, void** object)
 
 STDMETHODIMP CBaseInputPin::Connect(IPin*, const AM_MEDIA_TYPE*)
 {
-    return E_UNEXPECTED;
+    return CatchAll([] { return E_UNEXPECTED; });
 }
 
 STDMETHODIMP CBaseInputPin::ReceiveConnection(IPin* connector, const AM_MEDIA_TYPE* type)
@@ -74,7 +74,7 @@ STDMETHODIMP CBaseInputPin::NotifyAllocator(IMemAllocator* agreed, BOOL)
 
 STDMETHODIMP CBaseInputPin::GetAllocatorRequirements(ALLOCATOR_PROPERTIES*)
 {
-    return E_NOTIMPL;
+    return CatchAll([] { return E_NOTIMPL; });
 }
 
 STDMETHODIMP CBaseInputPin::ReceiveMultiple(IMediaSample** samples, LONG count, LONG* processed)
@@ -94,7 +94,7 @@ STDMETHODIMP CBaseInputPin::ReceiveMultiple(IMediaSample** samples, LONG count, 
 
 STDMETHODIMP CBaseInputPin::ReceiveCanBlock()
 {
-    return S_OK;
+    return CatchAll([] { return S_OK; });
 }
 
 HRESULT CBaseInputPin::Inactive()

@@ -29,22 +29,22 @@ STDMETHODIMP CBaseOutputPin::Connect(IPin* receiver, const AM_MEDIA_TYPE* type)
 
 STDMETHODIMP CBaseOutputPin::ReceiveConnection(IPin*, const AM_MEDIA_TYPE*)
 {
-    return E_UNEXPECTED;
+    return CatchAll([] { return E_UNEXPECTED; });
 }
 
 STDMETHODIMP CBaseOutputPin::EndOfStream()
 {
-    return E_UNEXPECTED;
+    return CatchAll([] { return E_UNEXPECTED; });
 }
 
 STDMETHODIMP CBaseOutputPin::BeginFlush()
 {
-    return E_UNEXPECTED;
+    return CatchAll([] { return E_UNEXPECTED; });
 }
 
 STDMETHODIMP CBaseOutputPin::EndFlush()
 {
-    return E_UNEXPECTED;
+    return CatchAll([] { return E_UNEXPECTED; });
 }
 
 HRESULT CBaseOutputPin::Active()

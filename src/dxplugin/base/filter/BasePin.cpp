@@ -109,10 +109,12 @@ STDMETHODIMP CBasePin::QueryId(LPWSTR* id)
 
 STDMETHODIMP CBasePin::QueryAccept(const AM_MEDIA_TYPE* type)
 {
-    if (!type)
-        return E_POINTER;
+    return CatchAll([&] {
+        if (!type)
+            return E_POINTER;
 
-    return CatchAll([&] { return CheckMediaType(CMediaType(*type)) == S_OK ? S_OK : S_FALSE; });
+        return CheckMediaType(CMediaType(*type)) == S_OK ? S_OK : S_FALSE;
+    });
 }
 
 STDMETHODIMP CBasePin::EnumMediaTypes(IEnumMediaTypes** enumerator)
@@ -127,12 +129,12 @@ STDMETHODIMP CBasePin::EnumMediaTypes(IEnumMediaTypes** enumerator)
 
 STDMETHODIMP CBasePin::QueryInternalConnections(IPin**, ULONG*)
 {
-    return E_NOTIMPL;
+    return CatchAll([] { return E_NOTIMPL; });
 }
 
 STDMETHODIMP CBasePin::NewSegment(REFERENCE_TIME, REFERENCE_TIME, double)
 {
-    return S_OK;
+    return CatchAll([] { return S_OK; });
 }
 
 bool CBasePin::IsConnected() const

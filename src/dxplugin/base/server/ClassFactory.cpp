@@ -34,14 +34,14 @@ public:
 
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
-        if (!object)
-            return E_POINTER;
-
-        *object = nullptr;
-        if (outer && iid != IID_IUnknown)
-            return CLASS_E_NOAGGREGATION;
-
         return CatchAll([&] {
+            if (!object)
+                return E_POINTER;
+
+            *object = nullptr;
+            if (outer && iid != IID_IUnknown)
+                return CLASS_E_NOAGGREGATION;
+
             HRESULT result = S_OK;
             std::unique_ptr<CUnknown> created = create(outer, result);
             if (FAILED(result))

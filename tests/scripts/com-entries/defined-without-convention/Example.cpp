@@ -1,0 +1,4 @@
+HRESULT CExample::Pause()
+{
+    return CBaseFilter::Pause();
+}
