@@ -5,6 +5,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,92 +25,62 @@ constexpr const char* MessageLanguage = "en_US";
 constexpr const char* OutOfMemory = "Out of memory";
 constexpr const char* FailedStart = "Unknown internal error";
 
-/// Room for everything that one start of the library asks for, its short-lived blocks and their alignment included:
-/// about 610 KB in some 4 400 blocks on Windows, and 730 KB on Linux.
-constexpr std::size_t StartReserveSize = std::size_t{1} << 20;
-
-/// Where the library takes the memory of its own tables and of what it makes outside a reader's memory.
+/// Room for what the library's start and shutdown ask of the heap, in pieces small enough that the heap keeps them when
+/// they are given back rather than return them to the system.
 ///
-/// Its blocks come from the heap. Only during a start, a block that the heap refuses is cut from the reserve that the
-/// start took beforehand; those blocks are never given back one by one, and the reserve goes back to the heap as a whole
-/// once the library is shut down.
-///
-/// Any thread that holds the library may allocate and free without a lock. The reserve changes only under the start
-/// lock and while the library has no user, so each of those threads took the lock after the last change; and only the
-/// thread that starts the library allocates while it starts.
-class CLibraryMemory final : public xercesc::MemoryManager
+/// Neither can fail half-way: a start that fails cannot be undone, and the shutdown takes blocks where nothing may
+/// throw. So the library is started only with this reserve in hand, and keeps it until it has been shut down. While it
+/// starts or shuts down, a block that the heap refuses has one piece given back for it, and is then asked for again. A
+/// start and its shutdown ask for some 730 KB in all, in close to 4 000 blocks, so the reserve has room for all of it.
+class CLibraryReserve
 {
 public:
-    xercesc::MemoryManager* getExceptionMemoryManager() override { return this; }
-
-    void* allocate(XMLSize_t size) override
+    /// Takes the pieces that it lacks. False if the heap has not room for all of them; it keeps those that it has.
+    [[nodiscard]] bool Fill()
     {
-        if (void* const block = ::operator new(size, std::nothrow))
-            return block;
-        if (void* const block = starting ? CutFromReserve(size) : nullptr)
-            return block;
-        throw xercesc::OutOfMemoryException();
+        for (std::atomic<void*>& piece : pieces)
+        {
+            if (!piece)
+                piece = ::operator new(PieceSize, std::nothrow);
+            if (!piece)
+                return false;
+        }
+        return true;
     }
 
-    void deallocate(void* block) override
+    /// Whatever is left goes back to the heap.
+    void GiveBack()
     {
-        if (!IsInReserve(block))
-            ::operator delete(block);
+        for (std::atomic<void*>& piece : pieces)
+            ::operator delete(piece.exchange(nullptr));
     }
 
-    /// False if the heap cannot give the reserve, and then nothing may start.
-    [[nodiscard]] bool BeginStart()
+    /// Gives one piece back, or throws `std::bad_alloc` once there is none. Any thread may call it.
+    void GiveBackOne()
     {
-        reserve.reset(static_cast<std::byte*>(::operator new(StartReserveSize, std::nothrow)));
-        used = 0;
-        starting = reserve != nullptr;
-        return starting;
+        for (std::atomic<void*>& piece : pieces)
+        {
+            if (void* const block = piece.exchange(nullptr))
+            {
+                ::operator delete(block);
+                return;
+            }
+        }
+        throw std::bad_alloc();
     }
-
-    /// The reserve goes back now if the start took nothing from it; otherwise with `ReturnReserve`.
-    void EndStart()
-    {
-        starting = false;
-        if (used == 0)
-            ReturnReserve();
-    }
-
-    /// Once the library holds no block any more.
-    void ReturnReserve() { reserve.reset(); }
 
 private:
-    void* CutFromReserve(std::size_t size)
-    {
-        constexpr std::size_t alignment = alignof(std::max_align_t);
-        const std::size_t start = (used + alignment - 1) / alignment * alignment;
-        if (!reserve || size > StartReserveSize - start)
-            return nullptr;
-        used = start + size;
-        return reserve.get() + start;
-    }
+    static constexpr std::size_t PieceSize = 64 * 1024;
+    static constexpr int PieceCount = 16;
 
-    [[nodiscard]] bool IsInReserve(const void* block) const
-    {
-        const auto address = reinterpret_cast<std::uintptr_t>(block);
-        const auto first = reinterpret_cast<std::uintptr_t>(reserve.get());
-        return reserve && address >= first && address < first + StartReserveSize;
-    }
-
-    struct BlockDeleter
-    {
-        void operator()(std::byte* block) const { ::operator delete(block); }
-    };
-
-    std::unique_ptr<std::byte, BlockDeleter> reserve;
-    std::size_t used = 0;
-    bool starting = false;
+    std::array<std::atomic<void*>, PieceCount> pieces{};
 };
 
 /// What the start lock guards.
 struct CLibraryUse
 {
     std::mutex lock;
-    CLibraryMemory memory;
+    CLibraryReserve reserve;
     int users = 0;
     bool halfStarted = false; ///< For good: no user may have the library.
 };
@@ -118,6 +90,28 @@ CLibraryUse& GetLibraryUse()
     static CLibraryUse use;
     return use;
 }
+
+/// What `operator new` calls when the heap refuses it a block, before it asks again.
+void GiveBackReservedPiece()
+{
+    GetLibraryUse().reserve.GiveBackOne();
+}
+
+/// While it lives, `operator new` makes room from the reserve for what the heap refuses. Only under the start lock.
+///
+/// The handler of `operator new` is one for all threads, so a thread that the heap refuses a block meanwhile is given
+/// room as well.
+class CRoomFromReserve
+{
+public:
+    CRoomFromReserve() : previousHandler(std::set_new_handler(&GiveBackReservedPiece)) {}
+    CRoomFromReserve(const CRoomFromReserve&) = delete;
+    CRoomFromReserve& operator=(const CRoomFromReserve&) = delete;
+    ~CRoomFromReserve() { std::set_new_handler(previousHandler); }
+
+private:
+    const std::new_handler previousHandler;
+};
 
 /// Thrown where the library would end the process.
 struct LibraryPanic
@@ -151,24 +145,25 @@ CXercesUser::CXercesUser()
     }
     if (library.users == 0)
     {
-        if (!library.memory.BeginStart())
+        if (!library.reserve.Fill())
         {
+            library.reserve.GiveBack();
             failure = OutOfMemory;
             return;
         }
         try
         {
-            XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler, &library.memory);
+            const CRoomFromReserve room;
+            XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler);
         }
         catch (...)
         {
             // Neither shut down nor started again, so what it made stays with it.
-            library.memory.EndStart();
+            library.reserve.GiveBack();
             library.halfStarted = true;
             failure = DescribeException() == OutOfMemory ? OutOfMemory : FailedStart;
             return;
         }
-        library.memory.EndStart();
     }
     ++library.users;
 }
@@ -179,11 +174,15 @@ CXercesUser::~CXercesUser()
         return;
     CLibraryUse& library = GetLibraryUse();
     const std::scoped_lock guard(library.lock);
-    if (--library.users == 0)
+    if (--library.users > 0)
+        return;
+    // What the start took from the reserve is made up for if the heap has it.
+    (void)library.reserve.Fill();
     {
+        const CRoomFromReserve room;
         XMLPlatformUtils::Terminate();
-        library.memory.ReturnReserve();
     }
+    library.reserve.GiveBack();
 }
 
 const char* DescribeException()

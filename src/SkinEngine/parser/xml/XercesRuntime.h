@@ -15,12 +15,12 @@ namespace Nuvrel::AppEngine
 /// Keeps the library started while one exists. The library counts its starts without a lock, so this class counts
 /// its users under one, starts the library for the first and shuts it down after the last.
 ///
-/// A start that fails part-way cannot be undone: the library's shutdown then releases what the start never made. So a
-/// start first takes, in one piece, room for all that the start makes, and whatever the heap refuses during the start
-/// is cut from that piece; a start that cannot have it does not begin, and the next user tries again. Only a start that
-/// fails for another reason, or that needs more than that room, leaves the library half started; that failure is
-/// remembered, and from then on no user is given the library. The library also ends the process where it cannot go on
-/// (its "panic"): here it throws instead, as any other failure of it does.
+/// A start that fails part-way cannot be undone: the library's shutdown then releases what the start never made. And
+/// the shutdown itself takes memory where it cannot fail. So the library is started only with a reserve of memory in
+/// hand, which makes room for whatever the heap refuses its start and its shutdown; a start that cannot have the
+/// reserve does not begin, and the next user tries again. Only a start that fails for another reason leaves the library
+/// half started; that failure is remembered, and from then on no user is given the library. The library also ends the
+/// process where it cannot go on (its "panic"): here it throws instead, as any other failure of it does.
 class CXercesUser
 {
 public:
