@@ -2,6 +2,8 @@
 
 #include "HostThreads.h"
 
+#include <dlgs.h>
+
 #include <chrono>
 #include <string_view>
 
@@ -41,14 +43,19 @@ BOOL CALLBACK CMessageBoxWatch::Answer(HWND window, LPARAM self)
     if (process == GetCurrentProcessId() && GetClassNameW(window, name, 16) && std::wstring_view(name) == L"#32770" &&
         IsWindowVisible(window))
     {
+        // A file dialog has a list of file types; what it asks is its title.
+        const bool fileDialog = GetDlgItem(window, cmb1) != nullptr;
         wchar_t text[4096] = {};
-        GetDlgItemTextW(window, 0xFFFF, text, 4096);
+        if (fileDialog)
+            GetWindowTextW(window, text, 4096);
+        else
+            GetDlgItemTextW(window, 0xFFFF, text, 4096);
         auto& watch = *reinterpret_cast<CMessageBoxWatch*>(self);
         {
             const std::lock_guard lock(watch.mutex);
             watch.texts.emplace_back(text);
         }
-        PostMessageW(window, WM_COMMAND, IDOK, 0);
+        PostMessageW(window, WM_COMMAND, fileDialog ? IDCANCEL : IDOK, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return TRUE;

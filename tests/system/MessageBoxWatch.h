@@ -11,7 +11,8 @@
 namespace SystemTesting
 {
 
-/// Answers every message box of the process, as a user would with its first button, and keeps what they said.
+/// Answers every message box of the process, as a user would with its first button, and keeps what they said. A file
+/// dialog is cancelled, and its title kept.
 class CMessageBoxWatch
 {
 public:

@@ -116,7 +116,8 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     EXPECT_FALSE(heap.HasRefused()) << "A host that runs short of memory frees it by flushing";
 
     // Every entry that a host reaches, with each of its blocks refused in turn (the later ones of a long call more
-    // sparsely): each answers, and the plug-in goes on as before once memory is back.
+    // sparsely) until it needs no more: each answers, and the plug-in goes on as before once memory is back. The skin's
+    // load starts the XML reader each time, so that its start is refused as well.
     const auto persist = TComPtr<IPersistStream>::Query(filter.Get());
     const auto info = TComPtr<IMediaParamInfo>::Query(filter.Get());
     const auto pages = TComPtr<ISpecifyPropertyPages>::Query(filter.Get());
@@ -141,7 +142,6 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
         const char* what;
         std::function<HRESULT()> call;
         int stride = 16; // Of the later blocks, about one in this many is refused.
-        int lastRefused = 3'000;
     } calls[] = {
         {"IMediaParams::AddEnvelope", [&] { return Add(0xFFFFFFFF, segments); }},
         {"IMediaParams::FlushEnvelope", [&] { return media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime); }},
@@ -195,20 +195,21 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
              return result;
          }},
         {"the property page", [&] { return ShowPage(nullptr); }},
-        {"the property page's information, which loads the skin", [&] { return ShowPage(nullptr, true); }, 4, 400},
-        {"the property page in a window", [&] { return ShowPage(frame.get(), true); }, 4, 400},
+        {"the property page's information, which loads the skin", [&] { return ShowPage(nullptr, true); }, 4},
+        {"the property page in a window", [&] { return ShowPage(frame.get(), true); }, 4},
         {"creating a filter",
          [&] {
              TComPtr<IBaseFilter> another;
              return another.Create(filterClass);
          }},
     };
-    // A skin that cannot be read is told of in a box.
+    // A skin that cannot be read is told of in a box, and a page that has no skin asks for one in a file dialog: the
+    // one is answered and the other cancelled, so that neither holds the test.
     CMessageBoxWatch boxes;
-    for (const auto& [what, call, stride, lastRefused] : calls)
+    for (const auto& [what, call, stride] : calls)
     {
         int allowed = 0;
-        for (bool refused = true; refused && allowed <= lastRefused; allowed += 1 + allowed / stride)
+        for (bool refused = true; refused; allowed += 1 + allowed / stride)
         {
             SCOPED_TRACE(testing::Message() << what << " with block " << allowed << " refused");
             heap.RefuseAfter(allowed);
@@ -225,7 +226,11 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     EXPECT_EQ(SaveState(*filter), saved);
     EXPECT_EQ(Add(1, segments), S_OK);
     EXPECT_EQ(media->FlushEnvelope(0xFFFFFFFF, 0, endOfTime), S_OK);
+    const std::size_t met = boxes.GetTexts().size();
+    std::printf("%zu boxes and file dialogs met\n", met);
     EXPECT_EQ(ShowPage(frame.get(), true), S_OK) << "The page opens once memory is back";
+    const std::vector<std::wstring> texts = boxes.GetTexts();
+    EXPECT_EQ(texts.size(), met) << "The page has its skin once memory is back, but for: " << texts.back();
 }
 
 TEST_F(ScarceMemoryTest, TheAutomationPendingForOneParameterHasACeiling)

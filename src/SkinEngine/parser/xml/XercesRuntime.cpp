@@ -5,6 +5,11 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -20,18 +25,93 @@ constexpr const char* MessageLanguage = "en_US";
 constexpr const char* OutOfMemory = "Out of memory";
 constexpr const char* FailedStart = "Unknown internal error";
 
-std::mutex& GetInitializationLock()
+/// Room for what the library's start and shutdown ask of the heap, in pieces small enough that the heap keeps them when
+/// they are given back rather than return them to the system.
+///
+/// Neither can fail half-way: a start that fails cannot be undone, and the shutdown takes blocks where nothing may
+/// throw. So the library is started only with this reserve in hand, and keeps it until it has been shut down. While it
+/// starts or shuts down, a block that the heap refuses has one piece given back for it, and is then asked for again. A
+/// start and its shutdown ask for some 730 KB in all, in close to 4 000 blocks, so the reserve has room for all of it.
+class CLibraryReserve
 {
-    static std::mutex lock;
-    return lock;
+public:
+    /// Takes the pieces that it lacks. False if the heap has not room for all of them; it keeps those that it has.
+    [[nodiscard]] bool Fill()
+    {
+        for (std::atomic<void*>& piece : pieces)
+        {
+            if (!piece)
+                piece = ::operator new(PieceSize, std::nothrow);
+            if (!piece)
+                return false;
+        }
+        return true;
+    }
+
+    /// Whatever is left goes back to the heap.
+    void GiveBack()
+    {
+        for (std::atomic<void*>& piece : pieces)
+            ::operator delete(piece.exchange(nullptr));
+    }
+
+    /// Gives one piece back, or throws `std::bad_alloc` once there is none. Any thread may call it.
+    void GiveBackOne()
+    {
+        for (std::atomic<void*>& piece : pieces)
+        {
+            if (void* const block = piece.exchange(nullptr))
+            {
+                ::operator delete(block);
+                return;
+            }
+        }
+        throw std::bad_alloc();
+    }
+
+private:
+    static constexpr std::size_t PieceSize = 64 * 1024;
+    static constexpr int PieceCount = 16;
+
+    std::array<std::atomic<void*>, PieceCount> pieces{};
+};
+
+/// What the start lock guards.
+struct CLibraryUse
+{
+    std::mutex lock;
+    CLibraryReserve reserve;
+    int users = 0;
+    bool halfStarted = false; ///< For good: no user may have the library.
+};
+
+CLibraryUse& GetLibraryUse()
+{
+    static CLibraryUse use;
+    return use;
 }
 
-/// Whether a start of the library has failed, and so no other may be tried. Only under the lock.
-bool& HasFailedToStart()
+/// What `operator new` calls when the heap refuses it a block, before it asks again.
+void GiveBackReservedPiece()
 {
-    static bool failed = false;
-    return failed;
+    GetLibraryUse().reserve.GiveBackOne();
 }
+
+/// While it lives, `operator new` makes room from the reserve for what the heap refuses. Only under the start lock.
+///
+/// The handler of `operator new` is one for all threads, so a thread that the heap refuses a block meanwhile is given
+/// room as well.
+class CRoomFromReserve
+{
+public:
+    CRoomFromReserve() : previousHandler(std::set_new_handler(&GiveBackReservedPiece)) {}
+    CRoomFromReserve(const CRoomFromReserve&) = delete;
+    CRoomFromReserve& operator=(const CRoomFromReserve&) = delete;
+    ~CRoomFromReserve() { std::set_new_handler(previousHandler); }
+
+private:
+    const std::new_handler previousHandler;
+};
 
 /// Thrown where the library would end the process.
 struct LibraryPanic
@@ -56,28 +136,53 @@ CXercesUser::CXercesUser()
     // The library keeps it until it is shut down.
     static CThrowingPanicHandler panicHandler;
 
-    const std::scoped_lock guard(GetInitializationLock());
-    if (HasFailedToStart())
+    CLibraryUse& library = GetLibraryUse();
+    const std::scoped_lock guard(library.lock);
+    if (library.halfStarted)
     {
         failure = FailedStart;
         return;
     }
-    try
+    if (library.users == 0)
     {
-        XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler);
+        if (!library.reserve.Fill())
+        {
+            library.reserve.GiveBack();
+            failure = OutOfMemory;
+            return;
+        }
+        try
+        {
+            const CRoomFromReserve room;
+            XMLPlatformUtils::Initialize(MessageLanguage, nullptr, &panicHandler);
+        }
+        catch (...)
+        {
+            // Neither shut down nor started again, so what it made stays with it.
+            library.reserve.GiveBack();
+            library.halfStarted = true;
+            failure = DescribeException() == OutOfMemory ? OutOfMemory : FailedStart;
+            return;
+        }
     }
-    catch (...)
-    {
-        HasFailedToStart() = true;
-        failure = DescribeException() == OutOfMemory ? OutOfMemory : FailedStart;
-    }
+    ++library.users;
 }
 
 CXercesUser::~CXercesUser()
 {
-    const std::scoped_lock guard(GetInitializationLock());
-    if (IsInitialized())
+    if (!IsInitialized())
+        return;
+    CLibraryUse& library = GetLibraryUse();
+    const std::scoped_lock guard(library.lock);
+    if (--library.users > 0)
+        return;
+    // What the start took from the reserve is made up for if the heap has it.
+    (void)library.reserve.Fill();
+    {
+        const CRoomFromReserve room;
         XMLPlatformUtils::Terminate();
+    }
+    library.reserve.GiveBack();
 }
 
 const char* DescribeException()

@@ -12,13 +12,15 @@
 
 namespace Nuvrel::AppEngine
 {
-/// Keeps the library initialised. The library counts its users without a lock, so this class supplies one.
+/// Keeps the library started while one exists. The library counts its starts without a lock, so this class counts
+/// its users under one, starts the library for the first and shuts it down after the last.
 ///
-/// A start of the library that fails, for want of memory most often, leaves it half started: it counts a user, and the
-/// next start only counts another and goes on with what is missing, a null mutex among it. Nor can it be shut down,
-/// since its shutdown would release what was never made. So the first failure is remembered, and from then on no user
-/// of this library is given the library. The library also ends the process where it cannot go on (its "panic"):
-/// here it throws instead, as any other failure of it does.
+/// A start that fails part-way cannot be undone: the library's shutdown then releases what the start never made. And
+/// the shutdown itself takes memory where it cannot fail. So the library is started only with a reserve of memory in
+/// hand, which makes room for whatever the heap refuses its start and its shutdown; a start that cannot have the
+/// reserve does not begin, and the next user tries again. Only a start that fails for another reason leaves the library
+/// half started; that failure is remembered, and from then on no user is given the library. The library also ends the
+/// process where it cannot go on (its "panic"): here it throws instead, as any other failure of it does.
 class CXercesUser
 {
 public:
