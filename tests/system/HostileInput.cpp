@@ -27,13 +27,21 @@ Bytes MakeWildFloats(std::mt19937& random, size_t frames)
                                      -std::numeric_limits<float>::max(),
                                      1e30f,
                                      -0.0f};
+    // What a host sends as silence, which the plug-in must pass on as it is all the same.
+    static const float quiet[] = {0.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
+                                  -std::numeric_limits<float>::denorm_min(), 1e-12f};
     std::uniform_real_distribution<float> noise(-1, 1);
     std::uniform_int_distribution<int> pick(0, 15);
+    const bool silent = pick(random) < 2;
     std::vector<float> samples(frames * 2);
     for (float& sample : samples)
     {
         const int choice = pick(random);
-        sample = choice < static_cast<int>(std::size(specials)) && pick(random) == 0 ? specials[choice] : noise(random);
+        if (silent)
+            sample = quiet[choice % std::size(quiet)];
+        else
+            sample =
+                choice < static_cast<int>(std::size(specials)) && pick(random) == 0 ? specials[choice] : noise(random);
     }
     Bytes bytes(samples.size() * sizeof(float));
     std::memcpy(bytes.data(), samples.data(), bytes.size());

@@ -22,7 +22,7 @@ using Bytes = std::vector<std::byte>;
 inline constexpr DWORD paramCount = 7;
 
 /// Floats as a careless source makes them: mostly noise, with every kind of NaN, infinities, denormals and huge
-/// values among them.
+/// values among them; and one block in eight silence, of zeros of either sign and numbers too small to hear.
 Bytes MakeWildFloats(std::mt19937& random, size_t frames);
 
 /// Bytes of any format: wild floats, or integers with every value as likely as any other.

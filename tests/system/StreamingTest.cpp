@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace SystemTesting
@@ -141,17 +142,45 @@ Bytes MakeFloats(size_t frames)
     return {bytes.begin(), bytes.end()};
 }
 
-TEST_F(StreamingTest, FloatsPassUnchangedInBothStereoModesWithAndWithoutBypass)
+/// What a host sends as silence: zeros of both signs, and numbers too small to hear, such as a fading reverb leaves.
+/// It lasts longer than the tail of the oscilloscope, which then stops listening.
+Bytes MakeSilentFloats(size_t frames)
+{
+    static const float quiet[] = {-0.0f,
+                                  0.0f,
+                                  std::numeric_limits<float>::denorm_min(),
+                                  -std::numeric_limits<float>::denorm_min(),
+                                  -std::numeric_limits<float>::min(),
+                                  1e-11f,
+                                  -3e-39f};
+    std::vector<float> samples(2 * frames);
+    for (size_t index = 0; index < samples.size(); ++index)
+        samples[index] = quiet[index % std::size(quiet)];
+    const auto bytes = std::as_bytes(std::span(samples));
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(StreamingTest, FloatsAndSilencesPassUnchangedInBothStereoModesWithAndWithoutBypass)
 {
     // No source of the system offers plain floats, so the test pushes them itself.
     const WAVEFORMATEX format = Host::MakeWaveFormat(2, 44100, 32);
-    const Bytes audio = MakeFloats(44100);
     constexpr DWORD stereoModeParam = 1;
-    for (const float stereoMode : {0.0f, 1.0f})
+    const struct
+    {
+        const char* name;
+        float stereoMode;
+        Bytes audio;
+    } cases[] = {
+        {"a tone", 0.0f, MakeFloats(44100)},
+        {"a tone", 1.0f, MakeFloats(44100)},
+        {"silence", 0.0f, MakeSilentFloats(2 * 44100)},
+        {"silence", 1.0f, MakeSilentFloats(2 * 44100)},
+    };
+    for (const auto& [name, stereoMode, audio] : cases)
     {
         for (const float bypass : {0.0f, 1.0f})
         {
-            SCOPED_TRACE(testing::Message() << "stereo mode " << stereoMode << (bypass ? ", bypassed" : ""));
+            SCOPED_TRACE(testing::Message() << name << ", stereo mode " << stereoMode << (bypass ? ", bypassed" : ""));
             plugin = CreateRegisteredFilter();
             grabber = graph.Add(CLSID_SampleGrabber);
             const TComPtr<IBaseFilter> renderer = graph.AddNullRenderer();

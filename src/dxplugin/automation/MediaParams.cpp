@@ -157,10 +157,18 @@ STDMETHODIMP CMediaParams::AddEnvelope(DWORD index, DWORD count, MP_ENVELOPE_SEG
         if (!segments)
             return E_POINTER;
 
-        const std::span<const MP_ENVELOPE_SEGMENT> added(segments, count);
-        const double samplesPerTime = SamplesPerTime();
-        return ForEachTargeted(index,
-                               [&](CParamEnvelope& envelope) { return envelope.AddSegments(added, samplesPerTime); });
+        // All of the parameters take the segments, or none does.
+        std::vector<CParamEnvelope*> targets;
+        if (index == allParams)
+        {
+            for (const std::unique_ptr<CParamEnvelope>& envelope : envelopes)
+                targets.push_back(envelope.get());
+        }
+        else
+        {
+            targets.push_back(envelopes[index].get());
+        }
+        return CParamEnvelope::AddSegmentsToEach(targets, {segments, count}, SamplesPerTime());
     });
 }
 

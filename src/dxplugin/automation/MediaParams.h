@@ -68,6 +68,8 @@ public:
     STDMETHODIMP_(ULONG) Release() override;
 
     // IMediaParams
+
+    /// For all parameters, every one of them takes the segments or, with the answer why, none does.
     STDMETHODIMP AddEnvelope(DWORD index, DWORD count, MP_ENVELOPE_SEGMENT* segments) override;
     STDMETHODIMP FlushEnvelope(DWORD index, REFERENCE_TIME start, REFERENCE_TIME end) override;
     STDMETHODIMP GetParam(DWORD index, MP_DATA* value) override;

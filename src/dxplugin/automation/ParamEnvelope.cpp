@@ -180,38 +180,89 @@ std::optional<EnvelopeMotion> CParamEnvelope::GetMotion() const
 
 HRESULT CParamEnvelope::AddSegments(std::span<const Segment> added, double samplesPerTime)
 {
-    // Refused at once when it cannot fit, before it takes memory; and again, for certain, under the host's lock.
-    const auto fits = [&](std::size_t held, std::size_t arriving) { return arriving <= maxSegments - held; };
+    CParamEnvelope* const self = this;
+    return AddSegmentsToEach({&self, 1}, added, samplesPerTime);
+}
+
+HRESULT CParamEnvelope::AddSegmentsToEach(std::span<CParamEnvelope* const> envelopes, std::span<const Segment> added,
+                                          double samplesPerTime)
+{
+    // Refused at once when one cannot take them, before memory is taken; and again, for certain, under the host's
+    // locks.
+    const bool fit = std::all_of(envelopes.begin(), envelopes.end(), [&](const CParamEnvelope* envelope) {
+        CAutoLock guard(envelope->lock);
+        return envelope->Fits(added.size());
+    });
+    if (!fit)
+        return E_OUTOFMEMORY;
+
+    // All that takes memory comes first, before any lock: should it run out, nothing has been added anywhere.
+    std::vector<Arrival> arrivals;
+    arrivals.reserve(envelopes.size());
+    for (CParamEnvelope* envelope : envelopes)
+        arrivals.push_back(envelope->Prepare(added, samplesPerTime));
+
+    // The host's locks, taken in the order of the envelopes, which is the same in every call, so that two calls never
+    // wait for each other; held together, so that no other call fills one of them between the count and the linking.
+    // Holding them takes no memory.
+    class [[nodiscard]] CHostLocks
+    {
+    public:
+        explicit CHostLocks(std::span<CParamEnvelope* const> envelopes) : envelopes(envelopes)
+        {
+            for (CParamEnvelope* envelope : envelopes)
+                envelope->hostLock.Lock();
+        }
+        CHostLocks(const CHostLocks&) = delete;
+        CHostLocks& operator=(const CHostLocks&) = delete;
+        ~CHostLocks()
+        {
+            for (auto envelope = envelopes.rbegin(); envelope != envelopes.rend(); ++envelope)
+                (*envelope)->hostLock.Unlock();
+        }
+
+    private:
+        const std::span<CParamEnvelope* const> envelopes;
+    };
+    const CHostLocks held(envelopes);
+    for (std::size_t index = 0; index < envelopes.size(); ++index)
+    {
+        if (!envelopes[index]->Fits(arrivals[index].segments.size()))
+            return E_OUTOFMEMORY;
+    }
+    for (std::size_t index = 0; index < envelopes.size(); ++index)
+        envelopes[index]->LinkIn(arrivals[index]);
+    return S_OK;
+}
+
+CParamEnvelope::Arrival CParamEnvelope::Prepare(std::span<const Segment> added, double samplesPerTime)
+{
     MP_PARAMINFO limits;
     {
         CAutoLock guard(lock);
-        if (!fits(segments.size(), added.size()))
-            return E_OUTOFMEMORY;
         limits = info;
     }
-
-    // Sorted, and in nodes of their own, before any lock.
-    Segments arrived(&nodes);
-    Borders arrivedBorders(&nodes);
-    Time earliest = 0;
+    Arrival arrival(&nodes);
     for (Segment segment : added)
     {
         if (std::isnan(segment.valStart) || std::isnan(segment.valEnd))
             continue;
         const Time start = QuantiseToSample(segment.rtStart, samplesPerTime);
-        earliest = arrived.empty() ? start : std::min(earliest, start);
+        arrival.earliest = arrival.segments.empty() ? start : std::min(arrival.earliest, start);
         segment.valStart = Limit(segment.valStart, limits);
         segment.valEnd = Limit(segment.valEnd, limits);
-        arrived.insert(segment);
-        arrivedBorders.insert(segment.rtStart);
-        arrivedBorders.insert(segment.rtEnd);
+        arrival.segments.insert(segment);
+        arrival.borders.insert(segment.rtStart);
+        arrival.borders.insert(segment.rtEnd);
     }
-    if (arrived.empty())
-        return S_OK;
+    return arrival;
+}
 
-    CAutoLock host(hostLock);
-    if (!fits(segments.size(), arrived.size()))
-        return E_OUTOFMEMORY;
+void CParamEnvelope::LinkIn(Arrival& arrival)
+{
+    if (arrival.segments.empty())
+        return;
+
     Time evaluated = 0;
     {
         CAutoLock guard(lock);
@@ -221,12 +272,11 @@ HRESULT CParamEnvelope::AddSegments(std::span<const Segment> added, double sampl
     // Automation rewritten behind the play position replaces the history before the segment that was then in
     // effect. Only the segments already held are searched, so no new segment can be lost. The host's lock alone
     // keeps them still while they are read.
-    auto inEffect = FindSegmentLocked(earliest);
-    if (inEffect == segments.end() || earliest >= evaluated)
+    auto inEffect = FindSegmentLocked(arrival.earliest);
+    if (inEffect == segments.end() || arrival.earliest >= evaluated)
         inEffect = segments.begin();
     Rewrite(
-        segments.begin(), inEffect, [](const Segment&) { return true; }, arrived, arrivedBorders);
-    return S_OK;
+        segments.begin(), inEffect, [](const Segment&) { return true; }, arrival.segments, arrival.borders);
 }
 
 void CParamEnvelope::Flush(Time start, Time end)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dxplugin/automation/NodePool.h"
 #include "dxplugin/base/CritSec.h"
 #include "dxplugin/processing/RampStreams.h"
 
@@ -43,8 +44,8 @@ namespace NuvrelExt::DXPlugin
 /// **Limit.** An envelope holds at most `maxSegments`, and a call that would pass it adds nothing. A host sends a
 /// segment for each stretch between two points of its automation; the limit holds one every 10 ms for close to three
 /// hours of a single parameter, far beyond the automation of a song. Without it a host could fill the memory of its
-/// process through one parameter. A segment costs some 240 bytes with its place in the trees, so a full envelope
-/// takes some 250 MB, and a flush of all of it frees that in well under a second.
+/// process through one parameter. A segment costs 160 bytes with its place in the trees, so a full envelope takes some
+/// 170 MB, and a flush of all of it frees that in well under a second.
 class CParamEnvelope
 {
 public:
@@ -88,6 +89,12 @@ public:
     /// would pass `maxSegments`. Throws `std::bad_alloc`, with nothing added, when memory runs out.
     HRESULT AddSegments(std::span<const Segment> segments, double samplesPerTime);
 
+    /// Adds the same segments to each of `envelopes`, as `AddSegments` does to one, or to none of them: E_OUTOFMEMORY
+    /// when one of them would pass `maxSegments`, and `std::bad_alloc` when memory runs out, leave every one as it was.
+    /// Each envelope may be named once.
+    static HRESULT AddSegmentsToEach(std::span<CParamEnvelope* const> envelopes, std::span<const Segment> segments,
+                                     double samplesPerTime);
+
     /// Removes every segment that overlaps the open interval (start, end), and forgets the last evaluation. An
     /// envelope left without segments, unless overridden or captured, freezes at its current value. Takes no memory,
     /// and so cannot fail.
@@ -125,6 +132,25 @@ private:
     /// The start and the end of every segment.
     using Borders = std::pmr::multiset<Time>;
 
+    /// What a call adds to one envelope: sorted, within the limits of its record, and in nodes of its own.
+    struct Arrival
+    {
+        explicit Arrival(std::pmr::memory_resource* nodes) : segments(nodes), borders(nodes) {}
+        Segments segments;
+        Borders borders;
+        Time earliest = 0; // The first start, on a sample's boundary.
+    };
+
+    /// Before any lock. Throws std::bad_alloc.
+    Arrival Prepare(std::span<const Segment> added, double samplesPerTime);
+
+    /// Under the host's lock, or under the envelope's for a first answer.
+    bool Fits(std::size_t arriving) const { return arriving <= maxSegments - segments.size(); }
+
+    /// Under the host's lock: links in what arrived, and lets it replace the history before it. Takes no memory, and
+    /// so cannot fail.
+    void LinkIn(Arrival& arrival);
+
     /// The last segment that starts at or before `time`, or the end.
     Segments::const_iterator FindSegmentLocked(Time time) const;
     void FreezeIfEmptyLocked();
@@ -150,7 +176,7 @@ private:
     MP_PARAMINFO info{};
     /// The nodes of all the trees below and of those that the host's threads fill, taken from the system in large
     /// pieces and used again. Only the host's threads take or give back nodes, outside the envelope's lock.
-    std::pmr::synchronized_pool_resource nodes;
+    CNodePool nodes;
     Segments segments{&nodes};
     Borders borders{&nodes};
     MP_DATA currentValue = 0;

@@ -131,8 +131,10 @@ HRESULT CDXPlugProcessor::Process(std::int64_t position, SampleBufferView* input
         std::fill_n(floats.output, outputChannels * frames, 0.0f);
     const bool silent = hasInput && IsSilent(floats.input, inputChannels * frames);
 
+    // A filter that only listens is given no outputs at all: in the host's own buffer they would be its input, which
+    // a bypass or a silence would write over.
     PointStreams(inputStreams, const_cast<float*>(floats.input), hasInput ? inputChannels : 0, frames, position);
-    PointStreams(outputStreams, floats.output, outputChannels, frames, position);
+    PointStreams(outputStreams, floats.output, HasAudioOutputs() ? outputChannels : 0, frames, position);
 
     DSP::CFilterBypassManager& bypass = internals.GetBypassManager();
     bypass.SetBypass(mediaParams && mediaParams->GetCurrentValue(bypassMediaIndex) >= bypassThreshold);

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -379,6 +381,92 @@ TEST_F(MediaParamsTest, EnvelopeArgumentsAreChecked)
     ASSERT_EQ(media.AddEnvelope(0xFFFFFFFF, 1, &jump), S_OK);
     for (DWORD index = 0; index < Count; ++index)
         EXPECT_EQ(media.GetEnvelope(index).GetSegmentCount(), 1) << index;
+}
+
+/// Memory that runs out on demand: of the allocations that follow `RefuseAfter`, the one after those allowed fails.
+/// It counts what it has given and not yet had back.
+class CRefusingMemory final : public std::pmr::memory_resource
+{
+public:
+    void RefuseAfter(int allowed)
+    {
+        allowance = allowed;
+        refused = false;
+    }
+    bool HasRefused() const { return refused; }
+    std::size_t GetOutstandingBytes() const { return outstanding; }
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override
+    {
+        if (allowance >= 0 && allowance-- == 0)
+        {
+            refused = true;
+            throw std::bad_alloc();
+        }
+        void* const block = std::pmr::new_delete_resource()->allocate(bytes, alignment);
+        outstanding += bytes;
+        return block;
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override
+    {
+        outstanding -= bytes;
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const memory_resource& other) const noexcept override { return &other == this; }
+
+    int allowance = -1;
+    bool refused = false;
+    std::size_t outstanding = 0;
+};
+
+TEST_F(MediaParamsTest, AnEnvelopeForAllParametersIsAddedToEachOrToNoneWhenMemoryRunsOut)
+{
+    // The envelopes take their memory from where it was to be had when they were made.
+    CRefusingMemory memory;
+    CAutomatedPlugin own;
+    bool destroyed = false;
+    std::pmr::memory_resource* const former = std::pmr::set_default_resource(&memory);
+    CFilterStandIn* const standIn = new CFilterStandIn(own, destroyed);
+    std::pmr::set_default_resource(former);
+    CMediaParams& automated = standIn->GetMedia();
+
+    std::vector<MP_ENVELOPE_SEGMENT> segments(300);
+    for (std::size_t index = 0; index < segments.size(); ++index)
+    {
+        const REFERENCE_TIME start = static_cast<REFERENCE_TIME>(index) * second / 100;
+        segments[index] = {.rtStart = start,
+                           .rtEnd = start + second / 100,
+                           .valStart = 0,
+                           .valEnd = 1,
+                           .iCurve = MP_CURVE_LINEAR,
+                           .flags = 0};
+    }
+
+    // Each allocation is refused in turn, until the call needs no more; the pools keep what they were given, so that
+    // each refusal falls further on.
+    int allowed = 0;
+    for (bool refused = true; refused; ++allowed)
+    {
+        SCOPED_TRACE(testing::Message() << "allocation " << allowed << " refused");
+        ASSERT_EQ(automated.FlushEnvelope(0xFFFFFFFF, 0, std::numeric_limits<REFERENCE_TIME>::max()), S_OK);
+        memory.RefuseAfter(allowed);
+        const HRESULT result = automated.AddEnvelope(0xFFFFFFFF, static_cast<DWORD>(segments.size()), segments.data());
+        refused = memory.HasRefused();
+        memory.RefuseAfter(-1);
+
+        EXPECT_EQ(result, refused ? E_OUTOFMEMORY : S_OK);
+        int holding = 0;
+        for (DWORD index = 0; index < Count; ++index)
+            holding += automated.GetEnvelope(index).HasSegments();
+        EXPECT_EQ(holding, SUCCEEDED(result) ? static_cast<int>(Count) : 0);
+    }
+    EXPECT_GT(allowed, static_cast<int>(Count)) << "Too few allocations were refused to reach every parameter";
+    std::printf("%d allocations refused in turn\n", allowed - 1);
+
+    standIn->Release();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(memory.GetOutstandingBytes(), 0u) << "The envelopes kept memory after they went";
 }
 
 TEST_F(MediaParamsTest, OnlyReferenceTimeIsSpoken)
