@@ -140,7 +140,10 @@ bool CTooltipBase::CreateFor(IWidgetBase& target, IWidget& toolWidget)
 {
     SetVisible(false);
     const DWORD shape = style == ETooltipStyle::Balloon ? TTS_BALLOON : 0;
-    if (!CreateControl(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX | shape, toolWidget))
+    // The control makes every tip a pop-up whatever it is asked for. Asked for one at once, the system does not first
+    // build an overlapped window, with a caption and a default size, for the control to undo; under Wine that would
+    // take about two milliseconds more for each tip.
+    if (!CreateControl(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | shape, toolWidget))
         return false;
 
     toolWindow = toolWidget.GetHandle();

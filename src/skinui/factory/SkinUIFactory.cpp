@@ -40,6 +40,8 @@ bool CSkinUIFactory::PreParse(Core::CTextView path)
     window.BeginLoad();
     parser.ClearFileExistenceCache();
     files.emplace(Limits::MaxReadBytes);
+    if (!reading)
+        reading.emplace();
     const System::CFileLoad pass(*files);
 
     BeginPass("Pre-Parsing the model...");
@@ -62,6 +64,7 @@ bool CSkinUIFactory::Parse(Core::CTextView path)
     preParsedPath.reset();
     const bool parsed = RunSecondPass(path);
     files.reset();
+    reading.reset();
     return parsed || handler.GetContext().Fail(ParsingFailed);
 }
 
@@ -89,6 +92,7 @@ void CSkinUIFactory::Reset()
 {
     preParsedPath.reset();
     files.reset();
+    reading.reset();
     rootCell = nullptr;
     handler.RestoreState({});
     handler.Reset();

@@ -17,7 +17,7 @@ namespace Nuvrel::AppEngine
 ///
 /// The two passes are one load of files (System::CFileLoad), from the start of the first to the end of the second,
 /// however the owner spaces them: one budget for all that they read, and a file that the first has refused is refused
-/// by the second without being read again.
+/// by the second without being read again. The XML library stays started for as long (CXmlLibrarySession).
 class CSkinUIFactory
 {
 public:
@@ -54,6 +54,7 @@ private:
     CSkinUIElementsHandler handler;
     std::optional<Core::CCharString> preParsedPath;
     std::optional<System::CFileLoad::CSession> files; // From the start of a first pass to the end of its load.
+    std::optional<CXmlLibrarySession> reading;        // As long.
     Layout::IGroupLayoutCell* rootCell = nullptr;     // Between the start and the end of SKIN.
 };
 

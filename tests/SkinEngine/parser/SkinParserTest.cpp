@@ -31,6 +31,21 @@ TEST_F(SkinParserTest, GoesOnAfterUnknownAndRefusedElements)
     EXPECT_EQ(trace, "(A refuse=(B))(B)");
 }
 
+TEST_F(SkinParserTest, ReadsTheDocumentsOfASessionOnOneStartOfTheXmlLibrary)
+{
+    EXPECT_TRUE(ParseBody("<A/>"));
+    EXPECT_FALSE(CXmlLibrarySession::IsLibraryStarted()); // A reading alone stops the library again.
+    {
+        const CXmlLibrarySession session;
+        EXPECT_TRUE(ParseBody("<A/>"));
+        EXPECT_TRUE(CXmlLibrarySession::IsLibraryStarted());
+        EXPECT_TRUE(ParseBody("<A><B/></A>"));
+        EXPECT_EQ(trace, "(A(B))");
+        EXPECT_TRUE(CXmlLibrarySession::IsLibraryStarted());
+    }
+    EXPECT_FALSE(CXmlLibrarySession::IsLibraryStarted());
+}
+
 TEST_F(SkinParserTest, ChecksTheRootElement)
 {
     EXPECT_FALSE(parser.ParseMemory("<X><A/><R/></X>"));

@@ -185,6 +185,13 @@ CXercesUser::~CXercesUser()
     library.reserve.GiveBack();
 }
 
+bool CXercesUser::IsLibraryStarted()
+{
+    CLibraryUse& library = GetLibraryUse();
+    const std::scoped_lock guard(library.lock);
+    return library.users > 0;
+}
+
 const char* DescribeException()
 {
     try

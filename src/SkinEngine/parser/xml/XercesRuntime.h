@@ -33,6 +33,9 @@ public:
     [[nodiscard]] bool IsInitialized() const { return failure == nullptr; }
     [[nodiscard]] const char* GetFailure() const { return failure; }
 
+    /// Whether any user holds the library now.
+    [[nodiscard]] static bool IsLibraryStarted();
+
 private:
     const char* failure = nullptr;
 };

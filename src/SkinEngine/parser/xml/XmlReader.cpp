@@ -171,4 +171,13 @@ bool ReadXml(std::string_view document, Core::CTextView fileName, IParserElement
         return false;
     }
 }
+
+CXmlLibrarySession::CXmlLibrarySession() : user(std::make_unique<CXercesUser>()) {}
+
+CXmlLibrarySession::~CXmlLibrarySession() = default;
+
+bool CXmlLibrarySession::IsLibraryStarted()
+{
+    return CXercesUser::IsLibraryStarted();
+}
 } // namespace Nuvrel::AppEngine
