@@ -233,6 +233,38 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     EXPECT_EQ(texts.size(), met) << "The page has its skin once memory is back, but for: " << texts.back();
 }
 
+TEST_F(ScarceMemoryTest, ALoadThatMemoryCutsShortKeepsEverySetting)
+{
+    const auto setAll = [&](float base) {
+        for (DWORD index = 1; index < paramCount; ++index)
+            ASSERT_EQ(media->SetParam(index, base + 0.1f * static_cast<float>(index)), S_OK);
+    };
+    setAll(0.05f);
+    const std::vector<std::byte> loaded = SaveState(*filter);
+    setAll(0.2f);
+    const std::vector<std::byte> kept = SaveState(*filter);
+    ASSERT_FALSE(loaded.empty());
+    ASSERT_NE(loaded, kept);
+
+    CFailingHeap heap(GetModuleHandleW(GetLibraryPath().c_str()));
+    ASSERT_TRUE(heap.IsHooked());
+    int allowed = 0;
+    for (bool refused = true; refused; allowed += 1 + allowed / 16)
+    {
+        SCOPED_TRACE(testing::Message() << "block " << allowed << " refused");
+        heap.RefuseAfter(allowed);
+        const HRESULT result = LoadState(*filter, loaded);
+        refused = heap.HasRefused();
+        heap.Refill();
+        if (result == S_OK)
+            break;
+        ASSERT_EQ(result, E_OUTOFMEMORY);
+        ASSERT_EQ(SaveState(*filter), kept) << "A load that failed changed the settings";
+    }
+    std::printf("%d blocks refused in turn\n", allowed);
+    EXPECT_EQ(SaveState(*filter), loaded) << "The state loads once memory is back";
+}
+
 TEST_F(ScarceMemoryTest, TheAutomationPendingForOneParameterHasACeiling)
 {
     // Far more than the longest automation of a host: a segment every 10 ms for close to three hours.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace NuvrelExt::DXPlugin
@@ -559,7 +560,15 @@ HRESULT CDXPlug::ReadFromStream(IStream& stream)
             result = S_OK;
         OnInputChanged();
     }
-    GetInternals().GetHistoryManager().Store();
+    try
+    {
+        GetInternals().GetHistoryManager().Store();
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The state stays as it was read, so the answer stays that of the reading: without memory for its step,
+        // the history only lacks that step.
+    }
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "plugin/internals/AudioPluginInternals.h"
 
+#include "foundation/serialization/MemDataObject.h"
 #include "plugin/internals/PluginMIDI.h"
 #include "plugin/model/AudioPluginModel.h"
 #include "plugin/presets/AudioPluginLegacyPresets.h"
@@ -264,6 +265,11 @@ bool CAudioPluginInternalsBase::DeSerializeState(const Serialization::IReadDataS
     if (!stream.IsIncremental() && !HoldsOnlyNumbers(stream, inputs))
         return false;
 
+    // Memory may run out half-way through; the state that was is then put back, so that a load which fails leaves
+    // every setting as it was. Without the memory for this copy, nothing is loaded.
+    Serialization::CMemDataObject before;
+    SerializeState(before);
+
     midi->ForgetSentValues();
     model->SetEnabled(false);
     editor->SuspendSkinModel();
@@ -273,21 +279,34 @@ bool CAudioPluginInternalsBase::DeSerializeState(const Serialization::IReadDataS
     };
     try
     {
-        int version = 0;
-        stream.ReadInt(StateVersionKey, version);
-        DeSerializePresetName(stream);
-        midi->DeSerialize(stream);
-        ReadInputSections(stream, version, inputs, sampleRate.GetValue());
-        ReadSection(stream, modelKey, *model);
-        ReadSection(stream, editorKey, *editor);
+        ApplyState(stream);
     }
     catch (...)
     {
+        try
+        {
+            ApplyState(before);
+        }
+        catch (...)
+        {
+            // Memory is short still: what could be put back is.
+        }
         wake(); // A load that ran out of memory half-way must not leave the model and the editor asleep.
         throw;
     }
     wake();
     return true;
+}
+
+void CAudioPluginInternalsBase::ApplyState(const Serialization::IReadDataStream& stream)
+{
+    int version = 0;
+    stream.ReadInt(StateVersionKey, version);
+    DeSerializePresetName(stream);
+    midi->DeSerialize(stream);
+    ReadInputSections(stream, version, inputs, sampleRate.GetValue());
+    ReadSection(stream, modelKey, *model);
+    ReadSection(stream, editorKey, *editor);
 }
 
 bool CAudioPluginInternalsBase::SerializeHostState(Serialization::IWriteDataStream& stream) const

@@ -124,7 +124,8 @@ public:
 
     /// The whole instance: preset name, MIDI settings, inputs, model and editor. What a document lacks takes its
     /// default, and what an undo step lacks stays as it is. A document whose numbers are damaged (`HoldsOnlyNumbers`)
-    /// is refused with false before anything of it is applied; any other reading succeeds.
+    /// is refused with false before anything of it is applied; any other reading succeeds. A reading that memory cuts
+    /// short throws `std::bad_alloc` with the state as it was before.
     bool SerializeState(Serialization::IWriteDataStream& stream) const;
     bool DeSerializeState(const Serialization::IReadDataStream& stream);
 
@@ -144,6 +145,8 @@ public:
     void ResetInputObjectsToDefaults() { inputs.ResetObjects(); }
 
 private:
+    /// Reads every section of a state into the instance. Throws `std::bad_alloc`, having applied a part.
+    void ApplyState(const Serialization::IReadDataStream& stream);
     void FollowRefreshRate();
     void FindPresets();
     PluginObjects CollectObjects(IOutputParams& outputParams);
