@@ -178,9 +178,16 @@ CXercesUser::~CXercesUser()
         return;
     // What the start took from the reserve is made up for if the heap has it.
     (void)library.reserve.Fill();
+    try
     {
         const CRoomFromReserve room;
         XMLPlatformUtils::Terminate();
+    }
+    catch (...)
+    {
+        // The reserve ran dry and the heap is short still: a shutdown cut short cannot be undone either, so the
+        // library is left as it is, for no user, rather than end the host from a destructor.
+        library.halfStarted = true;
     }
     library.reserve.GiveBack();
 }
