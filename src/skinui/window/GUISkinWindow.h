@@ -242,9 +242,12 @@ private:
     System::CTimerSerializer timerSerializer;
     System::CThreadInvokerSerializer invokerSerializer;
     // What the listeners bring to the window's thread, however often they are called: the values of a change made
-    // on another thread, and the announcement of any change.
-    System::CCoalescedInvocation publishing{threadInvoker, [this] { PublishState(); }};
-    System::CCoalescedInvocation announcing{threadInvoker, [this] { modelChangedEvents.Notify(); }};
+    // on another thread, and the announcement of any change. Between runs they rest on the window's own timers, so
+    // that a value which changes nonstop leaves the skin's timers their turn.
+    static constexpr int listenerRestMs = 10;
+    System::CCoalescedInvocation publishing{threadInvoker, timerProvider, listenerRestMs, [this] { PublishState(); }};
+    System::CCoalescedInvocation announcing{threadInvoker, timerProvider, listenerRestMs,
+                                            [this] { modelChangedEvents.Notify(); }};
     CItemReport itemReport{*this};
     CGUISkinData skinData;
     CSkinParser skinParser;
