@@ -1,6 +1,7 @@
 #include "datamodel/actions/Action.h"
 #include "foundation/serialization/history/IncrementalHistoryManager.h"
 #include "foundation/system/FileLoad.h"
+#include "foundation/threads/ScopedTimer.h"
 #include "support/SkinEngine/IncrementAction.h"
 #include "support/datamodel/ParamInfos.h"
 #include "support/foundation/EventCounter.h"
@@ -680,7 +681,7 @@ TEST_F(SkinWindowTest, ModelChangesOfAnyThreadAreAnnouncedOnTheWindowsOnceForAll
 TEST_F(SkinWindowTest, TheWindowsThreadKeepsServingItsWorkAndTimersWhileAnotherThreadChangesAValueNonstop)
 {
     auto& automated = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("automated", RealInfo(0, 100000, 0));
-    for (const char* priority : {"refresh_priority='low'", "refresh_priority='normal'"})
+    for (const char* priority : {"refresh_priority='low'", "refresh_priority='normal'", "refresh_priority='high'"})
     {
         SCOPED_TRACE(priority);
         ASSERT_TRUE(Load("<PERSISTENT_OBJECTS object_ids='automated'/>", priority));
@@ -708,6 +709,31 @@ TEST_F(SkinWindowTest, TheWindowsThreadKeepsServingItsWorkAndTimersWhileAnotherT
         const std::string last = R"(name="automated" value=")" + std::to_string(written) + '"';
         EXPECT_TRUE(ServeUntil([&] { return announced == written && ToXml(window).find(last) != std::string::npos; }))
             << "announced " << announced << " of " << written << ", saved " << ToXml(window);
+    }
+}
+
+TEST_F(SkinWindowTest, ChangesOfAnotherThreadArriveWhileTheTimersOfASkinAtHighPriorityOutlastTheirPeriod)
+{
+    // A busy skin whose threaded timers always have a tick waiting in the queue, so that the window's own timers never
+    // get their turn.
+    auto& automated = Create<ICaptureParam, DataModel::Objects::CMTCaptureParam>("automated", RealInfo(0, 100, 0));
+    ASSERT_TRUE(Load("<PERSISTENT_OBJECTS object_ids='automated'/>", "refresh_priority='high'"));
+    std::atomic<double> announced = -1;
+    const Core::CCallbackHelper announcements =
+        window.GetModelChangedEvents().Subscribe([&] { announced = automated.GetValue(); });
+    std::atomic<int> ticks = 0;
+    System::CScopedTimer busy(GetModel().GetTimerProvider(), 10, [&] {
+        ++ticks;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    });
+    ASSERT_TRUE(ServeUntil([&] { return ticks > 3; }));
+
+    for (const double value : {1, 2, 3})
+    {
+        std::jthread([&] { automated.SetValue(value); }).join();
+        const std::string saved = R"(name="automated" value=")" + std::to_string(static_cast<int>(value)) + '"';
+        EXPECT_TRUE(ServeUntil([&] { return announced == value && ToXml(window).find(saved) != std::string::npos; }))
+            << "announced " << announced << " of " << value << ", saved " << ToXml(window);
     }
 }
 

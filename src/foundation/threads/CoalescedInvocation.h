@@ -21,7 +21,8 @@ class ITimerProvider;
 /// A queued run goes before the timers of its thread, so that a stream of requests queued one after another would keep
 /// those timers from ever ticking. Given timers of the invoker's thread, a run therefore rests for a period: what is
 /// requested meanwhile runs at the end of the rest, on a tick of those timers, and the queue is used again only once a
-/// rest has passed without a request.
+/// rest has passed without a request. The rests are only as prompt as those timers: timers that tick only when the
+/// queue is empty hold every run back for as long as something else keeps the queue full.
 class CCoalescedInvocation final : private Core::ICommand
 {
 public:
@@ -30,6 +31,11 @@ public:
     /// With rests of the given length, timed by the provider, which must belong to the invoker's thread and outlive
     /// this object.
     CCoalescedInvocation(IThreadInvoker& invoker, ITimerProvider& restTimers, int restMs, Core::CAnyCommand command);
+
+    /// For an invocation with rests: the rests that begin from now on are timed by these timers, which must belong to
+    /// the invoker's thread and outlive this object. A rest under way ends on the timers that it began with. On the
+    /// invoker's thread.
+    void SetRestTimers(ITimerProvider& timers) { restTimers = &timers; }
 
     /// Queues a run unless one is queued or waits for the end of a rest. Any thread. False if the invoker could not
     /// queue it.
@@ -52,7 +58,7 @@ private:
     void EndRest();
 
     IThreadInvoker& invoker;
-    ITimerProvider* const restTimers = nullptr;
+    ITimerProvider* restTimers = nullptr;
     const int restMs = 0;
     const Core::CAnyCommand command;
     std::atomic<EState> state{EState::Idle};

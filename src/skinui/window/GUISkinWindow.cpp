@@ -270,7 +270,11 @@ void CGUISkinWindow::SetRefreshPriority(ERefreshPriority priority)
 
     skinData.SetRefreshPriority(priority);
     const bool threaded = priority != ERefreshPriority::Low;
-    timerSerializer.SetTimerProvider(threaded ? threadedTimer : GetTimerProvider());
+    System::ITimerProvider& timers =
+        threaded ? static_cast<System::ITimerProvider&>(threadedTimer) : GetTimerProvider();
+    timerSerializer.SetTimerProvider(timers);
+    publishing.SetRestTimers(timers);
+    announcing.SetRestTimers(timers);
     threadedTimer.SetEnabled(threaded && skinLoaded);
 }
 

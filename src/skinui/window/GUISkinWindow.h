@@ -242,8 +242,10 @@ private:
     System::CTimerSerializer timerSerializer;
     System::CThreadInvokerSerializer invokerSerializer;
     // What the listeners bring to the window's thread, however often they are called: the values of a change made
-    // on another thread, and the announcement of any change. Between runs they rest on the window's own timers, so
-    // that a value which changes nonstop leaves the skin's timers their turn.
+    // on another thread, and the announcement of any change. Between runs they rest on the timers that drive the
+    // skin's, so that a value which changes nonstop leaves those their turn. Not on the window's own timers whatever
+    // the priority: threaded ticks that come faster than the skin handles them keep the queue full, and the window's
+    // timers then never tick.
     static constexpr int listenerRestMs = 10;
     System::CCoalescedInvocation publishing{threadInvoker, timerProvider, listenerRestMs, [this] { PublishState(); }};
     System::CCoalescedInvocation announcing{threadInvoker, timerProvider, listenerRestMs,
