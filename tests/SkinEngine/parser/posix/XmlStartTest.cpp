@@ -1,6 +1,7 @@
 // The XML library's start when the heap refuses it a block: a read may fail then, but the next one reads as ever.
 
 #include "support/SkinEngine/TracingParser.h"
+#include "support/TimeLimit.h"
 
 #include <gmock/gmock.h>
 
@@ -220,6 +221,9 @@ struct XmlStartOnAHostileHeapTest : Test, Testing::CTracingParser
 
 TEST_F(XmlStartOnAHostileHeapTest, AReadThatTheHeapRefusedABlockLeavesEveryLaterReadAsItWouldBe)
 {
+    // Two starts of the library for each block that it asks for, thousands of them: well over half a minute under the
+    // sanitizers on an idle machine, and several times as long on a busy one.
+    Testing::AllowTestTime(std::chrono::minutes{8});
     ASSERT_TRUE(heap.IsHooked());
     const std::string document = "<A x='1'><B/></A>";
 
