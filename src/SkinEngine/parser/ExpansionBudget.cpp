@@ -76,6 +76,7 @@ struct CExpansionBudget::Account
 
     std::array<std::int64_t, Allowances.size()> spent{};
     std::optional<Failure> failure;
+    bool faulted = false;
     const CExpansionBudget* outermost = nullptr; // Null while no load is running.
 };
 
@@ -139,9 +140,14 @@ void CExpansionBudget::Exhaust(Resource resource, std::int64_t reached)
         account.failure = Account::Failure{resource, reached};
 }
 
+void CExpansionBudget::StopAfterFault()
+{
+    account.faulted = true;
+}
+
 bool CExpansionBudget::IsExhausted() const
 {
-    return account.failure.has_value();
+    return account.failure.has_value() || account.faulted;
 }
 
 Core::CCharString CExpansionBudget::FormatAmount(std::int64_t amount)

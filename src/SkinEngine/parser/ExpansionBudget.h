@@ -59,6 +59,11 @@ public:
     /// For a limit that the caller checks itself: `reached` is how much the load asked for, past the limit.
     void Exhaust(Resource resource, std::int64_t reached);
 
+    /// Stops the load for good, as a resource that ran out does, after an exception left a handler's work half done:
+    /// what the load has built may rest on objects that the exception's way out took away, so nothing more of it may
+    /// run, link or build on them. The caller tells the user why; `DescribeFailure` adds nothing for it.
+    void StopAfterFault();
+
     [[nodiscard]] bool IsExhausted() const;
 
     /// Tells the user what ran out first, how much the load had reached then, and the limit; empty while nothing has.
