@@ -93,11 +93,17 @@ const void* TouchAccountOfThread()
 }
 const Threads::CThreadStorageSite accountOfThreadSite(&TouchAccountOfThread);
 
-CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
+void CExpansionBudget::CloseAbandonedAccount()
 {
-    // A load whose frames the system abandoned leaves its account to nobody: this one starts afresh.
+    // A load whose frames the system abandoned leaves its account to nobody: the next one starts afresh.
+    Account& account = GetAccountOfThread();
     if (account.outermost && Threads::HasLeftTheStack(account.outermost))
         account = Account();
+}
+
+CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
+{
+    CloseAbandonedAccount();
     if (!account.outermost)
         account.outermost = this;
     Spend(Resource::Nesting, heldLevels);

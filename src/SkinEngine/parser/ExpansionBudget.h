@@ -66,6 +66,10 @@ public:
 
     [[nodiscard]] bool IsExhausted() const;
 
+    /// Where a load begins: closes this thread's account if its outermost holder has left the stack unclosed, which a
+    /// holder made as deep as that one was cannot tell from one still running.
+    static void CloseAbandonedAccount();
+
     /// Tells the user what ran out first, how much the load had reached then, and the limit; empty while nothing has.
     [[nodiscard]] Core::CCharString DescribeFailure() const;
 
