@@ -11,6 +11,7 @@
 #include <medparam.h>
 #include <ocidl.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -43,6 +44,30 @@ std::vector<MP_ENVELOPE_SEGMENT> MakeSegments(int count, REFERENCE_TIME start = 
     }
     return segments;
 }
+
+/// Counts the access violations of the process while it lives, whether or not anything handles them: the system's
+/// callback dispatcher quietly stops one that a window procedure meets, which a host elsewhere would not survive.
+class CFaultCount
+{
+public:
+    CFaultCount() : handler(AddVectoredExceptionHandler(1, &Count)) {}
+    CFaultCount(const CFaultCount&) = delete;
+    CFaultCount& operator=(const CFaultCount&) = delete;
+    ~CFaultCount() { RemoveVectoredExceptionHandler(handler); }
+
+    int Get() const { return faults; }
+
+private:
+    static LONG CALLBACK Count(EXCEPTION_POINTERS* exception)
+    {
+        if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+            ++faults;
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+
+    static inline std::atomic<int> faults{0};
+    void* const handler;
+};
 
 class ScarceMemoryTest : public testing::Test
 {
@@ -206,17 +231,20 @@ TEST_F(ScarceMemoryTest, AFlushNeedsNoMemoryAndEveryCallAnswersAFailureWhenTheHe
     // A skin that cannot be read is told of in a box, and a page that has no skin asks for one in a file dialog: the
     // one is answered and the other cancelled, so that neither holds the test.
     CMessageBoxWatch boxes;
+    const CFaultCount faults;
     for (const auto& [what, call, stride] : calls)
     {
         int allowed = 0;
         for (bool refused = true; refused; allowed += 1 + allowed / stride)
         {
             SCOPED_TRACE(testing::Message() << what << " with block " << allowed << " refused");
+            const int faultsBefore = faults.Get();
             heap.RefuseAfter(allowed);
             const HRESULT result = call();
             refused = heap.HasRefused();
             heap.Refill();
             EXPECT_TRUE(result == S_OK || result == S_FALSE || FAILED(result)) << std::hex << result;
+            EXPECT_EQ(faults.Get(), faultsBefore) << "an access violation";
         }
         std::printf("%s: %d blocks refused in turn\n", what, allowed);
     }

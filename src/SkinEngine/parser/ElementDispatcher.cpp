@@ -71,7 +71,11 @@ void CElementDispatcher::RegisterMacroElements(const int& line)
 bool CElementDispatcher::Conclude(bool succeeded, const CExpansionBudget& budget)
 {
     if (budget.IsExhausted() && !std::exchange(progress.stopped, true))
-        messages.Error(budget.DescribeFailure());
+    {
+        // A load that a fault stopped has told of it already.
+        if (const Core::CCharString failure = budget.DescribeFailure(); !failure.IsEmpty())
+            messages.Error(failure);
+    }
 
     succeeded &= !progress.stopped;
     progress.result &= succeeded;

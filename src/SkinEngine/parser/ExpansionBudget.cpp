@@ -76,6 +76,7 @@ struct CExpansionBudget::Account
 
     std::array<std::int64_t, Allowances.size()> spent{};
     std::optional<Failure> failure;
+    bool faulted = false;
     const CExpansionBudget* outermost = nullptr; // Null while no load is running.
 };
 
@@ -92,11 +93,17 @@ const void* TouchAccountOfThread()
 }
 const Threads::CThreadStorageSite accountOfThreadSite(&TouchAccountOfThread);
 
-CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
+void CExpansionBudget::CloseAbandonedAccount()
 {
-    // A load whose frames the system abandoned leaves its account to nobody: this one starts afresh.
+    // A load whose frames the system abandoned leaves its account to nobody: the next one starts afresh.
+    Account& account = GetAccountOfThread();
     if (account.outermost && Threads::HasLeftTheStack(account.outermost))
         account = Account();
+}
+
+CExpansionBudget::CExpansionBudget(int nestingLevels) : account(GetAccountOfThread()), heldLevels(nestingLevels)
+{
+    CloseAbandonedAccount();
     if (!account.outermost)
         account.outermost = this;
     Spend(Resource::Nesting, heldLevels);
@@ -139,9 +146,14 @@ void CExpansionBudget::Exhaust(Resource resource, std::int64_t reached)
         account.failure = Account::Failure{resource, reached};
 }
 
+void CExpansionBudget::StopAfterFault()
+{
+    account.faulted = true;
+}
+
 bool CExpansionBudget::IsExhausted() const
 {
-    return account.failure.has_value();
+    return account.failure.has_value() || account.faulted;
 }
 
 Core::CCharString CExpansionBudget::FormatAmount(std::int64_t amount)

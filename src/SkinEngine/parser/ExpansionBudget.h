@@ -59,7 +59,16 @@ public:
     /// For a limit that the caller checks itself: `reached` is how much the load asked for, past the limit.
     void Exhaust(Resource resource, std::int64_t reached);
 
+    /// Stops the load for good, as a resource that ran out does, after an exception left a handler's work half done:
+    /// what the load has built may rest on objects that the exception's way out took away, so nothing more of it may
+    /// run, link or build on them. The caller tells the user why; `DescribeFailure` adds nothing for it.
+    void StopAfterFault();
+
     [[nodiscard]] bool IsExhausted() const;
+
+    /// Where a load begins: closes this thread's account if its outermost holder has left the stack unclosed, which a
+    /// holder made as deep as that one was cannot tell from one still running.
+    static void CloseAbandonedAccount();
 
     /// Tells the user what ran out first, how much the load had reached then, and the limit; empty while nothing has.
     [[nodiscard]] Core::CCharString DescribeFailure() const;

@@ -97,6 +97,7 @@ void CSkinParser::RegisterReservedElements()
 
 bool CSkinParser::ParseFile(Core::CTextView path)
 {
+    CExpansionBudget::CloseAbandonedAccount();
     const Core::CFilePath file = System::ResolveChosenPath(path);
     BeginParse();
     GetPublicState().rootFolder = file.GetFolder();
@@ -107,6 +108,7 @@ bool CSkinParser::ParseFile(Core::CTextView path)
 
 bool CSkinParser::ParseMemory(Core::CTextView text)
 {
+    CExpansionBudget::CloseAbandonedAccount();
     BeginParse();
     const System::CFileLoad files(GetPublicState().rootFolder, Limits::MaxReadBytes);
     if (!text.IsNull())

@@ -1,5 +1,6 @@
 #include "dxplugin/page/PropertyPage.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "plugin/internals/PluginGUI.h"
 
 #include <olectl.h>
@@ -94,26 +95,29 @@ void CDXPlugPropPage::OnTimer() {}
 
 LRESULT CALLBACK CDXPlugPropPage::TimerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message)
-    {
-    case WM_CREATE:
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams));
-        SetTimer(window, timerId, timerPeriodMs, nullptr);
-        return 0;
-    case WM_DESTROY:
-        KillTimer(window, timerId);
-        return 0;
-    case WM_TIMER:
-        if (auto* page = reinterpret_cast<CDXPlugPropPage*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+    return Nuvrel::System::GuardWindowProcedure(window, message, wParam, lParam, [&]() -> LRESULT {
+        switch (message)
         {
-            page->OnTimer();
+        case WM_CREATE:
+            SetWindowLongPtrA(
+                window, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams));
+            SetTimer(window, timerId, timerPeriodMs, nullptr);
             return 0;
+        case WM_DESTROY:
+            KillTimer(window, timerId);
+            return 0;
+        case WM_TIMER:
+            if (auto* page = reinterpret_cast<CDXPlugPropPage*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+            {
+                page->OnTimer();
+                return 0;
+            }
+            return 1;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        return 1;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 void CDXPlugPropPage::CloseEditor()

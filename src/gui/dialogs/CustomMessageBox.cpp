@@ -1,5 +1,6 @@
 #include "gui/dialogs/CustomMessageBox.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "graphics/gdi/Conversions.h"
 #include "graphics/gdi/DeviceContext.h"
 #include "gui/handles/NativeHandles.h"
@@ -110,19 +111,28 @@ public:
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message == WM_INITDIALOG)
-        {
-            reinterpret_cast<CButtonsBox*>(lParam)->Build(window);
-            return FALSE; // The focus has been set.
-        }
-
-        const int id = LOWORD(wParam);
-        if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && (id == IDCANCEL || id >= firstButtonId))
-        {
-            EndDialog(window, id);
+        // A box that could not be built is closed as if cancelled.
+        const auto cancel = [window]() -> INT_PTR {
+            EndDialog(window, IDCANCEL);
             return TRUE;
-        }
-        return FALSE;
+        };
+        return System::CatchAllInCallback(
+            [&]() -> INT_PTR {
+                if (message == WM_INITDIALOG)
+                {
+                    reinterpret_cast<CButtonsBox*>(lParam)->Build(window);
+                    return FALSE; // The focus has been set.
+                }
+
+                const int id = LOWORD(wParam);
+                if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && (id == IDCANCEL || id >= firstButtonId))
+                {
+                    EndDialog(window, id);
+                    return TRUE;
+                }
+                return FALSE;
+            },
+            cancel);
     }
 
     void Build(HWND window)

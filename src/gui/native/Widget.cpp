@@ -1,5 +1,6 @@
 #include "gui/native/Widget.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/NativeHandles.h"
 #include "gui/native/WidgetAdapter.h"
@@ -106,19 +107,21 @@ HWND CWidget::CreateAtStoredPlace(DWORD extendedStyle, const char* className, co
 
 LRESULT CALLBACK CWidget::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    void* const creator =
-        message == WM_CREATE ? reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams : nullptr;
-    if (!creator)
-    {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    return System::GuardWindowProcedure(window, message, wParam, lParam, [&] {
+        void* const creator =
+            message == WM_CREATE ? reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams : nullptr;
+        if (!creator)
+        {
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
 
-    auto& widget = *static_cast<CWidget*>(creator);
-    widget.Attach(window);
-    CWin32NativeEvent event(window, message, wParam, lParam);
-    widget.HandleEvent(event);
-    RaiseNewChild(window);
-    return event.GetResult();
+        auto& widget = *static_cast<CWidget*>(creator);
+        widget.Attach(window);
+        CWin32NativeEvent event(window, message, wParam, lParam);
+        widget.HandleEvent(event);
+        RaiseNewChild(window);
+        return event.GetResult();
+    });
 }
 
 void CWidget::SetOpacity(float opacity)

@@ -1,5 +1,6 @@
 #include "gui/native/WidgetBase.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/NativeHandles.h"
@@ -205,14 +206,16 @@ void CWidgetBase::DetachAndDestroy()
 
 LRESULT CALLBACK CWidgetBase::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    CWidgetBase* const widget = GetWidgetObjectOfHandle(window);
-    if (!widget)
-    {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    CWin32NativeEvent event(window, message, wParam, lParam);
-    widget->HandleEvent(event);
-    return event.GetResult();
+    return System::GuardWindowProcedure(window, message, wParam, lParam, [&] {
+        CWidgetBase* const widget = GetWidgetObjectOfHandle(window);
+        if (!widget)
+        {
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        CWin32NativeEvent event(window, message, wParam, lParam);
+        widget->HandleEvent(event);
+        return event.GetResult();
+    });
 }
 
 bool CWidgetBase::PreDispatch(INativeEvent& event)

@@ -1,5 +1,6 @@
 #include "gui/services/Win32ThreadInvoker.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "gui/services/WindowClassManager.h"
 
 #include <atomic>
@@ -184,22 +185,24 @@ void CWin32ThreadInvoker::DestroyHiddenWindow()
 
 LRESULT CALLBACK CWin32ThreadInvoker::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* const invoker = reinterpret_cast<CWin32ThreadInvoker*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_CREATE)
-    {
-        const auto& creation = *reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation.lpCreateParams));
-    }
-    else if (invoker && message == invokeMessage)
-    {
-        invoker->Dispatch(wParam, lParam);
-    }
-    else if (invoker && message == WM_NCDESTROY)
-    {
-        invoker->SetWindowHandle(nullptr);
-        invoker->DiscardPending();
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return System::GuardWindowProcedure(window, message, wParam, lParam, [&] {
+        auto* const invoker = reinterpret_cast<CWin32ThreadInvoker*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_CREATE)
+        {
+            const auto& creation = *reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation.lpCreateParams));
+        }
+        else if (invoker && message == invokeMessage)
+        {
+            invoker->Dispatch(wParam, lParam);
+        }
+        else if (invoker && message == WM_NCDESTROY)
+        {
+            invoker->SetWindowHandle(nullptr);
+            invoker->DiscardPending();
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    });
 }
 
 } // namespace Nuvrel::GUI

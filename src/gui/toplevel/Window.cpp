@@ -1,5 +1,6 @@
 #include "gui/toplevel/Window.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "gui/events/FocusMessages.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/NativeHandles.h"
@@ -94,20 +95,22 @@ HWND CWindow::CreateAtStoredPlace(DWORD extendedStyle, const char* className, co
 
 LRESULT CALLBACK CWindow::CreationWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE)
-    {
-        auto* const object = static_cast<CWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
-
-        // An object that has the window already is giving its message default processing.
-        if (object && object->GetHandle() != window)
+    return System::GuardWindowProcedure(window, message, wParam, lParam, [&] {
+        if (message == WM_CREATE)
         {
-            object->Attach(window);
-            CWin32NativeEvent event(window, message, wParam, lParam);
-            object->HandleEvent(event);
-            return event.GetResult();
+            auto* const object = static_cast<CWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+
+            // An object that has the window already is giving its message default processing.
+            if (object && object->GetHandle() != window)
+            {
+                object->Attach(window);
+                CWin32NativeEvent event(window, message, wParam, lParam);
+                object->HandleEvent(event);
+                return event.GetResult();
+            }
         }
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcA(window, message, wParam, lParam);
+    });
 }
 
 void CWindow::HandleNativeEvent(INativeEvent& event)

@@ -1,5 +1,6 @@
 #include "gui/toplevel/WindowBase.h"
 
+#include "foundation/system/windows/WindowProcedure.h"
 #include "gui/events/Win32Events.h"
 #include "gui/handles/HandleProperties.h"
 #include "gui/handles/NativeHandles.h"
@@ -80,15 +81,17 @@ bool CWindowBase::AddHotKey(UINT modifiers, UINT key)
 
 LRESULT CALLBACK CWindowBase::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* const object = dynamic_cast<CWindowBase*>(GetWindowObjectOfHandle(window));
-    if (!object)
-    {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    return System::GuardWindowProcedure(window, message, wParam, lParam, [&] {
+        auto* const object = dynamic_cast<CWindowBase*>(GetWindowObjectOfHandle(window));
+        if (!object)
+        {
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
 
-    CWin32NativeEvent event(window, message, wParam, lParam);
-    object->HandleEvent(event);
-    return event.GetResult();
+        CWin32NativeEvent event(window, message, wParam, lParam);
+        object->HandleEvent(event);
+        return event.GetResult();
+    });
 }
 
 bool CWindowBase::PreDispatch(INativeEvent& event)

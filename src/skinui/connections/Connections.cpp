@@ -1,5 +1,7 @@
 #include "skinui/connections/Connections.h"
 
+#include <memory>
+
 namespace Nuvrel::AppEngine
 {
 
@@ -12,10 +14,21 @@ template <class Source, class Target>
 void Record(const CElement& element, const char* attribute, Target& target, void (Target::*connect)(Source&))
 {
     CSkinBuildContext& context = element.GetContext();
-    context.GetModelFactory().ConnectLater<Source>(target, connect, element.GetText(attribute));
-
+    // Only a connection that was made is undone: a load that a fault cut short never connects, and may have lost the
+    // target on the exception's way out.
+    const auto connected = std::make_shared<bool>(false);
     Source& placeholder = element.GetNotFound<Source>();
-    context.GetSkinUI().AddDisconnectCommand([&target, connect, &placeholder] { (target.*connect)(placeholder); });
+    context.GetSkinUI().AddDisconnectCommand([&target, connect, &placeholder, connected] {
+        if (*connected)
+            (target.*connect)(placeholder);
+    });
+    context.GetModelFactory().ConnectLater<Source>(
+        target,
+        [connect, connected](Target& connectedTarget, Source& source) {
+            *connected = true;
+            (connectedTarget.*connect)(source);
+        },
+        element.GetText(attribute));
 }
 
 template <class Source>

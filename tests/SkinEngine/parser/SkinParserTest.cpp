@@ -314,6 +314,23 @@ TEST_F(IncludeTest, BrokenXmlEndsOnlyItsOwnFile)
         ElementsAre(AllOf(StartsWith("Error: Fatal error line 3: "), EndsWith(R"( (sub\a.xml))")), Missing("sub")));
 }
 
+// A handler that throws may leave objects behind that rest on what the exception took away, so unlike broken XML it
+// ends the whole load: no element after it is handled, and no end handler of the files around it runs.
+TEST_F(IncludeTest, AHandlerThatThrowsEndsTheWholeLoadNotOnlyItsFile)
+{
+    parser.RegisterElement("FULL", [](const Attributes&) -> bool { throw std::bad_alloc(); });
+    folder.Write("sub/a.xml", "<A><FULL/></A>");
+
+    EXPECT_FALSE(ParseRoot("<A><INCLUDE file='sub/a.xml'/><B/></A><B/>"));
+    EXPECT_EQ(trace, "(A(A");
+    EXPECT_THAT(GetMessages(), ElementsAre("Error: Out of memory"));
+
+    trace.clear();
+    log.Clear();
+    EXPECT_TRUE(ParseRoot("<A/>")) << "the next load starts afresh";
+    EXPECT_EQ(trace, "(A)");
+}
+
 TEST_F(IncludeTest, WorksInContentReplayedAfterTheParse)
 {
     CRecordedContent recorded;

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <new>
 #include <string>
 
 namespace Nuvrel::GUI
@@ -131,6 +132,48 @@ TEST_F(NativeWidget, IsLeftWithoutAWindowWhenItsTargetRefusesTheCreation)
 
     EXPECT_FALSE(widget.CreateInWidget(parent));
     EXPECT_FALSE(widget.IsCreated());
+}
+
+/// Notes that the frame that holds it was left as C++ leaves a frame, its destructors run.
+struct CFrameLeft
+{
+    ~CFrameLeft() { left = true; }
+    bool& left;
+};
+
+// The system calls a window procedure from frames of its own, which stop an exception and leave the library's frames
+// behind without their destructors: a handler that runs out of memory must be unwound inside the library.
+TEST_F(NativeWidget, AHandlerThatRunsOutOfMemoryIsUnwoundBeforeTheSystemsFrames)
+{
+    struct CFailing final : CIsolationWidget, CWidgetEventsTarget
+    {
+        CFailing() : CWidgetEventsTarget(CWidget::GetEventsTarget()) {}
+        IWidgetEventsTarget& GetEventsTarget() override { return *this; }
+        bool OnCreate(const IWindowCreateEvent&) override
+        {
+            const CFrameLeft frame{createLeft};
+            throw std::bad_alloc();
+        }
+        bool createLeft = false;
+    } refused;
+    EXPECT_FALSE(refused.CreateInWidget(parent)) << "a creation that ran out of memory fails";
+    EXPECT_FALSE(refused.IsCreated());
+    EXPECT_TRUE(refused.createLeft);
+
+    CIsolationWidget widget;
+    ASSERT_TRUE(widget.CreateInWidget(parent));
+    constexpr UINT failing = WM_APP + 7;
+    bool messageLeft = false;
+    const Core::CCallbackHelper subscription(widget.GetEvents().Subscribe([&](const IEvent& event) {
+        if (event.GetNativeEvent().GetMessage() == failing)
+        {
+            const CFrameLeft frame{messageLeft};
+            throw std::bad_alloc();
+        }
+    }));
+    EXPECT_EQ(SendMessageA(widget.GetHandle(), failing, 0, 0), 0) << "the system's default answer";
+    EXPECT_TRUE(messageLeft);
+    EXPECT_TRUE(IsWindow(widget.GetHandle()));
 }
 
 TEST_F(NativeWidget, AnnouncesEachChangeOnceAndHidesWhenTheQueueIsServed)

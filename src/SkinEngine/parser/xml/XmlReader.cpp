@@ -146,7 +146,7 @@ void Scan(std::string_view document, CSaxListener& listener)
 bool ReadXml(std::string_view document, Core::CTextView fileName, IParserElementHandler& handler,
              Core::IMessageLog& log, CXmlPosition& position)
 {
-    const CExpansionBudget budget(Limits::HeavyNestingLevels);
+    CExpansionBudget budget(Limits::HeavyNestingLevels);
     if (budget.IsExhausted())
         return false;
 
@@ -166,8 +166,12 @@ bool ReadXml(std::string_view document, Core::CTextView fileName, IParserElement
     }
     catch (...)
     {
+        // A handler's exception, such as memory running out, ends the whole load and not only this file.
         if (!budget.IsExhausted())
+        {
             messages.Error(DescribeException());
+            budget.StopAfterFault();
+        }
         return false;
     }
 }
